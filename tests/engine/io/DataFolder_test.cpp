@@ -1,0 +1,212 @@
+#include "engine/io/DataFolder.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace tolvar {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tolvar-data-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Names in the folder other than the given ones: leftovers such as temporary files.
+    std::vector<std::string> Leftovers(std::initializer_list<std::string> expected) const {
+        std::vector<std::string> extra;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            std::string name = entry.path().filename().string();
+            if (std::find(expected.begin(), expected.end(), name) == expected.end()) extra.push_back(name);
+        }
+        return extra;
+    }
+
+    fs::path dir_;
+};
+
+DataFolder::EnvLookup Env(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+        auto it = vars.find(name);
+        if (it == vars.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+TEST(DataFolderResolve, FollowsTheOrderOfTheEnvironment) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::optional<std::string> passwdHome;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"explicit folder wins",
+         {{"TOLVAR_DATA_DIR", "/srv/t"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}},
+         {},
+         "/srv/t"},
+        {"empty explicit is unset",
+         {{"TOLVAR_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}},
+         {},
+         "/x/tolvar"},
+        {"XDG before HOME", {{"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}}, {}, "/x/tolvar"},
+        {"relative XDG is ignored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, {}, "/h/.local/share/tolvar"},
+        {"HOME", {{"HOME", "/home/p"}}, "/elsewhere", "/home/p/.local/share/tolvar"},
+        {"account entry when HOME is unset", {}, "/home/acct", "/home/acct/.local/share/tolvar"},
+        {"nothing at all", {{"HOME", ""}}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto fallback = [&] { return c.passwdHome; };
+        EXPECT_EQ(DataFolder::Resolve(Env(c.env), fallback), c.expected) << c.what;
+    }
+    // A relative explicit folder is taken from the working folder.
+    EXPECT_EQ(DataFolder::Resolve(Env({{"TOLVAR_DATA_DIR", "d"}})), (fs::current_path() / "d").lexically_normal());
+}
+
+TEST_F(DataFolderTest, CreatesMissingFoldersPrivate) {
+    DataFolder folder(dir_ / "a" / "b" / "tolvar");
+    ASSERT_TRUE(folder.Create());
+    for (const fs::path& p : {dir_ / "a", dir_ / "a" / "b", dir_ / "a" / "b" / "tolvar"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
+    }
+    EXPECT_TRUE(folder.Create());  // again: nothing to do
+
+    ASSERT_TRUE(FileIo::WriteAtomically(dir_ / "file", "x"));
+    LogCapture log;
+    EXPECT_FALSE(DataFolder(dir_ / "file").Create());
+    EXPECT_FALSE(DataFolder(dir_ / "file" / "sub").Create());
+    EXPECT_TRUE(log.Contains("[DataFolder] Create"));
+}
+
+TEST_F(DataFolderTest, OnlyPlainNamesAddressFiles) {
+    for (std::string_view good : {"GameData", "prefs.sqlite", "tolvar.log.1", ".hidden", "name with spaces"}) {
+        EXPECT_TRUE(DataFolder::IsValidName(good)) << good;
+    }
+    LogCapture log;
+    DataFolder folder(dir_);
+    for (std::string bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/etc/passwd"s, "x..y"s, "a\0b"s}) {
+        EXPECT_FALSE(DataFolder::IsValidName(bad)) << bad;
+        EXPECT_FALSE(folder.PathOf(bad)) << bad;
+        EXPECT_FALSE(folder.WriteAtomically(bad, "x")) << bad;
+    }
+    EXPECT_TRUE(log.Contains("refused file name"));
+    EXPECT_EQ(Leftovers({}), std::vector<std::string>{});
+}
+
+TEST_F(DataFolderTest, AtomicWriteReplacesTheWholeFile) {
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("GameData", std::string(10000, 'a')));
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "short"));
+    EXPECT_EQ(folder.Read("GameData", 1 << 20).Text(), "short");
+
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "GameData").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::chmod((dir_ / "GameData").c_str(), 0640);
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "kept mode"));
+    ASSERT_EQ(::stat((dir_ / "GameData").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    ASSERT_TRUE(folder.WriteAtomically("Empty", ""));
+    EXPECT_TRUE(folder.Read("Empty", 10).Ok());
+    EXPECT_EQ(Leftovers({"GameData", "Empty"}), std::vector<std::string>{});
+}
+
+TEST_F(DataFolderTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    for (AtomicWriteStage stage : {AtomicWriteStage::TempWritten, AtomicWriteStage::TempSynced}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        DataFolder folder(dir_);
+        ASSERT_TRUE(folder.WriteAtomically("GameData", "old save"));
+        folder.SetWriteHookForTests([stage](AtomicWriteStage at) { return at != stage; });
+
+        LogCapture log;
+        EXPECT_FALSE(folder.WriteAtomically("GameData", "new save that never lands"));
+        EXPECT_TRUE(log.Contains("[DataFolder] WriteAtomically: cannot"));
+        EXPECT_EQ(folder.Read("GameData", 100).Text(), "old save");
+        // A first write that fails leaves no file at all.
+        EXPECT_FALSE(folder.WriteAtomically("NewFile", "x"));
+        EXPECT_FALSE(folder.Exists("NewFile"));
+        EXPECT_EQ(Leftovers({"GameData"}), std::vector<std::string>{});
+    }
+}
+
+TEST_F(DataFolderTest, ShortWriteOnAFullDiskIsReportedAsFailure) {
+    // The file-size limit makes write() stop part-way (EFBIG), as a full disk would; in a child
+    // process so the limit cannot leak into the other tests.
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "old save"));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Log::SetStderrEnabled(false);
+        bool ok = folder.WriteAtomically("GameData", std::string(100000, 'n'));
+        ::_exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the short write was reported as success";
+    EXPECT_EQ(folder.Read("GameData", 100).Text(), "old save");
+    EXPECT_EQ(Leftovers({"GameData"}), std::vector<std::string>{});
+}
+
+TEST_F(DataFolderTest, ReadIsBoundedAndRefusesWhatIsNotAFile) {
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("Big", std::string(1001, 'b')));
+    EXPECT_EQ(folder.Read("Big", 1001).bytes.size(), 1001u);
+    FileReadResult big = folder.Read("Big", 1000);
+    EXPECT_EQ(big.status, FileStatus::TooLarge);
+    EXPECT_TRUE(big.bytes.empty());
+
+    EXPECT_EQ(folder.Read("Missing", 10).status, FileStatus::Missing);
+
+    fs::create_directory(dir_ / "Folder");
+    EXPECT_EQ(folder.Read("Folder", 10).status, FileStatus::NotRegular);
+    // A FIFO planted where the save should be must not block the read forever.
+    ASSERT_EQ(::mkfifo((dir_ / "Fifo").c_str(), 0600), 0);
+    EXPECT_EQ(folder.Read("Fifo", 10).status, FileStatus::NotRegular);
+}
+
+TEST_F(DataFolderTest, MoveAsideReplacesAnOlderOneAndRemoveIsIdempotent) {
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "first damaged"));
+    ASSERT_TRUE(folder.MoveAside("GameData", "GameData.damaged"));
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "second damaged"));
+    ASSERT_TRUE(folder.MoveAside("GameData", "GameData.damaged"));
+    EXPECT_FALSE(folder.Exists("GameData"));
+    EXPECT_EQ(folder.Read("GameData.damaged", 100).Text(), "second damaged");
+    EXPECT_FALSE(folder.MoveAside("GameData", "x"));  // nothing to move
+
+    EXPECT_TRUE(folder.Remove("GameData.damaged"));
+    EXPECT_FALSE(folder.Exists("GameData.damaged"));
+    EXPECT_TRUE(folder.Remove("GameData.damaged"));
+}
+
+}  // namespace
+}  // namespace tolvar
