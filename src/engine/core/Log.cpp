@@ -51,6 +51,11 @@ void Log::SetMinimumLevel(LogLevel level) {
     State().minimum = level;
 }
 
+LogLevel Log::MinimumLevel() {
+    std::lock_guard lock(State().mutex);
+    return State().minimum;
+}
+
 void Log::SetStderrEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().toStderr = enabled;

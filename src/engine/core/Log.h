@@ -26,6 +26,7 @@ public:
 
     // Lines below this level are dropped everywhere (default Info).
     static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
     // Standard error is on by default; tests and tools that print their own output turn it off.
     static void SetStderrEnabled(bool enabled);
 
