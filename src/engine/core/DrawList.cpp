@@ -1,0 +1,148 @@
+#include "engine/core/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/SpriteMask.h"
+
+namespace tolvar {
+
+void DrawList::Clear() {
+    items_.clear();
+    masks_.clear();
+    maskRefs_.clear();
+}
+
+void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<SpriteMask*>& masks) {
+    Clear();
+    for (const SpriteMask* mask : masks) {
+        if (!mask->IsActiveAndEnabled()) continue;
+        const Vec2 size = mask->LocalSize();
+        if (size.x <= 0.0f || size.y <= 0.0f) continue;
+        DrawMask m;
+        m.mask = mask;
+        mask->WorldCorners(m.corners);
+        masks_.push_back(m);
+    }
+
+    int sequence = 0;
+    for (const Sprite* sprite : sprites) {
+        ++sequence;
+        if (!sprite->IsDrawn()) continue;
+        const SpriteImage& image = sprite->Image();
+        DrawItem item;
+        item.sprite = sprite;
+        item.image = &image;
+        item.color = sprite->GetColor();
+        item.order = sprite->DrawOrder();
+        item.sequence = sequence;
+        const Matrix4& world = sprite->GetNode().LocalToWorld();
+        item.z = world.m[2][3];
+        CentredRectCorners(world, sprite->LocalSize(), {}, item.corners);
+
+        float u0 = static_cast<float>(image.x);
+        float u1 = static_cast<float>(image.x + image.width);
+        float vTop = static_cast<float>(image.y);
+        float vBottom = static_cast<float>(image.y + image.height);
+        if (sprite->FlipX()) std::swap(u0, u1);
+        if (sprite->FlipY()) std::swap(vTop, vBottom);
+        item.uv[0] = {u0, vBottom};
+        item.uv[1] = {u1, vBottom};
+        item.uv[2] = {u1, vTop};
+        item.uv[3] = {u0, vTop};
+
+        if (sprite->GetMaskInteraction() == MaskInteraction::VisibleInsideMask) {
+            item.firstMask = static_cast<int>(maskRefs_.size());
+            for (std::size_t i = 0; i < masks_.size(); ++i) {
+                if (masks_[i].mask->Affects(item.order)) maskRefs_.push_back(static_cast<int>(i));
+            }
+            item.maskCount = static_cast<int>(maskRefs_.size()) - item.firstMask;
+            if (item.maskCount == 0) continue;  // inside no mask: shows nowhere
+        }
+        items_.push_back(item);
+    }
+
+    // std::sort with the joining order as the last key: stable without stable_sort's buffer.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+}
+
+namespace {
+
+// Keeps the part of the polygon on the inner side of the edge a->b (orientation: +1 when the
+// mask's corners run counter-clockwise, -1 otherwise).
+int ClipAgainstEdge(const Vec2* in, int count, Vec2 a, Vec2 b, float orientation, Vec2* out) {
+    int n = 0;
+    const Vec2 edge = b - a;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = in[i];
+        const Vec2 q = in[(i + 1) % count];
+        const float sp = Cross(edge, p - a) * orientation;
+        const float sq = Cross(edge, q - a) * orientation;
+        const bool pIn = sp >= 0.0f;
+        const bool qIn = sq >= 0.0f;
+        if (pIn) out[n++] = p;
+        if (pIn != qIn && n < ClippedPolygon::kMaxPoints) {
+            const float t = sp / (sp - sq);
+            out[n++] = p + (q - p) * t;
+        }
+        if (n >= ClippedPolygon::kMaxPoints) break;
+    }
+    return n;
+}
+
+float SignedArea(const Vec2 c[4]) {
+    float area = 0.0f;
+    for (int i = 0; i < 4; ++i) area += Cross(c[i], c[(i + 1) % 4]);
+    return 0.5f * area;
+}
+
+}  // namespace
+
+ClippedPolygon DrawList::ClipToMask(const DrawItem& item, const DrawMask& mask) {
+    ClippedPolygon result;
+    const Vec2 origin = item.corners[0];
+    const Vec2 e1 = item.corners[1] - origin;
+    const Vec2 e2 = item.corners[3] - origin;
+    const float det = Cross(e1, e2);
+    const float maskArea = SignedArea(mask.corners);
+    // Edge-on items or masks (relative: cos(90 deg) in float is 4e-8, not 0) show nothing.
+    const float itemScale = std::max(e1.SqrLength(), e2.SqrLength());
+    const float maskScale = std::max((mask.corners[1] - mask.corners[0]).SqrLength(),
+                                     (mask.corners[3] - mask.corners[0]).SqrLength());
+    if (std::fabs(det) <= 1e-6f * itemScale || std::fabs(maskArea) <= 1e-6f * maskScale) return result;
+    const float orientation = maskArea > 0.0f ? 1.0f : -1.0f;
+
+    Vec2 bufferA[ClippedPolygon::kMaxPoints];
+    Vec2 bufferB[ClippedPolygon::kMaxPoints];
+    int count = 4;
+    for (int i = 0; i < 4; ++i) bufferA[i] = item.corners[i];
+    Vec2* in = bufferA;
+    Vec2* out = bufferB;
+    for (int e = 0; e < 4 && count > 0; ++e) {
+        count = ClipAgainstEdge(in, count, mask.corners[e], mask.corners[(e + 1) % 4], orientation, out);
+        std::swap(in, out);
+    }
+    if (count < 3) return result;
+
+    // The item is an affine image of its texture rectangle, so texture pixels are affine in
+    // the position: p = origin + s * e1 + t * e2.
+    const Vec2 du = item.uv[1] - item.uv[0];
+    const Vec2 dv = item.uv[3] - item.uv[0];
+    for (int i = 0; i < count; ++i) {
+        const Vec2 d = in[i] - origin;
+        const float s = Cross(d, e2) / det;
+        const float t = Cross(e1, d) / det;
+        result.points[i] = in[i];
+        result.uv[i] = item.uv[0] + du * s + dv * t;
+    }
+    result.count = count;
+    return result;
+}
+
+}  // namespace tolvar

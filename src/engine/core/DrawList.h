@@ -1,0 +1,70 @@
+#pragma once
+// The frame's sprites in drawing order, as plain data for a backend to render (and for tests
+// to inspect). Built by Engine::BuildDrawList into a list kept between frames, so building it
+// allocates nothing once the vectors have grown to the scene's size.
+//
+// Order: draw order ascending, then world z descending (farther first), then the order in
+// which the sprites joined the engine (a stable sort). Each item carries its rectangle's four
+// corners in world x/y and the texture pixel at each corner (flips already applied), so a
+// mirrored or edge-on card needs no special case in the backend. A masked sprite lists the
+// masks that apply to it; one that no mask applies to is left out (it would show nowhere).
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace tolvar {
+
+class Sprite;
+class SpriteMask;
+struct SpriteImage;
+
+struct DrawItem {
+    const Sprite* sprite = nullptr;
+    const SpriteImage* image = nullptr;
+    Vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left of the image rectangle
+    Vec2 uv[4];       // texture pixels (from the texture's top-left) at those corners
+    Color color;
+    float z = 0.0f;
+    int order = 0;
+    int firstMask = 0;  // into DrawList::MaskRefs()
+    int maskCount = 0;  // 0: not masked
+    int sequence = 0;   // place among the engine's sprites: the last sort key
+};
+
+struct DrawMask {
+    const SpriteMask* mask = nullptr;
+    Vec2 corners[4];
+};
+
+// A convex polygon cut out of a draw item, with the texture pixel at each point.
+struct ClippedPolygon {
+    static constexpr int kMaxPoints = 8;  // a quad cut by a quad has at most 8 corners
+    Vec2 points[kMaxPoints];
+    Vec2 uv[kMaxPoints];
+    int count = 0;
+};
+
+class DrawList {
+public:
+    void Build(const std::vector<Sprite*>& sprites, const std::vector<SpriteMask*>& masks);
+    void Clear();
+
+    const std::vector<DrawItem>& Items() const { return items_; }
+    const std::vector<DrawMask>& Masks() const { return masks_; }
+    // Indices into Masks(); an item's masks are MaskRefs()[firstMask .. firstMask + maskCount).
+    const std::vector<int>& MaskRefs() const { return maskRefs_; }
+    const DrawMask& MaskOf(const DrawItem& item, int i) const { return masks_[maskRefs_[item.firstMask + i]]; }
+
+    // The part of the item inside the mask's rectangle (empty when they do not meet or the
+    // item is edge-on).
+    static ClippedPolygon ClipToMask(const DrawItem& item, const DrawMask& mask);
+
+private:
+    std::vector<DrawItem> items_;
+    std::vector<DrawMask> masks_;
+    std::vector<int> maskRefs_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,101 @@
+#pragma once
+// A sprite: an image region drawn on its node's plane, centred on the node (pivot in the
+// middle), at 100 texture pixels per world unit unless the image says otherwise. Data only: the
+// engine gathers sprites into a sorted draw list (DrawList) that a backend renders.
+//
+// Draw order (the sorting order) decides first, ascending; equal orders draw the larger z
+// (farther) first; ties keep the order in which the sprites joined the engine. Colour
+// multiplies the image; its alpha is the sprite's opacity. Flips mirror the image within its
+// rectangle without moving it. A sprite that is masked (MaskInteraction) shows only where a
+// SpriteMask covers it.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace tolvar {
+
+// A region of a texture. The resource loader fills it (path, pixel size); the core never opens
+// a file. Coordinates are texture pixels from the texture's top-left corner.
+struct SpriteImage {
+    std::string texture;  // resource path without extension, e.g. "newCard/1_s12"
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float pixelsPerUnit = 100.0f;
+    // A backend's cache slot for the texture; 0 means "look it up by path". Not compared.
+    std::uint32_t textureHandle = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0 || pixelsPerUnit <= 0.0f; }
+    // Size in world units before any node scale.
+    Vec2 WorldSize() const {
+        if (Empty()) return {};
+        return {static_cast<float>(width) / pixelsPerUnit, static_cast<float>(height) / pixelsPerUnit};
+    }
+    bool operator==(const SpriteImage& o) const {
+        return texture == o.texture && x == o.x && y == o.y && width == o.width && height == o.height &&
+               pixelsPerUnit == o.pixelsPerUnit;
+    }
+};
+
+enum class MaskInteraction : std::uint8_t {
+    None,              // drawn whole
+    VisibleInsideMask  // drawn only where a mask whose order range includes this sprite covers it
+};
+
+class Sprite : public Component {
+public:
+    Sprite() : Component(FrameSteps::None) {}
+    explicit Sprite(SpriteImage image) : Component(FrameSteps::None), image_(std::move(image)) {}
+
+    const SpriteImage& Image() const { return image_; }
+    void SetImage(SpriteImage image) { image_ = std::move(image); }
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+
+    int DrawOrder() const { return drawOrder_; }
+    void SetDrawOrder(int order) { drawOrder_ = order; }
+
+    MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(MaskInteraction interaction) { maskInteraction_ = interaction; }
+
+    // The image's size in world units before the node's scale.
+    Vec2 LocalSize() const { return image_.WorldSize(); }
+    // World x/y of the rectangle's corners: bottom-left, bottom-right, top-right, top-left (in
+    // the sprite's own frame; a mirrored node swaps them on screen).
+    void WorldCorners(Vec2 out[4]) const;
+    // Axis-aligned box around the drawn rectangle.
+    Bounds WorldBounds() const;
+    // Active, enabled and with an image.
+    bool IsDrawn() const { return IsActiveAndEnabled() && !image_.Empty(); }
+
+protected:
+    void OnAttach(Engine& engine) override;
+    void OnDetach(Engine& engine) override;
+
+private:
+    SpriteImage image_;
+    Color color_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    int drawOrder_ = 0;
+    MaskInteraction maskInteraction_ = MaskInteraction::None;
+};
+
+// Corners of a centred rectangle of the given local size through a node's world matrix.
+void CentredRectCorners(const Matrix4& world, Vec2 localSize, Vec2 offset, Vec2 out[4]);
+Bounds CornersBounds(const Vec2 corners[4]);
+
+}  // namespace tolvar

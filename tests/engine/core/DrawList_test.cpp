@@ -1,0 +1,147 @@
+#include "engine/core/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/SpriteMask.h"
+
+namespace tolvar {
+namespace {
+
+SpriteImage Image(std::string path, int w, int h) {
+    SpriteImage image;
+    image.texture = std::move(path);
+    image.width = w;
+    image.height = h;
+    return image;
+}
+
+struct DrawListTest : ::testing::Test {
+    Engine engine;
+    DrawList list;
+
+    Sprite& Add(const char* name, int order, float z, int w = 100, int h = 100) {
+        Node& n = engine.Root().CreateChild(name);
+        n.SetLocalPosition({0, 0, z});
+        auto& s = n.AddComponent<Sprite>(Image(name, w, h));
+        s.SetDrawOrder(order);
+        return s;
+    }
+    std::vector<std::string> Names() {
+        engine.BuildDrawList(list);
+        std::vector<std::string> names;
+        for (const DrawItem& item : list.Items()) names.push_back(item.image->texture);
+        return names;
+    }
+};
+
+void ExpectNear(Vec2 e, Vec2 a, float eps = 1e-4f) {
+    EXPECT_NEAR(e.x, a.x, eps);
+    EXPECT_NEAR(e.y, a.y, eps);
+}
+
+TEST_F(DrawListTest, SortsByOrderThenFartherFirstThenJoiningOrder) {
+    Add("hand", 0, 9.0f);
+    Add("desk", 0, 9.5f);
+    Add("dragged", 3, 9.0f);
+    Add("twinA", 0, 9.0f);  // same order and depth as "hand": after it
+    Add("pile", 0, 11.0f);
+    Add("behind", -1, 0.0f);
+    EXPECT_EQ((std::vector<std::string>{"behind", "pile", "desk", "hand", "twinA", "dragged"}), Names());
+}
+
+TEST_F(DrawListTest, LeavesOutHiddenDisabledAndImagelessSprites) {
+    Add("shown", 0, 0);
+    Add("inactive", 0, 0).GetNode().SetActive(false);
+    Add("disabled", 0, 0).SetEnabled(false);
+    Add("empty", 0, 0, 0, 0);
+    Add("gone", 0, 0).GetNode().Destroy();
+    EXPECT_EQ((std::vector<std::string>{"shown"}), Names());
+}
+
+TEST_F(DrawListTest, CornersFollowTheNodeAndFlipsSwapTexturePixels) {
+    Sprite& card = Add("card", 0, 9);
+    card.GetNode().SetLocalPosition({1, 2, 9});
+    card.GetNode().SetLocalScale({0.5f, 0.5f, 1});
+    SpriteImage img = card.Image();
+    img.x = 10;
+    img.y = 20;
+    img.width = 200;   // 2 x 1.4 world units at 100 px per unit
+    img.height = 140;
+    card.SetImage(img);
+    card.SetColor({1, 0.5f, 0.25f, 0.75f});
+    engine.BuildDrawList(list);
+    ASSERT_EQ(1u, list.Items().size());
+    const DrawItem& item = list.Items()[0];
+    ExpectNear({0.5f, 1.65f}, item.corners[0]);
+    ExpectNear({1.5f, 2.35f}, item.corners[2]);
+    EXPECT_FLOAT_EQ(0.75f, item.color.a);
+    ExpectNear({10, 160}, item.uv[0]);   // bottom-left shows the texture's bottom-left
+    ExpectNear({210, 20}, item.uv[2]);
+
+    card.SetFlipX(true);
+    engine.BuildDrawList(list);
+    ExpectNear({210, 160}, list.Items()[0].uv[0]);
+    ExpectNear({10, 20}, list.Items()[0].uv[2]);
+
+    // Turned over (y = 180) the rectangle is mirrored on screen, so the facing code's flip
+    // shows the back the right way round.
+    card.GetNode().SetLocalEulerAngles({0, 180, 0});
+    engine.BuildDrawList(list);
+    ExpectNear({1.5f, 1.65f}, list.Items()[0].corners[0]);
+}
+
+TEST_F(DrawListTest, MaskedSpritesListTheirMasksAndClipToThem) {
+    Sprite& bar = Add("bar", 0, 0, 400, 100);  // 4 x 1 units, centred at the origin
+    bar.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Add("plain", 0, 1);
+    Node& maskNode = engine.Root().CreateChild("mask");
+    auto& mask = maskNode.AddComponent<SpriteMask>();
+    mask.SetSize({4, 2});
+    EXPECT_NEAR(2.0f, mask.WorldBounds().Extents().x, 1e-5f);
+
+    // Sliding the mask half off to the left leaves the bar's left half visible.
+    maskNode.SetLocalPosition({-2, 0, 0});
+    engine.BuildDrawList(list);
+    ASSERT_EQ(2u, list.Items().size());
+    const DrawItem& masked = list.Items()[1];
+    ASSERT_EQ("bar", masked.image->texture);
+    ASSERT_EQ(1, masked.maskCount);
+    EXPECT_EQ(0, list.Items()[0].maskCount);
+    ClippedPolygon part = DrawList::ClipToMask(masked, list.MaskOf(masked, 0));
+    ASSERT_EQ(4, part.count);
+    Bounds b = CornersBounds(part.points);
+    ExpectNear({-2, -0.5f}, b.min);
+    ExpectNear({0, 0.5f}, b.max);
+    for (int i = 0; i < part.count; ++i) {
+        // Texture pixels follow the position: x = 0 is the middle of the 400 px image.
+        EXPECT_NEAR((part.points[i].x + 2) * 100, part.uv[i].x, 1e-2f);
+        EXPECT_NEAR((0.5f - part.points[i].y) * 100, part.uv[i].y, 1e-2f);
+    }
+
+    // Slid fully off: nothing left; a mask for other orders does not apply at all.
+    maskNode.SetLocalPosition({-4.5f, 0, 0});
+    engine.BuildDrawList(list);
+    EXPECT_EQ(0, DrawList::ClipToMask(list.Items()[1], list.MaskOf(list.Items()[1], 0)).count);
+    mask.SetAffectedOrders(5, 10);
+    EXPECT_EQ((std::vector<std::string>{"plain"}), Names());
+}
+
+TEST_F(DrawListTest, ClippingWorksForMirroredMasksAndItems) {
+    Sprite& s = Add("s", 0, 0, 200, 200);
+    s.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    s.GetNode().SetLocalEulerAngles({0, 180, 45});
+    Node& maskNode = engine.Root().CreateChild("mask");
+    maskNode.SetLocalEulerAngles({0, 180, 0});  // corners run clockwise now
+    maskNode.AddComponent<SpriteMask>().SetSize({10, 10});
+    engine.BuildDrawList(list);
+    ClippedPolygon all = DrawList::ClipToMask(list.Items()[0], list.MaskOf(list.Items()[0], 0));
+    EXPECT_EQ(4, all.count);  // the mask covers the whole item
+}
+
+}  // namespace
+}  // namespace tolvar
