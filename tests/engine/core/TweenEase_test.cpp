@@ -1,0 +1,64 @@
+// Every curve lands exactly on its ends, in-out curves pass the middle, and the families keep
+// their shape (in starts slow, out starts fast, back and elastic overshoot, bounce does not).
+
+#include "engine/core/TweenEase.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace tolvar {
+namespace {
+
+class EaseCurves : public ::testing::TestWithParam<int> {
+protected:
+    Ease E() const { return static_cast<Ease>(GetParam()); }
+    std::string Name() const { return std::string(EaseName(E())); }
+};
+
+TEST_P(EaseCurves, HitZeroAndOneExactlyAtTheEnds) {
+    EXPECT_EQ(EaseValue(E(), 0.0f), 0.0f);
+    EXPECT_EQ(EaseValue(E(), 1.0f), 1.0f);
+    EXPECT_EQ(EaseValue(E(), -0.5f), 0.0f);  // clamped outside
+    EXPECT_EQ(EaseValue(E(), 1.5f), 1.0f);
+    EXPECT_EQ(EaseValue(E(), std::nanf("")), 0.0f);
+}
+
+TEST_P(EaseCurves, KeepTheirFamilyShape) {
+    const std::string name = Name();
+    const bool overshoots = name.find("Back") != std::string::npos || name.find("Elastic") != std::string::npos;
+    float lo = 0.0f, hi = 1.0f;
+    for (int i = 1; i < 1000; ++i) {
+        const float v = EaseValue(E(), static_cast<float>(i) / 1000.0f);
+        ASSERT_TRUE(std::isfinite(v)) << name;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    if (overshoots) {
+        EXPECT_TRUE(lo < -0.01f || hi > 1.01f) << name;
+    } else {
+        EXPECT_GE(lo, 0.0f) << name;
+        EXPECT_LE(hi, 1.0f) << name;
+    }
+    if (name.rfind("InOut", 0) == 0) {
+        EXPECT_NEAR(EaseValue(E(), 0.5f), 0.5f, 1e-5f) << name;
+    } else if (name.rfind("In", 0) == 0 && !overshoots) {
+        EXPECT_LT(EaseValue(E(), 0.25f), 0.25f) << name;
+    } else if (name.rfind("Out", 0) == 0 && !overshoots) {
+        EXPECT_GT(EaseValue(E(), 0.25f), 0.25f) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EaseCurves, ::testing::Range(0, kEaseCount),
+                         [](const auto& info) { return std::string(EaseName(static_cast<Ease>(info.param))); });
+
+TEST(Ease, DefaultIsOutQuad) {
+    EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+    EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(EaseValue(Ease::InQuad, 0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(EaseValue(Ease::Linear, 0.3f), 0.3f);
+}
+
+}  // namespace
+}  // namespace tolvar
