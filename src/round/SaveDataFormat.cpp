@@ -1,0 +1,569 @@
+// Sections: names and shapes, value ranges (Validate), writing (SaveData -> NrbfDocument),
+// reading (NrbfDocument -> SaveData), the public entry points.
+
+#include "round/SaveDataFormat.h"
+
+#include <array>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/io/NrbfError.h"
+#include "engine/io/NrbfReader.h"
+#include "engine/io/NrbfWriter.h"
+
+namespace tolvar {
+namespace {
+
+// ---- names and shapes ----
+
+// Type and library names recorded in files we write. Readers ignore them (any writer's names
+// are accepted); they follow the platform's conventions so the file reads as what it is.
+struct TypeNames {
+    std::string gameLibrary = "Tolvar, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    std::string systemLibrary = "System, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    std::string saveData = "Tolvar.SaveData";
+    std::string gameData = "Tolvar.RoundController+GameData";
+    std::string card = "Tolvar.CardInfo+Card_I";
+    std::string seat = "Tolvar.RoundController+Player";
+    std::string stack = Generic("Stack", gameData);
+    std::string cardList = Generic("List", card);
+    std::string seatList = Generic("List", seat);
+
+    std::string Generic(const char* collection, const std::string& element) const {
+        return std::string("System.Collections.Generic.") + collection + "`1[[" + element + ", " + gameLibrary + "]]";
+    }
+};
+
+const TypeNames& Names() {
+    static const TypeNames names;
+    return names;
+}
+
+// A class is recognised by its member names alone, in any order.
+enum class Shape : std::uint8_t { SaveData, Stack, List, GameData, Card, Enum, Count };
+
+constexpr std::array<std::string_view, 1> kSaveDataMembers{"retractStack"};
+constexpr std::array<std::string_view, 3> kStackMembers{"_array", "_size", "_version"};
+constexpr std::array<std::string_view, 3> kListMembers{"_items", "_size", "_version"};
+constexpr std::array<std::string_view, 3> kCardMembers{"card_number", "card_suit", "deck_number"};
+constexpr std::array<std::string_view, 1> kEnumMembers{"value__"};
+
+const std::array<std::string_view, kGameDataMemberCount>& GameDataMembers() {
+    static const auto names = [] {
+        std::array<std::string_view, kGameDataMemberCount> n{};
+        std::size_t i = 0;
+        GameData g;
+        ForEachGameDataMember(g, [&](const char* name, auto&) { n[i++] = name; });
+        return n;
+    }();
+    return names;
+}
+
+std::span<const std::string_view> MembersOf(Shape s) {
+    switch (s) {
+        case Shape::SaveData: return kSaveDataMembers;
+        case Shape::Stack: return kStackMembers;
+        case Shape::List: return kListMembers;
+        case Shape::GameData: return GameDataMembers();
+        case Shape::Card: return kCardMembers;
+        default: return kEnumMembers;
+    }
+}
+
+const char* ShapeLabel(Shape s) {
+    switch (s) {
+        case Shape::SaveData: return "the saved game";
+        case Shape::Stack: return "a stack";
+        case Shape::List: return "a list";
+        case Shape::GameData: return "a snapshot";
+        case Shape::Card: return "a card";
+        default: return "an enumeration value";
+    }
+}
+
+// Position of each expected member in the class's member list, or empty when the class has
+// other members.
+std::vector<int> MatchMembers(const std::vector<std::string>& names, Shape s) {
+    const auto expected = MembersOf(s);
+    if (names.size() != expected.size()) return {};
+    std::vector<int> positions(expected.size(), -1);
+    for (std::size_t e = 0; e < expected.size(); ++e) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == expected[e]) {
+                positions[e] = static_cast<int>(i);
+                break;
+            }
+        }
+        if (positions[e] < 0) return {};
+    }
+    return positions;  // the sizes agree and every expected name is there, so it is a permutation
+}
+
+template <class T>
+NrbfType UntypedMemberType() {
+    if constexpr (std::is_same_v<T, bool>) return NrbfType::Primitive(NrbfPrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, std::int32_t>) return NrbfType::Primitive(NrbfPrimitiveType::Int32);
+    else if constexpr (std::is_same_v<T, float>) return NrbfType::Primitive(NrbfPrimitiveType::Single);
+    else return NrbfType::Object();  // lists, cards and enumerations are records of their own
+}
+
+// Member types for a class written without them (ClassWithMembers), from the shape its names
+// give. Enumerations in such streams are boxed objects, so they read as records.
+std::optional<std::vector<NrbfType>> UntypedMembers(const NrbfClass& c) {
+    for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
+        const auto shape = static_cast<Shape>(s);
+        const std::vector<int> pos = MatchMembers(c.memberNames, shape);
+        if (pos.empty()) continue;
+        std::vector<NrbfType> expected;
+        const NrbfType i32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
+        switch (shape) {
+            case Shape::SaveData: expected = {NrbfType::Object()}; break;
+            case Shape::Stack:
+            case Shape::List: expected = {NrbfType::Object(), i32, i32}; break;
+            case Shape::Card: expected = {i32, NrbfType::Object(), i32}; break;
+            case Shape::Enum: expected = {i32}; break;
+            default: {
+                GameData g;
+                ForEachGameDataMember(g, [&](const char*, auto& m) {
+                    expected.push_back(UntypedMemberType<std::remove_cvref_t<decltype(m)>>());
+                });
+            }
+        }
+        std::vector<NrbfType> types(expected.size());
+        for (std::size_t e = 0; e < expected.size(); ++e) types[pos[e]] = expected[e];
+        return types;
+    }
+    return std::nullopt;
+}
+
+// ---- value ranges ----
+
+std::string CardFault(const Card_I& c) {
+    if (c.card_number != 0 && (c.card_number < 2 || c.card_number > 14))
+        return "card_number " + std::to_string(c.card_number) + " is not 0 or 2 to 14";
+    const auto suit = static_cast<std::int32_t>(c.card_suit);
+    if (suit < 0 || suit > 4) return "card_suit " + std::to_string(suit) + " is not a suit (0 to 4)";
+    if (c.deck_number != 0 && c.deck_number != 1) return "deck_number " + std::to_string(c.deck_number) + " is not 0 or 1";
+    return {};
+}
+
+template <class E>
+std::string EnumFault(E value) {
+    const auto v = static_cast<std::int32_t>(value);
+    int last = 0;
+    const char* what = "";
+    if constexpr (std::is_same_v<E, CardSuit>) {
+        last = 4;
+        what = "a suit";
+    } else if constexpr (std::is_same_v<E, Seat>) {
+        last = 6;
+        what = "a seat";
+    } else {
+        last = 4;
+        what = "a round state";
+    }
+    if (v >= 0 && v <= last) return {};
+    return std::to_string(v) + " is not " + what + " (0 to " + std::to_string(last) + ")";
+}
+
+// ---- writing ----
+
+class Encoder {
+public:
+    explicit Encoder(const SaveData& data) : data_(data) {}
+
+    NrbfDocument Run() {
+        const TypeNames& n = Names();
+        doc_.libraries = {n.gameLibrary, n.systemLibrary};
+        const NrbfType i32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
+        saveDataClass_ = AddClass(n.saveData, kGame, kSaveDataMembers, {NrbfType::Class(n.stack, kSystem)});
+        stackClass_ = AddClass(n.stack, kSystem, kStackMembers, {NrbfType::Class(n.gameData + "[]", kGame), i32, i32});
+        cardListClass_ = AddClass(n.cardList, -1, kListMembers, {NrbfType::Class(n.card + "[]", kGame), i32, i32});
+        seatListClass_ = AddClass(n.seatList, -1, kListMembers, {NrbfType::PrimitiveArray(NrbfPrimitiveType::Int32), i32, i32});
+        cardClass_ = AddClass(n.card, kGame, kCardMembers, {i32, i32, i32});
+        std::vector<NrbfType> gameDataTypes;
+        GameData probe;
+        ForEachGameDataMember(probe, [&](const char*, auto& m) { gameDataTypes.push_back(WrittenType(m)); });
+        gameDataClass_ = AddClass(n.gameData, kGame, GameDataMembers(), std::move(gameDataTypes));
+
+        std::size_t cards = 0;
+        for (const GameData& g : data_.retractStack)
+            ForEachGameDataMember(g, [&](const char*, const auto& m) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m)>, std::vector<Card_I>>) cards += m.size();
+            });
+        doc_.objects.reserve(8 + cards + data_.retractStack.size() * (1 + 11 * 2 + 3));
+
+        const std::uint32_t stack = NewClass(stackClass_, false);
+        const std::uint32_t array = NewArray(NrbfType::Class(n.gameData, kGame), data_.retractStack.size());
+        const auto size = static_cast<std::int32_t>(data_.retractStack.size());
+        for (std::int32_t i = 0; i < size; ++i) {
+            // Encoding adds objects, so the array's entry is looked up only afterwards.
+            const std::uint32_t snapshot = EncodeGameData(data_.retractStack[i]);
+            doc_.objects[array].elements.push_back({i, NrbfValue::Object(snapshot)});
+        }
+        doc_.objects[stack].members = {NrbfValue::Object(array), NrbfValue::Int32(size), NrbfValue::Int32(size)};
+        doc_.root = NewClass(saveDataClass_, false);
+        doc_.objects[doc_.root].members = {NrbfValue::Object(stack)};
+        return std::move(doc_);
+    }
+
+private:
+    static constexpr std::int32_t kGame = 0;
+    static constexpr std::int32_t kSystem = 1;
+
+    template <class Names>
+    std::uint32_t AddClass(const std::string& name, std::int32_t library, const Names& members, std::vector<NrbfType> types) {
+        NrbfClass c;
+        c.name = name;
+        c.library = library;
+        for (std::string_view m : members) c.memberNames.emplace_back(m);
+        c.memberTypes = std::move(types);
+        doc_.classes.push_back(std::move(c));
+        return static_cast<std::uint32_t>(doc_.classes.size() - 1);
+    }
+
+    template <class T>
+    NrbfType WrittenType(const T&) {
+        const TypeNames& n = Names();
+        if constexpr (std::is_same_v<T, std::vector<Card_I>>) return NrbfType::SystemClass(n.cardList);
+        else if constexpr (std::is_same_v<T, std::vector<Seat>>) return NrbfType::SystemClass(n.seatList);
+        else if constexpr (std::is_same_v<T, Card_I>) return NrbfType::Class(n.card, kGame);
+        else if constexpr (std::is_same_v<T, bool>) return NrbfType::Primitive(NrbfPrimitiveType::Boolean);
+        else if constexpr (std::is_same_v<T, float>) return NrbfType::Primitive(NrbfPrimitiveType::Single);
+        else return NrbfType::Primitive(NrbfPrimitiveType::Int32);  // ints and enumerations
+    }
+
+    std::uint32_t NewClass(std::uint32_t classIndex, bool inlineValue) {
+        NrbfObject& o = doc_.objects.emplace_back();
+        o.kind = NrbfObject::Kind::Class;
+        o.classIndex = classIndex;
+        o.inlineValue = inlineValue;
+        return static_cast<std::uint32_t>(doc_.objects.size() - 1);
+    }
+
+    std::uint32_t NewArray(NrbfType elementType, std::size_t length) {
+        NrbfObject& o = doc_.objects.emplace_back();
+        o.kind = NrbfObject::Kind::Array;
+        o.elementType = std::move(elementType);
+        o.length = static_cast<std::int32_t>(length);
+        o.elements.reserve(length);
+        return static_cast<std::uint32_t>(doc_.objects.size() - 1);
+    }
+
+    std::uint32_t Card(const Card_I& c) {
+        const std::uint32_t o = NewClass(cardClass_, true);
+        doc_.objects[o].members = {NrbfValue::Int32(c.card_number), NrbfValue::Int32(static_cast<std::int32_t>(c.card_suit)),
+                                   NrbfValue::Int32(c.deck_number)};
+        return o;
+    }
+
+    // Empty lists share one element array per element type, as the platform's own lists do.
+    std::uint32_t List(const std::vector<Card_I>& cards) {
+        std::uint32_t items;
+        if (cards.empty()) {
+            if (!emptyCards_) emptyCards_ = NewArray(NrbfType::Class(Names().card, kGame), 0);
+            items = *emptyCards_;
+        } else {
+            items = NewArray(NrbfType::Class(Names().card, kGame), cards.size());
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const std::uint32_t card = Card(cards[i]);
+                doc_.objects[items].elements.push_back({static_cast<std::int32_t>(i), NrbfValue::Object(card)});
+            }
+        }
+        return ListObject(cardListClass_, items, cards.size());
+    }
+
+    std::uint32_t List(const std::vector<Seat>& seats) {
+        std::uint32_t items;
+        if (seats.empty()) {
+            if (!emptySeats_) emptySeats_ = NewArray(NrbfType::Primitive(NrbfPrimitiveType::Int32), 0);
+            items = *emptySeats_;
+        } else {
+            items = NewArray(NrbfType::Primitive(NrbfPrimitiveType::Int32), seats.size());
+            for (std::size_t i = 0; i < seats.size(); ++i)
+                doc_.objects[items].elements.push_back(
+                    {static_cast<std::int32_t>(i), NrbfValue::Int32(static_cast<std::int32_t>(seats[i]))});
+        }
+        return ListObject(seatListClass_, items, seats.size());
+    }
+
+    std::uint32_t ListObject(std::uint32_t classIndex, std::uint32_t items, std::size_t size) {
+        const std::uint32_t list = NewClass(classIndex, false);
+        const auto n = static_cast<std::int32_t>(size);
+        doc_.objects[list].members = {NrbfValue::Object(items), NrbfValue::Int32(n), NrbfValue::Int32(n)};
+        return list;
+    }
+
+    template <class T>
+    NrbfValue Member(const T& m) {
+        if constexpr (std::is_same_v<T, std::vector<Card_I>> || std::is_same_v<T, std::vector<Seat>>) return NrbfValue::Object(List(m));
+        else if constexpr (std::is_same_v<T, Card_I>) return NrbfValue::Object(Card(m));
+        else if constexpr (std::is_same_v<T, bool>) return NrbfValue::Boolean(m);
+        else if constexpr (std::is_same_v<T, float>) return NrbfValue::Single(m);
+        else return NrbfValue::Int32(static_cast<std::int32_t>(m));
+    }
+
+    std::uint32_t EncodeGameData(const GameData& g) {
+        std::vector<NrbfValue> members;
+        members.reserve(kGameDataMemberCount);
+        ForEachGameDataMember(g, [&](const char*, const auto& m) { members.push_back(Member(m)); });
+        const std::uint32_t o = NewClass(gameDataClass_, true);
+        doc_.objects[o].members = std::move(members);
+        return o;
+    }
+
+    const SaveData& data_;
+    NrbfDocument doc_;
+    std::uint32_t saveDataClass_ = 0, stackClass_ = 0, cardListClass_ = 0, seatListClass_ = 0, cardClass_ = 0,
+                  gameDataClass_ = 0;
+    std::optional<std::uint32_t> emptyCards_, emptySeats_;
+};
+
+// ---- reading ----
+
+// A fault found while mapping, with the path to it built on the way out.
+struct Fault {
+    std::string path;
+    std::string text;
+};
+
+class Decoder {
+public:
+    Decoder(const NrbfDocument& doc, std::size_t budget)
+        : doc_(doc), state_(doc.objects.size(), kUnseen), layouts_(doc.classes.size()), budget_(budget) {}
+
+    SaveData Run() {
+        SaveData out;
+        const NrbfObject& root = Enter(NrbfValue::Object(doc_.root), Shape::SaveData);
+        try {
+            Stack(root.members[Layout(root, Shape::SaveData)[0]], out.retractStack);
+        } catch (Fault& f) {
+            f.path.insert(0, "retractStack");
+            throw;
+        }
+        Leave(doc_.root);
+        for (std::size_t i = 0; i < doc_.objects.size(); ++i)
+            if (state_[i] == kUnseen)
+                throw Fault{{}, "the stream holds an object that is not part of the saved game (id " +
+                                    std::to_string(doc_.objects[i].streamId) + ")"};
+        return out;
+    }
+
+private:
+    enum : std::uint8_t { kUnseen, kOpen, kSeen };
+
+    // Each object visited costs one unit, each element of a primitive array one more. The budget
+    // is the size of the file: a stream that shares objects so that they would expand beyond
+    // what it spells out is refused rather than unpacked.
+    void Charge(std::size_t n) {
+        if (n > budget_) throw Fault{{}, "shared objects expand beyond the size of the file"};
+        budget_ -= n;
+    }
+
+    const std::vector<int>& Layout(const NrbfObject& o, Shape s) {
+        auto& [shape, positions] = layouts_[o.classIndex];
+        if (positions.empty()) {
+            positions = MatchMembers(doc_.classes[o.classIndex].memberNames, s);
+            shape = s;
+        }
+        if (positions.empty() || shape != s) throw Fault{{}, "expected " + std::string(ShapeLabel(s)) + ", found class \"" + doc_.classes[o.classIndex].name + "\""};
+        return positions;
+    }
+
+    const NrbfObject& Open(const NrbfValue& v, const char* what) {
+        if (v.kind == NrbfValue::Kind::Null) throw Fault{{}, std::string(what) + " is null"};
+        if (v.kind != NrbfValue::Kind::Object) throw Fault{{}, std::string("expected ") + what + ", found a primitive"};
+        if (state_[v.object] == kOpen) throw Fault{{}, "reference cycle"};
+        Charge(1);
+        state_[v.object] = kOpen;
+        return doc_.objects[v.object];
+    }
+
+    void Leave(std::uint32_t index) { state_[index] = kSeen; }
+
+    const NrbfObject& Enter(const NrbfValue& v, Shape s) {
+        const NrbfObject& o = Open(v, ShapeLabel(s));
+        if (o.kind != NrbfObject::Kind::Class) throw Fault{{}, std::string("expected ") + ShapeLabel(s) + ", found an array or string"};
+        Layout(o, s);
+        return o;
+    }
+
+    static std::int32_t Int32(const NrbfValue& v, const char* what) {
+        if (!v.Is(NrbfPrimitiveType::Int32)) throw Fault{{}, std::string(what) + " is not a 32-bit integer"};
+        return v.AsInt32();
+    }
+
+    std::int32_t EnumValue(const NrbfValue& v) {
+        if (v.kind == NrbfValue::Kind::Primitive) return Int32(v, "the enumeration value");
+        const NrbfObject& box = Enter(v, Shape::Enum);
+        const std::int32_t value = Int32(box.members[0], "value__");
+        Leave(v.object);
+        return value;
+    }
+
+    // Reads a generic collection (stack or list) whose elements are decoded by `element`. Its
+    // array may be longer than _size: the tail holds default values (or nulls), which must still
+    // have the element's form but are dropped.
+    template <class T, class Element>
+    void Collection(const NrbfValue& v, Shape shape, std::vector<T>& out, Element&& element) {
+        const NrbfObject& c = Enter(v, shape);
+        const std::vector<int>& pos = Layout(c, shape);
+        const std::int32_t size = Int32(c.members[pos[1]], "_size");
+        Int32(c.members[pos[2]], "_version");
+        const NrbfValue& itemsValue = c.members[pos[0]];
+        const NrbfObject& items = Open(itemsValue, "the element array");
+        if (items.kind != NrbfObject::Kind::Array) throw Fault{{}, "the element array is not an array"};
+        if (size < 0 || size > items.length)
+            throw Fault{{}, "_size " + std::to_string(size) + " is outside the array of " + std::to_string(items.length)};
+        const auto& elements = items.elements;
+        if (elements.size() < static_cast<std::size_t>(size) || (size > 0 && elements[size - 1].index != size - 1))
+            throw Fault{{}, "an element within _size is null"};
+        out.reserve(size);
+        for (const NrbfArrayElement& e : elements) {
+            const bool live = e.index < size;
+            try {
+                T value{};
+                element(e.value, value, live);
+                if (live) out.push_back(std::move(value));
+            } catch (Fault& f) {
+                f.path.insert(0, "[" + std::to_string(e.index) + "]");
+                throw;
+            }
+        }
+        Leave(itemsValue.object);
+        Leave(v.object);
+    }
+
+    void Stack(const NrbfValue& v, std::vector<GameData>& out) {
+        Collection(v, Shape::Stack, out, [this](const NrbfValue& e, GameData& g, bool live) { Snapshot(e, g, live); });
+    }
+
+    void Card(const NrbfValue& v, Card_I& card) {
+        const NrbfObject& o = Enter(v, Shape::Card);
+        const std::vector<int>& pos = Layout(o, Shape::Card);
+        card.card_number = Int32(o.members[pos[0]], "card_number");
+        card.card_suit = static_cast<CardSuit>(EnumValue(o.members[pos[1]]));
+        card.deck_number = Int32(o.members[pos[2]], "deck_number");
+        Leave(v.object);
+    }
+
+    // A snapshot in the tail of the stack's array is a default value, whose lists are null.
+    template <class T>
+    void Member(const NrbfValue& v, T& m, bool live) {
+        if constexpr (std::is_same_v<T, std::vector<Card_I>> || std::is_same_v<T, std::vector<Seat>>) {
+            if (!live && v.kind == NrbfValue::Kind::Null) return;
+            using E = typename T::value_type;
+            Collection(v, Shape::List, m, [this](const NrbfValue& e, E& out, bool) {
+                if constexpr (std::is_same_v<E, Card_I>) {
+                    Card(e, out);
+                } else {
+                    if (e.kind == NrbfValue::Kind::Primitive) Charge(1);
+                    out = static_cast<Seat>(EnumValue(e));
+                }
+            });
+        } else if constexpr (std::is_same_v<T, Card_I>) {
+            Card(v, m);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!v.Is(NrbfPrimitiveType::Boolean)) throw Fault{{}, "not a boolean"};
+            m = v.AsBoolean();
+        } else if constexpr (std::is_same_v<T, float>) {
+            if (!v.Is(NrbfPrimitiveType::Single)) throw Fault{{}, "not a 32-bit float"};
+            m = v.AsSingle();
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            m = Int32(v, "the value");
+        } else {
+            m = static_cast<T>(EnumValue(v));
+        }
+    }
+
+    void Snapshot(const NrbfValue& v, GameData& g, bool live) {
+        const NrbfObject& o = Enter(v, Shape::GameData);
+        const std::vector<int>& pos = Layout(o, Shape::GameData);
+        std::size_t i = 0;
+        ForEachGameDataMember(g, [&](const char* name, auto& m) {
+            try {
+                Member(o.members[pos[i++]], m, live);
+            } catch (Fault& f) {
+                f.path.insert(0, std::string(".") + name);
+                throw;
+            }
+        });
+        Leave(v.object);
+    }
+
+    const NrbfDocument& doc_;
+    std::vector<std::uint8_t> state_;
+    std::vector<std::pair<Shape, std::vector<int>>> layouts_;  // per class: the shape it matched
+    std::size_t budget_;
+};
+
+}  // namespace
+
+// ---- public entry points ----
+
+void SaveDataFormat::Validate(const SaveData& data) {
+    for (std::size_t i = 0; i < data.retractStack.size(); ++i) {
+        ForEachGameDataMember(data.retractStack[i], [&](const char* name, const auto& m) {
+            using T = std::remove_cvref_t<decltype(m)>;
+            const auto fail = [&](const std::string& where, const std::string& fault) {
+                throw SaveDataError("retractStack[" + std::to_string(i) + "]." + name + where + ": " + fault);
+            };
+            if constexpr (std::is_same_v<T, std::vector<Card_I>>) {
+                for (std::size_t k = 0; k < m.size(); ++k)
+                    if (std::string f = CardFault(m[k]); !f.empty()) fail("[" + std::to_string(k) + "]", f);
+            } else if constexpr (std::is_same_v<T, std::vector<Seat>>) {
+                for (std::size_t k = 0; k < m.size(); ++k)
+                    if (std::string f = EnumFault(m[k]); !f.empty()) fail("[" + std::to_string(k) + "]", f);
+            } else if constexpr (std::is_same_v<T, Card_I>) {
+                if (std::string f = CardFault(m); !f.empty()) fail("", f);
+            } else if constexpr (std::is_enum_v<T>) {
+                if (std::string f = EnumFault(m); !f.empty()) fail("", f);
+            }
+        });
+    }
+}
+
+std::vector<std::uint8_t> SaveDataFormat::Write(const SaveData& data) {
+    Validate(data);
+    try {
+        return NrbfWriter::Write(Encoder(data).Run());
+    } catch (const NrbfError& e) {
+        throw SaveDataError(e.what());
+    }
+}
+
+SaveData SaveDataFormat::Read(std::span<const std::uint8_t> bytes) {
+    NrbfDocument doc;
+    try {
+        NrbfReadOptions options;
+        options.memberTypes = UntypedMembers;
+        doc = NrbfReader::Read(bytes, options);
+    } catch (const NrbfError& e) {
+        throw SaveDataError(std::string("not a saved game: ") + e.what());
+    }
+    SaveData data;
+    try {
+        data = Decoder(doc, bytes.size()).Run();
+    } catch (const Fault& f) {
+        throw SaveDataError(f.path.empty() ? f.text : f.path + ": " + f.text);
+    }
+    Validate(data);
+    return data;
+}
+
+std::optional<SaveData> SaveDataFormat::TryRead(std::span<const std::uint8_t> bytes, std::string* error) noexcept {
+    try {
+        return Read(bytes);
+    } catch (const std::exception& e) {
+        if (error) {
+            try {
+                *error = e.what();
+            } catch (...) {
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvar
