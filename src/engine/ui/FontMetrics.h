@@ -1,0 +1,32 @@
+#pragma once
+// How wide glyphs are: the one question the UI asks of fonts. Labels are shortened and wrapped by
+// summing glyph advances, so every measurement of the program goes through this interface.
+//
+// The headless backend uses HeadlessFontMetrics (deterministic widths, no font files); the SDL
+// backend answers from the real font files. Advances and line heights are whole pixels at the
+// given font size (a size is the font's nominal pixel height), as real font renderers report
+// them. Fonts are named by resource path without extension ("fonts/DejaVuSans").
+
+#include <cstdint>
+#include <string_view>
+
+namespace tolvar {
+
+enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldItalic };
+
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+
+    // Gets the glyphs of `text` ready at this size and style (a real font rasterises them into
+    // its cache); measuring works without it, just more slowly the first time.
+    virtual void Prepare(std::string_view font, std::string_view text, int size, FontStyle style) const {
+        (void)font, (void)text, (void)size, (void)style;
+    }
+    // The horizontal advance of one code point.
+    virtual int Advance(std::string_view font, char32_t codePoint, int size, FontStyle style) const = 0;
+    // The distance between the baselines of two lines.
+    virtual int LineHeight(std::string_view font, int size, FontStyle style) const = 0;
+};
+
+}  // namespace tolvar
