@@ -1,0 +1,237 @@
+#pragma once
+// The table: one card object per physical card, laid out at its place for every pile of the game
+// state, every animation that catches the card objects up with the card lists, the indicators
+// around the table, and the human's taps and drags.
+//
+// Sections (and the source file of each):
+//   1. Scene references and values            (set by BuildTableScene and ScreenLayout)
+//   2. State shared with the round            (tweening, drawDelay, the input records)
+//   3. Card objects, lookup, facing            CardInteraction.cpp
+//   4. Zone geometry                           CardInteraction_Layout.cpp
+//   5. Per-frame refresh and full re-layout    CardInteraction.cpp
+//   6. Animations                              CardInteraction_Animations.cpp
+//   7. Human input                             CardInteraction_Input.cpp
+//
+// Ownership: the card nodes belong to the Cards parent; cardList holds pointers to the cards of
+// the current deck in creation order, so a record's object is found by arithmetic (GetCard).
+// The lists of CardInfo are only read. Buffers used every frame are reserved at start, so a
+// quiet frame allocates nothing.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "rules/Card_I.h"
+#include "rules/IDrawCardAnimation.h"
+#include "table/Card.h"
+#include "table/TableSeat.h"
+
+namespace tolvar {
+
+class BoxCollider;
+class CardInfo;
+class ITableRound;
+class MessageBar;
+class Node;
+class Setting;
+class SoundEffects;
+class Sprite;
+class Text;
+class TextSource;
+class TweenEngine;
+
+// A card's place: world position, Euler angles and uniform scale.
+struct CardPlace {
+    Vec3 position;
+    Vec3 euler;
+    float scale = 1.0f;
+};
+
+class CardInteraction final : public Component, public IDrawCardAnimation {
+public:
+    static constexpr int kSeatCount = 6;
+
+    CardInteraction(TweenEngine& tweens, CardInfo& card_Ctrl, Setting& setting);
+
+    // ---- 1. Scene references and values ------------------------------------------------------
+    TweenEngine& tweens;
+    CardInfo& card_Ctrl;
+    Setting& setting;
+    // Not owned; null until ScreenLayout binds the round (the table then acts as if idle).
+    ITableRound* round_Ctrl = nullptr;
+    MessageBar* MsgBar = nullptr;
+    SoundEffects* sounds = nullptr;
+    TextSource* texts = nullptr;
+    CardArt art;
+
+    Node* Cards = nullptr;
+    Node* TransferSelect = nullptr;     // the transfer-or-defend window (shown by the refresh)
+    Node* whichCardDefWindow = nullptr; // the round's which-card window (shown by the refresh)
+    Node* TakePassBtn = nullptr;
+    Text* TakePassBtnText = nullptr;    // may be null
+    Node* CardRotateCenter = nullptr;
+    Node* drawPile_count = nullptr;
+    Text* drawPileCountText = nullptr;  // may be null
+    // Four icon children in the order Diamond, Club, Heart, Spade.
+    Node* trumpsuitDisplay = nullptr;
+    Node* transferFrame = nullptr;      // named "transferFrame", with a collider
+    Sprite* transferFrameSprite = nullptr;
+    Sprite* transferGlowRefuse = nullptr;
+    Sprite* transferGlowAccept = nullptr;
+    Sprite* takeBtnFlash = nullptr;
+    Node* drawPilePosition = nullptr;
+    Node* discardPilePosition = nullptr;
+    Node* trumpCardPosition = nullptr;
+    Node* playCardLine = nullptr;
+    Node* desk_row1 = nullptr;
+    // By seat number: player, npc_1 .. npc_5.
+    std::array<TableSeat, kSeatCount> PlayerStatusDictionary{};
+
+    // Every card object ever made, for the largest deck; cardList takes the first N of them.
+    std::vector<Card*> cardPool;
+    std::vector<Card*> cardList;
+    Card* trumpCard = nullptr;
+
+    // Layout constants, in the local units of desk_row1's parent (cardHeight in world units).
+    float deskCardGap_h = 424.0f;
+    float deskWidth = 570.0f;
+    Vec3 row1_originPosition{-300.0f, 242.0f, 0.0f};
+    float cardHeight = 1.4f;
+
+    // ---- 2. State shared with the round ------------------------------------------------------
+    bool tweening = false;
+    bool retracting = false;
+    float drawDelay = 0.0f;
+    Card_I preconfirmCard = kNoCard;
+    Card_I reconfirmCard = kNoCard;
+    Card_I draggingCard = kNoCard;
+    Vec3 drag_beforePosition;
+    Vec3 drag_mousebeforePosition;
+    bool dragCardMove_flag = false;
+    Card_I transdefendCard = kNoCard;
+    // The take/pass button's label key as last set ("Take", "Pass", "Done", "Push On", "").
+    std::string_view takePassLabel;
+
+    // ---- 3. Card objects, lookup, facing -----------------------------------------------------
+    // Adds one card object to the pool below Cards (BuildTableScene makes 104).
+    Card& AddPoolCard();
+    // Empties cardList and lays out the card objects of the Deck option (from the pool).
+    void CreateDrawpile();
+    // Takes every card of cardList off the table (stopping its tweens) and empties cardList.
+    void DestroyCards();
+    void ResetDrawPile();
+    void ShowTrumpCard();
+    Card* GetCard(int number, CardSuit suit, int deck_number) const;
+    Card* GetCard(const Card_I& cardI) const { return GetCard(cardI.card_number, cardI.card_suit, cardI.deck_number); }
+    // Facing rule: back and mirrored while the y-angle lies strictly between 90 and 270.
+    void SetCardImage(Card& card) const;
+
+    // ---- 4. Zone geometry --------------------------------------------------------------------
+    static float EdistantCalculate(float extent, int cnt, int index);
+    // Desk slot of entry k of n (world x, y) and the two places on it.
+    Vec2 DeskSlot(int k, int n);
+    CardPlace DeskAtkPlace(int k, int n);
+    CardPlace DeskDefPlace(int k, int n);
+    CardPlace HumanFanPlace(int i, int n);
+    CardPlace NpcFanPlace(Seat seat, int i, int n);
+    CardPlace DrawPilePlace(int k) const;
+    Vec3 SeatPosition(Seat seat) const;
+
+    // ---- 5. Per-frame refresh and full re-layout ---------------------------------------------
+    void DisplayCards();
+    void UpdatePlayerStatus(Seat player, TableSeat& ply_Status);
+    int GetDrawPlieCount();
+    // The whole per-frame refresh (Update calls it).
+    void Refresh();
+
+    // ---- 6. Animations -----------------------------------------------------------------------
+    void AddDeskCardMoveAnimation();
+    void AddDeskCardMoveAnimation(const Card_I& cardInfo);
+    void AddDeskCardMoveAnimation_transfer();
+    void AddPlayerSortCardsAnimation(bool ifIgnoreTweening, float delay);
+    void AddPlayerSortCardsAnimation(const std::vector<Card_I>& tempHandcard, bool ifIgnoreTweening);
+    void AddNpcSortCardsAnimation(Seat player, bool ifIgnoreTweening, float time, float delay);
+    void AddNpcSortCardsAnimation(Seat player, const std::vector<Card_I>& tempHandcard, bool ifIgnoreTweening,
+                                  float time);
+    void AddPlayerDrawCardAnimation(const Card_I& cardInfo) override;
+    void AddNpcDrawCardAnimation(const Card_I& cardinfo, Seat player) override;
+    void AddPlayAtkCardAnimation(const Card_I& cardinfo, Seat player);
+    void AddPlayDefCardAnimation(const Card_I& cardinfo, const Card_I& atkCardinfo, Seat player);
+    void AddCancelPlayCardAnimation(const Card_I& cardinfo);
+    void PlayerFeedBackCardsAnimation();
+    void NpcFeedBackCardsAnimation(Seat player);
+    void AddDisCardAnimation();
+    void RetractAnimation();
+    void WinMarkAnimation(Seat seat, bool ifPlayer);
+    void HandCardFlash(bool ifAtk);
+    void HandCardFlashCancel();
+    // One step of the frame-time mover towards a place.
+    void CardMove(Card& targetCard, Vec3 destination, Vec3 rotDestination, float scale);
+    // Fast-forward: stops the card's running tweens.
+    void PushOnDeal(Card& target);
+
+    // ---- 7. Human input ----------------------------------------------------------------------
+    // Polled by the round on the human's turn: the card played this frame, or kNoCard.
+    Card_I CardDrag();
+    void CardDragUpdate();
+    void CardDragStop();
+    void WhichCardToDefendUpdate();
+    void WhichCardToDefend_SetCardDiplay(const std::vector<Card_I>& cardCanDefend, bool ifOnTop);
+    void WhichCardToDefend_SetCardDiplay(const Card_I& cardInfo, bool ifOnTop);
+    Card* ClickCard();
+    // The card or transfer frame under the dragged card, or null.
+    Node* ClickDefCard(const Card_I& dragging);
+    void DragCardReset();
+    void ReconfirmCardClear();
+    void PlayerSortAnimation_Dragging(const Card_I& dragging);
+    void DeskCardGlowAnimation(const Card_I& defCardinfo);
+    void DeskCardGlowCancel(const Card_I& defCardinfo);
+    void TransferFrameGlowing(const Card_I& atkCardinfo);
+    void TransferFrameGlowingCancel();
+    void TakePassBtnUpdate();
+    // Refresh step 1: a press on a hand card out of turn shows "It's NOT your turn".
+    void NotYourTurnCheck();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    // The three tweens of a place step; `protocol` puts the tweening flag on the move.
+    void PlaceStep(Card& card, const CardPlace& place, float moveTime, float turnTime, float sizeTime,
+                   float delay, bool protocol, bool facing = true);
+    void DeskLayout(int n, const Card_I* extra, bool withFrame);
+    void FadeTransferFrame(float alpha, float duration, float delay = 0.0f);
+    void AttackCompletion();
+    void DefenceCompletion();
+    bool HumanInHand(const Card_I& card) const;
+    bool SeatInGame(Seat seat) const;
+    Vec3 PointerWorld() const;
+    void LiftCard(const Card_I& card, bool up);
+    void ShowTrumpIcon(CardSuit suit);
+    void SetTakePassLabel(std::string_view key);
+    const std::vector<Card_I>* Hand(Seat seat) const;
+    int CardsPerDeck() const;
+    // cardList index of a record (the lookup arithmetic), or -1.
+    int IndexOf(const Card_I& card) const;
+    void SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const;
+    void FlashSprite(Sprite& sprite);
+
+    // The Deck option the current cardList was laid out for (0..5).
+    int deck_ = 1;
+    // What the indicators last showed, so an unchanged frame sets no text.
+    int drawCountShown_ = -1;
+    std::array<int, kSeatCount> seatCountShown_{-1, -1, -1, -1, -1, -1};
+    // Which transfer glow is showing: 0 none, 1 refusal, 2 acceptance.
+    int transferGlowShown_ = 0;
+
+    // Reused every frame (reserved in the constructor).
+    std::vector<BoxCollider*> hits_;
+    std::vector<Card_I> scratch_;
+    std::vector<int> pileIndex_;
+};
+
+}  // namespace tolvar

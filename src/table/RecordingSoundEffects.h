@@ -1,0 +1,31 @@
+#pragma once
+// A SoundEffects that plays nothing and keeps every request, for tests and the simulator.
+// Room for many requests is reserved up front so a game's sounds do not allocate per frame.
+
+#include <cstddef>
+#include <vector>
+
+#include "table/SoundEffects.h"
+
+namespace tolvar {
+
+class RecordingSoundEffects final : public SoundEffects {
+public:
+    struct Request {
+        Sound sound;
+        float delay;
+        bool operator==(const Request&) const = default;
+    };
+
+    RecordingSoundEffects() { requests.reserve(1024); }
+
+    void PlaySound(Sound sound, float delay) override { requests.push_back({sound, delay}); }
+
+    // How many requests named `sound`.
+    std::size_t Count(Sound sound) const;
+    void Clear() { requests.clear(); }
+
+    std::vector<Request> requests;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,17 @@
+#pragma once
+// Where the table's texts come from: the localisation's GetString(key), which gives the key
+// itself when the language has no entry. Null wherever a TextSource* is taken means "show the
+// key", which is also what tests see.
+
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    virtual std::string GetString(std::string_view key) const = 0;
+};
+
+}  // namespace tolvar
