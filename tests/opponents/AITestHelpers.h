@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/io/PreferenceStore.h"
+#include "support/CardLiterals.h"
 #include "opponents/AI.h"
 #include "opponents/PlainRoundView.h"
 #include "rules/CardInfo.h"
@@ -17,20 +18,6 @@
 
 namespace tolvar {
 
-inline Card_I D(int rank, int pack = 0) { return {rank, CardSuit::Diamond, pack}; }
-inline Card_I H(int rank, int pack = 0) { return {rank, CardSuit::Heart, pack}; }
-inline Card_I S(int rank, int pack = 0) { return {rank, CardSuit::Spade, pack}; }
-inline Card_I C(int rank, int pack = 0) { return {rank, CardSuit::Club, pack}; }
-
-inline std::ostream& operator<<(std::ostream& os, const Card_I& c) {
-    static const char* kSuits = "DHSCE";
-    const int suit = static_cast<int>(c.card_suit);
-    os << (suit >= 0 && suit <= 4 ? kSuits[suit] : '?') << c.card_number;
-    if (c.deck_number != 0) os << "/" << c.deck_number;
-    return os;
-}
-
-inline std::ostream& operator<<(std::ostream& os, Seat s) { return os << "seat" << static_cast<int>(s); }
 
 // Default options (36 cards, level 0, MaximumOfAtk on), hearts as trump, four seats, a draw
 // pile of a few cards: a position in phase A1/D1 until a test changes it.

@@ -7,26 +7,13 @@
 #include <vector>
 
 #include "engine/io/PreferenceStore.h"
+#include "support/CardLiterals.h"
 #include "rules/CardInfo.h"
 #include "rules/DrawCardAnimationRecorder.h"
 #include "rules/Setting.h"
 
 namespace tolvar {
 
-inline Card_I D(int rank, int pack = 0) { return {rank, CardSuit::Diamond, pack}; }
-inline Card_I H(int rank, int pack = 0) { return {rank, CardSuit::Heart, pack}; }
-inline Card_I S(int rank, int pack = 0) { return {rank, CardSuit::Spade, pack}; }
-inline Card_I C(int rank, int pack = 0) { return {rank, CardSuit::Club, pack}; }
-
-inline std::ostream& operator<<(std::ostream& os, const Card_I& c) {
-    static const char* kSuits = "DHSCE";
-    const int suit = static_cast<int>(c.card_suit);
-    os << (suit >= 0 && suit <= 4 ? kSuits[suit] : '?') << c.card_number;
-    if (c.deck_number != 0) os << "/" << c.deck_number;
-    return os;
-}
-
-inline std::ostream& operator<<(std::ostream& os, Seat s) { return os << "seat" << static_cast<int>(s); }
 
 inline std::ostream& operator<<(std::ostream& os, const DrawCardAnimationRecorder::Draw& d) {
     return os << d.card << " to " << d.seat;
