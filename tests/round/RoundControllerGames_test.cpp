@@ -1,0 +1,137 @@
+// Whole games, frame by frame: seeded games with random options run to the end with every card
+// kept exactly once and no stuck state, and a seeded run repeats move for move.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RoundHarness.h"
+
+namespace tolvar {
+namespace {
+
+struct GameOptions {
+    int seats, deck, transfer, firstTurnTransfer, neighbours, maxAtk, firstLimit, noAtkAfterTake, autoPass,
+        dealMode, trumpDiamond, firstRoundPlayer, aiLevel;
+    HumanDrop drop;
+    bool answerTransfer;
+};
+
+GameOptions RandomOptions() {
+    GameOptions o{};
+    o.seats = Random::Range(2, 7);
+    o.deck = Random::Range(0, 6);
+    o.transfer = Random::Range(0, 2);
+    o.firstTurnTransfer = Random::Range(0, 2);
+    o.neighbours = Random::Range(0, 2);
+    o.maxAtk = Random::Range(0, 2);
+    o.firstLimit = Random::Range(0, 2);
+    o.noAtkAfterTake = Random::Range(0, 2);
+    o.autoPass = Random::Range(0, 2);
+    o.dealMode = Random::Range(0, 2);
+    o.trumpDiamond = Random::Range(0, 2);
+    o.firstRoundPlayer = Random::Range(0, 2);
+    o.aiLevel = Random::Range(0, 3);
+    o.drop = Random::Range(0, 2) == 0 ? HumanDrop::OnTarget : HumanDrop::Tap;
+    o.answerTransfer = Random::Range(0, 2) == 0;
+    return o;
+}
+
+void Apply(RoundHarness& h, const GameOptions& o) {
+    h.Options({{&h.setting.NumberofPlayers, o.seats},
+               {&h.setting.Deck, o.deck},
+               {&h.setting.Transfer, o.transfer},
+               {&h.setting.FirstTurnTransfer, o.firstTurnTransfer},
+               {&h.setting.OnlyNeighborsAtk, o.neighbours},
+               {&h.setting.MaximumOfAtk, o.maxAtk},
+               {&h.setting.FirstTurnAtkLimit, o.firstLimit},
+               {&h.setting.NoAttackAfterTake, o.noAtkAfterTake},
+               {&h.setting.AutoPass, o.autoPass},
+               {&h.setting.DealCardsMode, o.dealMode},
+               {&h.setting.TrumpAlwaysDiamond, o.trumpDiamond},
+               {&h.setting.FirstRoundPlayer, o.firstRoundPlayer},
+               {&h.setting.AILevel, o.aiLevel}});
+    h.drop = o.drop;
+    h.answerTransfer = o.answerTransfer;
+}
+
+enum class Outcome { Ended, Endless, Stuck, Broken };
+
+// Plays one game to its end, checking the lists after every frame. A game whose moves go on but
+// never finish (the opponents can pass a lone card round the table as takes forever) is Endless;
+// one in which no move happens for a long time is Stuck.
+Outcome PlayOneGame(RoundHarness& h, int maxFrames = 30000) {
+    std::size_t moves = h.scene.trace.size();
+    int quiet = 0;
+    for (int i = 0; i < maxFrames; ++i) {
+        h.Step();
+        const ::testing::AssertionResult conserved = h.CardsConserved();
+        if (!conserved) {
+            ADD_FAILURE() << "frame " << i << ": " << conserved.message();
+            return Outcome::Broken;
+        }
+        if (h.GameOver() && h.scene.gameOverVisible) return Outcome::Ended;
+        if (h.scene.trace.size() != moves) {
+            moves = h.scene.trace.size();
+            quiet = 0;
+        } else if (++quiet > 2000) {
+            ADD_FAILURE() << "no move for 2000 frames; state " << static_cast<int>(h.round->RoundState)
+                          << " attacker " << static_cast<int>(h.round->Attacker) << " defender "
+                          << static_cast<int>(h.round->Defender);
+            return Outcome::Stuck;
+        }
+    }
+    return Outcome::Endless;
+}
+
+TEST(RoundControllerGames, SeededGamesWithRandomOptionsEndWithEveryCardKept) {
+    int endless = 0;
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RoundHarness h(seed);
+        const GameOptions o = RandomOptions();
+        Apply(h, o);
+        h.frameTime = seed % 3 == 0 ? 1.0f / 60.0f : 1.0f / 20.0f;
+        // Two games in a row: the second opens after the first one's loser.
+        for (int game = 0; game < 2; ++game) {
+            const Outcome outcome = PlayOneGame(h);
+            if (outcome == Outcome::Endless) {
+                ++endless;
+                break;
+            }
+            if (outcome != Outcome::Ended) return;
+            const int left = h.round->bout.SeatCount();
+            EXPECT_LE(left, 1);
+            EXPECT_EQ(h.records.gameComplete, game + 1);
+            if (left == 1) {
+                EXPECT_EQ(h.round->lastLosser, static_cast<int>(h.round->Player_Gaming[0]));
+            } else {
+                EXPECT_EQ(h.round->lastLosser, -1);
+                EXPECT_EQ(h.scene.loserText, "It's a draw");
+            }
+            h.round->NextGame();
+        }
+    }
+    // Endless games are the opponents' doing, not the round's; they stay rare.
+    EXPECT_LE(endless, 15);
+}
+
+std::vector<std::string> SeededTrace(std::uint64_t seed, float frameTime) {
+    RoundHarness h(seed);
+    Apply(h, RandomOptions());
+    h.frameTime = frameTime;
+    PlayOneGame(h);
+    return h.scene.trace;
+}
+
+TEST(RoundControllerGames, TheSameSeedOptionsAndFrameTimeGiveTheSameMoves) {
+    for (std::uint64_t seed : {7u, 21u, 99u}) {
+        const std::vector<std::string> first = SeededTrace(seed, 1.0f / 30.0f);
+        EXPECT_GT(first.size(), 10u);
+        EXPECT_EQ(first, SeededTrace(seed, 1.0f / 30.0f)) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace tolvar
