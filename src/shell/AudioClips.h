@@ -1,9 +1,9 @@
 #pragma once
 // The clip resource paths (no extension) the sound player starts with; the screen set may give
 // others. They are the files the asset generator writes (it lists them in Audio/clips.txt, and
-// the sound player's test holds this table to that list). A copy here rather than an include of
-// the generator's own list: the generator lives under tools/ and is only built with the window
-// backend, while the shell builds everywhere.
+// the sound player's test holds this table to the generated files). The generator includes this
+// table, so there is one list; it lives in the shell because the shell builds everywhere while
+// the generator is only built with the window backend.
 
 #include <array>
 #include <string_view>
