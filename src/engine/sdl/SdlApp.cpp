@@ -1,0 +1,446 @@
+#include "engine/sdl/SdlApp.h"
+
+// Sections: creation and teardown; the run loop; events; drawing and screenshots; window.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/NoticeToast.h"
+#include "engine/sdl/SdlGlyphAtlas.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoundClipPlayer.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiSystem.h"
+
+namespace tolvar {
+
+namespace {
+
+// The one documented single instance: SDL's state is process-wide.
+std::atomic<bool> gAppLive{false};
+
+}  // namespace
+
+// ---- creation and teardown -------------------------------------------------------------------
+
+SdlApp::SdlApp() = default;
+
+std::unique_ptr<SdlApp> SdlApp::Create(const SdlAppOptions& options, std::string* error) {
+    bool expected = false;
+    if (!gAppLive.compare_exchange_strong(expected, true)) {
+        if (error != nullptr) *error = "an SDL window already exists in this process";
+        return nullptr;
+    }
+    std::unique_ptr<SdlApp> app(new SdlApp());
+    if (!app->Init(options, error)) return nullptr;  // the destructor undoes what Init did
+    return app;
+}
+
+bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
+    auto fail = [&](std::string message) {
+        Log::Error(message);
+        if (error != nullptr) *error = std::move(message);
+        return false;
+    };
+    options_ = options;
+    options_.width = std::max(options_.width, 1);
+    options_.height = std::max(options_.height, 1);
+    createdAt_ = SDL_GetPerformanceCounter();
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
+    // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
+    // must not also turn into touches (the default on phones), or a click would press twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        if (!options_.offscreen || SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            return fail(std::string("SDL does not start: ") + SDL_GetError());
+        }
+    }
+    if (TTF_Init() != 0) return fail(std::string("SDL_ttf does not start: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    if (options_.assetsFolder) {
+        resources_.emplace(*options_.assetsFolder);
+    } else {
+        resources_ = Resources::Open();
+    }
+    fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
+                                        resources_ ? std::optional(resources_->Root()) : std::nullopt);
+    std::string fontError;
+    if (!fonts_->CheckDefault(&fontError)) return fail(fontError);
+
+    if (options_.offscreen) {
+        offscreenSurface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (offscreenSurface_ == nullptr) return fail(std::string("offscreen surface: ") + SDL_GetError());
+        renderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, flags);
+        if (window_ == nullptr) return fail(std::string("the window does not open: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(window_, 320, 240);
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (renderer_ == nullptr) {
+            Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        // The software renderer reports vsync but presents at once, so it is paced by sleeping.
+        vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_strcmp(info.name, "software") != 0;
+        Log::Info(std::string("renderer: ") + info.name + (vsyncActive_ ? ", vsync" : ""));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    textures_ = std::make_unique<SdlTextureCache>(renderer_, resources_);
+    glyphs_ = std::make_unique<SdlGlyphAtlas>(renderer_, *fonts_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, *textures_, *fonts_, *glyphs_);
+    sounds_ = std::make_unique<SoundClipPlayer>(resources_);
+    // Desktop SDL starts with text input on; it is turned on only while a field has focus.
+    SDL_StopTextInput();
+    RefreshMapping(nullptr);
+    return true;
+}
+
+SdlApp::~SdlApp() {
+    if (textInputOn_) SDL_StopTextInput();
+    sounds_.reset();
+    drawer_.reset();
+    glyphs_.reset();
+    textures_.reset();
+    fonts_.reset();  // closes the fonts before TTF_Quit
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (offscreenSurface_ != nullptr) SDL_FreeSurface(offscreenSurface_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    gAppLive = false;
+}
+
+void SdlApp::SetUi(UiSystem* ui) {
+    if (ui_ != nullptr && ui_ != ui) ui_->SetMetrics(nullptr);
+    ui_ = ui;
+    if (ui_ != nullptr) ui_->SetMetrics(fonts_.get());
+}
+
+// ---- the run loop ----------------------------------------------------------------------------
+
+double SdlApp::Seconds(std::uint64_t from, std::uint64_t to) const {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlApp::SetTargetFps(int fps) { targetFps_ = fps <= 0 ? 0 : std::clamp(fps, 1, 1000); }
+
+int SdlApp::DisplayRefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
+void SdlApp::Run(Engine& engine) {
+    while (RunFrame(engine)) {
+        if (engine.InBackground()) {
+            // Nothing runs in the background: sleep until the window says something.
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 250) != 0) HandleEvent(engine, event);
+        }
+    }
+}
+
+bool SdlApp::RunFrame(Engine& engine) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    RefreshMapping(&engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(engine, event);
+    if (quitRequested_) {
+        engine.NotifyAppBackground();
+        return false;
+    }
+    if (engine.InBackground()) {
+        lastFrame_ = 0;  // the time away is no frame's time: the next frame counts as a fresh one
+        return true;
+    }
+    if (mainQueue_ != nullptr) mainQueue_->Drain();
+    SyncTextInput();
+    UpdateNotice();
+
+    const double delta = lastFrame_ == 0 ? 1.0 / DisplayRefreshRate() : Seconds(lastFrame_, start);
+    lastFrame_ = start;
+    drew_ = false;
+    engine.SetDrawHook(this);
+    engine.Step(static_cast<float>(delta));
+    engine.SetDrawHook(nullptr);
+    if (!drew_) return !quitRequested_;
+
+    stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
+    SDL_RenderPresent(renderer_);
+    ++framesPresented_;
+    if (timeToFirstFrame_ < 0.0) timeToFirstFrame_ = Seconds(createdAt_, SDL_GetPerformanceCounter());
+    Pace(start);
+    return !quitRequested_;
+}
+
+void SdlApp::Pace(std::uint64_t frameStart) {
+    int fps = targetFps_;
+    if (fps == 0 && !vsyncActive_) fps = DisplayRefreshRate();
+    if (fps == 0) return;  // vsync paces
+    const double remaining = 1.0 / fps - Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+void SdlApp::RefreshMapping(Engine* engine) {
+    int ww = options_.width, wh = options_.height, dw = ww, dh = wh;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (window_ == nullptr) {
+        ww = dw;
+        wh = dh;
+    }
+    mapping_.Update(ww, wh, dw, dh, options_.minAspect, options_.maxAspect);
+    if (engine != nullptr) {
+        Camera& camera = engine->GetCamera();
+        const PixelRect& vp = mapping_.Viewport();
+        if (camera.ScreenWidth() != vp.w || camera.ScreenHeight() != vp.h) camera.SetScreenSize(vp.w, vp.h);
+    }
+}
+
+void SdlApp::SyncTextInput() {
+    const TextInput* focused = ui_ != nullptr ? ui_->FocusedInput() : nullptr;
+    if (focused != caretInput_) {
+        caretInput_ = focused;
+        caretSince_ = SDL_GetPerformanceCounter();
+    }
+    const bool want = focused != nullptr;
+    if (want == textInputOn_) return;
+    textInputOn_ = want;
+    if (want) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+// ---- events ----------------------------------------------------------------------------------
+
+void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
+    Input& input = engine.GetInput();
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quitRequested_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.NotifyAppBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.NotifyAppReturn();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    input.Reset();
+                    engine.NotifyAppBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    engine.NotifyAppReturn();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // A window manager that never reports the restore still focuses the window.
+                    if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0) {
+                        engine.NotifyAppReturn();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input.Reset();  // the release may never reach us
+                    finger_ = -1;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshMapping(&engine);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                input.QueuePress(mapping_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                input.QueueRelease(mapping_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.QueueMove(mapping_.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ < 0) {  // the first finger is the pointer; others are ignored
+                finger_ = event.tfinger.fingerId;
+                input.QueuePress(mapping_.FromTouch(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == finger_) input.QueueMove(mapping_.FromTouch(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == finger_) {
+                input.QueueRelease(mapping_.FromTouch(event.tfinger.x, event.tfinger.y));
+                finger_ = -1;
+            }
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(engine, event);
+            break;
+        case SDL_TEXTINPUT:
+            if (ui_ != nullptr && ui_->FocusedInput() != nullptr) {
+                ui_->TypeText(event.text.text);
+                caretSince_ = SDL_GetPerformanceCounter();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::HandleKey(Engine& engine, const SDL_Event& event) {
+    (void)engine;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool repeat = event.key.repeat != 0;
+    const bool editing = ui_ != nullptr && ui_->FocusedInput() != nullptr;
+    if (key == SDLK_F11) {
+        if (!repeat) ToggleFullscreen();
+    } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (repeat) return;  // one back step per press
+        if (editing) {
+            ui_->PressKey(UiKey::Escape);
+        } else if (backKey_) {
+            backKey_();
+        }
+    } else if (editing && key == SDLK_BACKSPACE) {
+        ui_->PressKey(UiKey::Backspace);
+        caretSince_ = SDL_GetPerformanceCounter();
+    } else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && !repeat) {
+        ui_->PressKey(UiKey::Enter);
+    }
+}
+
+// ---- drawing and screenshots -----------------------------------------------------------------
+
+bool SdlApp::CaretVisible(double elapsed) {
+    // Solid for a moment after each change (so it never vanishes mid-word), then on and off.
+    constexpr double kSolid = 0.5;
+    constexpr double kPeriod = 1.0;
+    if (elapsed < kSolid) return true;
+    return std::fmod(elapsed - kSolid, kPeriod) >= kPeriod * 0.5;
+}
+
+float SdlApp::NoticeAlpha(double elapsed, float seconds) {
+    constexpr double kFadeIn = 0.15;
+    constexpr double kFadeOut = 0.4;
+    if (elapsed < 0.0 || elapsed >= seconds) return 0.0f;
+    double a = 1.0;
+    if (elapsed < kFadeIn) a = elapsed / kFadeIn;
+    const double left = seconds - elapsed;
+    if (left < kFadeOut) a = std::min(a, left / kFadeOut);
+    return static_cast<float>(std::clamp(a, 0.0, 1.0));
+}
+
+void SdlApp::UpdateNotice() {
+    if (toast_ == nullptr) return;
+    if (std::optional<ToastNotice> latest = toast_->TakeLatest()) {
+        notice_.text = std::move(latest->text);
+        notice_.shownAt = SDL_GetPerformanceCounter();
+        notice_.seconds = ToastSeconds(latest->length);
+        notice_.active = true;
+    }
+}
+
+void SdlApp::RenderContent(const Engine& engine) {
+    drawer_->BeginFrame(mapping_, options_.background);
+    drawer_->DrawScene(engine, drawList_);
+    if (ui_ != nullptr) {
+        drawer_->DrawUi(*ui_, uiDrawList_, CaretVisible(Seconds(caretSince_, SDL_GetPerformanceCounter())));
+    }
+    if (notice_.active) {
+        const float alpha = NoticeAlpha(Seconds(notice_.shownAt, SDL_GetPerformanceCounter()), notice_.seconds);
+        if (alpha <= 0.0f && Seconds(notice_.shownAt, SDL_GetPerformanceCounter()) >= notice_.seconds) {
+            notice_.active = false;
+        } else {
+            drawer_->DrawNotice(notice_.text, alpha);
+        }
+    }
+}
+
+void SdlApp::Draw(Engine& engine) {
+    RenderContent(engine);
+    drew_ = true;
+}
+
+bool SdlApp::SaveScreenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) {
+    auto fail = [&](std::string message) {
+        Log::Warning(message);
+        if (error != nullptr) *error = std::move(message);
+        return false;
+    };
+    RenderContent(engine);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        return fail(std::string("screenshot: no output size: ") + SDL_GetError());
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot == nullptr) return fail(std::string("screenshot: ") + SDL_GetError());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::string message;
+    if (!ok) {
+        message = std::string("screenshot: pixels not read: ") + SDL_GetError();
+    } else if (IMG_SavePNG(shot, file.c_str()) != 0) {
+        ok = false;
+        message = "screenshot: " + file.string() + " not written: " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    return ok ? true : fail(message);
+}
+
+// ---- window ----------------------------------------------------------------------------------
+
+bool SdlApp::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlApp::ToggleFullscreen() {
+    if (window_ == nullptr) return;
+    if (SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("fullscreen not switched: ") + SDL_GetError());
+    }
+}
+
+void SdlApp::GoHome() {
+    if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
+
+}  // namespace tolvar

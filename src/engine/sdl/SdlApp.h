@@ -1,0 +1,198 @@
+#pragma once
+// The desktop backend's window and run loop: one SDL window (or, offscreen, a software surface)
+// showing one Engine's scene and UI, with the mouse and touch as the engine's one pointer, the
+// keyboard's Escape as the device back key, typing forwarded to the focused UI text input, the
+// toasts drawn as an in-game notice, and frame timings for `--stats`.
+//
+//     std::string error;
+//     auto app = SdlApp::Create(options, &error);   // null and a message when it cannot start
+//     Engine engine;                                 // the app outlives the engine it serves
+//     app->SetUi(&ui);                               // draws it and gives it the real fonts
+//     app->Run(engine);                              // until the window is closed
+//
+// One frame (RunFrame): the window's events go to the engine's input and the UI; the main-thread
+// queue is drained; the scene's size follows the window; Engine::Step runs with the real time
+// since the last frame, with this app as its draw hook for that step (rendering the frame); the
+// frame is presented.
+// The frame rate follows the display (vsync) unless SetTargetFps asks for another; without
+// vsync (the software renderer) frames are paced by sleeping to the display's refresh rate.
+//
+// Lifecycle: minimising or hiding the window delivers "app goes to background", restoring it
+// (or it being shown or focused again while not minimised) delivers "app returns"; closing the
+// window delivers "goes to background" before Run returns, so quitting saves like leaving the
+// app does. While in the background no frame runs and the loop waits for window events.
+// GoHome (HomeScreen) minimises the window.
+//
+// SDL is process-wide, so at most one SdlApp lives at a time (Create fails for a second one).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawHook.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Math.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/HomeScreen.h"
+#include "engine/sdl/FrameStats.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlScreenMapping.h"
+#include "engine/ui/UiDrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace tolvar {
+
+class Engine;
+class MainThreadQueue;
+class NoticeToast;
+class SdlGlyphAtlas;
+class SdlRenderer;
+class SdlTextureCache;
+class SoundClipPlayer;
+class TextInput;
+class UiSystem;
+
+struct SdlAppOptions {
+    std::string title = "Tolvar";
+    int width = 1600;   // window size in points (the drawable may be larger on high-DPI screens)
+    int height = 900;
+    bool fullscreen = false;
+    // No window: draw into a software surface of width x height (screenshots, tests, no display).
+    bool offscreen = false;
+    bool vsync = true;
+    // The aspect ratios the game lays itself out for; outside them the scene is letterboxed.
+    float minAspect = 4.0f / 3.0f;
+    float maxAspect = 21.0f / 9.0f;
+    Color background = Color::Black();
+    std::filesystem::path fontFolder = SdlFonts::kSystemFontFolder;
+    // Null: found by Resources::Open (TOLVAR_ASSETS_DIR, next to the program, the install prefix).
+    std::optional<std::filesystem::path> assetsFolder;
+};
+
+class SdlApp final : public DrawHook, public HomeScreen {
+public:
+    static std::unique_ptr<SdlApp> Create(const SdlAppOptions& options, std::string* error = nullptr);
+    ~SdlApp() override;
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // ---- what the app serves (none owned; each must stay valid while frames run) ----
+    // Draws the UI after the scene and forwards typing to it; gives it the real font metrics,
+    // which it keeps: an app that goes before its UI unsets it first (SetUi(nullptr)). The
+    // destructor does not reach the UI, so an engine (and its UI) may also go first.
+    void SetUi(UiSystem* ui);
+    void SetToast(NoticeToast* toast) { toast_ = toast; }
+    void SetMainThreadQueue(MainThreadQueue* queue) { mainQueue_ = queue; }
+    // Called (between frames) when the device back key goes down: Escape, or the system's back
+    // key. While a UI text input has focus, Escape ends its editing instead.
+    void SetBackKeyHandler(std::function<void()> handler) { backKey_ = std::move(handler); }
+
+    // ---- running ----
+    void Run(Engine& engine);
+    // One frame; false once quitting was asked for (the engine has then been sent to the
+    // background).
+    bool RunFrame(Engine& engine);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // 0 (the default) follows the display's refresh rate; otherwise at most this many frames a
+    // second (values are clamped to 1..1000).
+    void SetTargetFps(int fps);
+    int TargetFps() const { return targetFps_; }
+    int DisplayRefreshRate() const;
+    bool VsyncActive() const { return vsyncActive_; }
+
+    // ---- window ----
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    bool IsOffscreen() const { return window_ == nullptr; }
+    void GoHome() override;  // minimises the window
+    const SdlScreenMapping& Mapping() const { return mapping_; }
+
+    // Renders the engine's current state (without stepping it or presenting) and writes it as a
+    // PNG. False with a message when the pixels cannot be read or the file not written.
+    bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file, std::string* error = nullptr);
+
+    // ---- figures ----
+    const FrameStats& Stats() const { return stats_; }
+    // Seconds from Create to the first presented frame; negative before it.
+    double TimeToFirstFrame() const { return timeToFirstFrame_; }
+    std::uint64_t FramesPresented() const { return framesPresented_; }
+
+    // ---- services of the backend ----
+    SdlTextureCache& Textures() { return *textures_; }
+    SdlFonts& Fonts() { return *fonts_; }
+    SoundClipPlayer& Sounds() { return *sounds_; }
+    const std::optional<Resources>& GetResources() const { return resources_; }
+
+    // Applies one window event (RunFrame polls them; tests push their own).
+    void HandleEvent(Engine& engine, const SDL_Event& event);
+    // Whether the caret shows `elapsed` seconds after the field was focused or last typed in.
+    static bool CaretVisible(double elapsed);
+    // The notice's opacity `elapsed` seconds into a notice shown for `seconds`.
+    static float NoticeAlpha(double elapsed, float seconds);
+
+    void Draw(Engine& engine) override;
+
+private:
+    SdlApp();
+    bool Init(const SdlAppOptions& options, std::string* error);
+    void RefreshMapping(Engine* engine);
+    void SyncTextInput();
+    void RenderContent(const Engine& engine);
+    void UpdateNotice();
+    void HandleKey(Engine& engine, const SDL_Event& event);
+    void Pace(std::uint64_t frameStart);
+    double Seconds(std::uint64_t from, std::uint64_t to) const;
+
+    SdlAppOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* offscreenSurface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::optional<Resources> resources_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<SdlGlyphAtlas> glyphs_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SoundClipPlayer> sounds_;
+    SdlScreenMapping mapping_;
+    DrawList drawList_;
+    UiDrawList uiDrawList_;
+
+    UiSystem* ui_ = nullptr;
+    NoticeToast* toast_ = nullptr;
+    MainThreadQueue* mainQueue_ = nullptr;
+    std::function<void()> backKey_;
+
+    struct Notice {
+        std::string text;
+        std::uint64_t shownAt = 0;
+        float seconds = 0.0f;
+        bool active = false;
+    };
+    Notice notice_;
+
+    const TextInput* caretInput_ = nullptr;  // identity only: restarts the blink on a change
+    std::uint64_t caretSince_ = 0;           // the caret shows solid from here, then blinks
+    std::int64_t finger_ = -1;  // the touch that is the pointer; -1: none
+    bool textInputOn_ = false;
+    bool quitRequested_ = false;
+    bool vsyncActive_ = false;
+    bool drew_ = false;
+    int targetFps_ = 0;
+    std::uint64_t createdAt_ = 0;
+    std::uint64_t lastFrame_ = 0;
+    double timeToFirstFrame_ = -1.0;
+    std::uint64_t framesPresented_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,161 @@
+#include "engine/sdl/SdlFonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace tolvar {
+
+namespace {
+
+int ClampSize(int size) { return std::clamp(size, 1, SdlFonts::kMaxSize); }
+
+std::uint64_t FontKey(int face, int size, FontStyle style) {
+    return (static_cast<std::uint64_t>(face) << 20) | (static_cast<std::uint64_t>(style) << 16) |
+           static_cast<std::uint64_t>(size);
+}
+
+std::uint64_t AdvanceKey(int face, int size, FontStyle style, char32_t cp) {
+    return (static_cast<std::uint64_t>(face) << 48) | (static_cast<std::uint64_t>(style) << 44) |
+           (static_cast<std::uint64_t>(size) << 24) | static_cast<std::uint64_t>(cp & 0x1FFFFF);
+}
+
+bool IsFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(std::filesystem::path systemFolder, std::optional<std::filesystem::path> assetsFolder)
+    : systemFolder_(std::move(systemFolder)), assetsFolder_(std::move(assetsFolder)) {
+    faces_.reserve(8);
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, font] : open_) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
+}
+
+std::string SdlFonts::FindFile(std::string_view font, std::string_view base, std::string_view suffix) const {
+    if (assetsFolder_) {
+        std::filesystem::path p = *assetsFolder_ / (std::string(font) + std::string(suffix) + ".ttf");
+        if (IsFile(p)) return p.string();
+    }
+    std::filesystem::path p = systemFolder_ / (std::string(base) + std::string(suffix) + ".ttf");
+    if (IsFile(p)) return p.string();
+    return {};
+}
+
+SdlFonts::Face SdlFonts::Resolve(std::string_view font) const {
+    Face face;
+    face.name = std::string(font);
+    const bool isDefault = font == Text::kDefaultFont || font.empty();
+    if (!isDefault && !Resources::IsSafePath(font)) {
+        Log::Warning("font name refused: \"" + face.name + "\"");
+        return face;
+    }
+    std::string_view path = isDefault ? std::string_view(kDefaultFile) : font;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    face.files[0] = FindFile(path, base, "");
+    if (face.files[0].empty()) {
+        Log::Error("font \"" + face.name + "\" not found: no " + std::string(base) + ".ttf in " +
+                   systemFolder_.string() + (assetsFolder_ ? " or the assets folder" : "") +
+                   " (install fonts-dejavu-core); measuring without it");
+        return face;
+    }
+    face.usable = true;
+    face.files[1] = FindFile(path, base, "-Bold");
+    face.files[2] = FindFile(path, base, "-Oblique");
+    if (face.files[2].empty()) face.files[2] = FindFile(path, base, "-Italic");
+    face.files[3] = FindFile(path, base, "-BoldOblique");
+    if (face.files[3].empty()) face.files[3] = FindFile(path, base, "-BoldItalic");
+    return face;
+}
+
+int SdlFonts::FaceOf(std::string_view font) const {
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i].name == font) return faces_[i].usable ? static_cast<int>(i) : -1;
+    }
+    faces_.push_back(Resolve(font));
+    return faces_.back().usable ? static_cast<int>(faces_.size() - 1) : -1;
+}
+
+_TTF_Font* SdlFonts::Open(int face, int size, FontStyle style) const {
+    if (face < 0 || static_cast<std::size_t>(face) >= faces_.size() || !faces_[face].usable) return nullptr;
+    size = ClampSize(size);
+    const std::uint64_t key = FontKey(face, size, style);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const Face& f = faces_[static_cast<std::size_t>(face)];
+    const std::string& own = f.files[static_cast<std::size_t>(style)];
+    TTF_Font* font = TTF_OpenFont((own.empty() ? f.files[0] : own).c_str(), size);
+    if (font == nullptr) {
+        Log::Error("font file \"" + f.files[0] + "\" does not open: " + TTF_GetError());
+    } else {
+        // Drawn glyph by glyph at the measured advances, so kerning stays off in both.
+        TTF_SetFontKerning(font, 0);
+        if (own.empty() && style != FontStyle::Normal) {
+            int s = TTF_STYLE_NORMAL;
+            if (style == FontStyle::Bold || style == FontStyle::BoldItalic) s |= TTF_STYLE_BOLD;
+            if (style == FontStyle::Italic || style == FontStyle::BoldItalic) s |= TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(font, s);
+        }
+    }
+    open_.emplace(key, font);
+    return font;
+}
+
+bool SdlFonts::CheckDefault(std::string* error) const {
+    const int face = FaceOf(Text::kDefaultFont);
+    if (face >= 0 && Open(face, 16, FontStyle::Normal) != nullptr) return true;
+    if (error != nullptr) {
+        *error = "the default font " + (systemFolder_ / (std::string(kDefaultFile) + ".ttf")).string() +
+                 " is missing or unreadable (install the fonts-dejavu-core package)";
+    }
+    return false;
+}
+
+int SdlFonts::Advance(int face, char32_t codePoint, int size, FontStyle style) const {
+    size = ClampSize(size);
+    const std::uint64_t key = AdvanceKey(face, size, style, codePoint);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    int advance = 0;
+    TTF_Font* font = Open(face, size, style);
+    if (codePoint == U'\n' || codePoint == U'\r') {
+        advance = 0;
+    } else if (font == nullptr || TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), nullptr, nullptr,
+                                                      nullptr, nullptr, &advance) != 0) {
+        advance = fallback_.Advance({}, codePoint, size, style);
+    }
+    advances_.emplace(key, advance);
+    return advance;
+}
+
+int SdlFonts::Advance(std::string_view font, char32_t codePoint, int size, FontStyle style) const {
+    const int face = FaceOf(font);
+    if (face < 0) return fallback_.Advance(font, codePoint, size, style);
+    return Advance(face, codePoint, size, style);
+}
+
+int SdlFonts::LineHeight(std::string_view font, int size, FontStyle style) const {
+    TTF_Font* f = Open(FaceOf(font), size, style);
+    if (f == nullptr) return fallback_.LineHeight(font, size, style);
+    return TTF_FontLineSkip(f);
+}
+
+void SdlFonts::Prepare(std::string_view font, std::string_view text, int size, FontStyle style) const {
+    const int face = FaceOf(font);
+    if (face < 0) return;
+    std::size_t pos = 0;
+    while (pos < text.size()) Advance(face, Utf8::Next(text, pos), size, style);
+}
+
+}  // namespace tolvar

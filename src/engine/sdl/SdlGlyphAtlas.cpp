@@ -1,0 +1,103 @@
+#include "engine/sdl/SdlGlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlFonts.h"
+
+namespace tolvar {
+
+namespace {
+
+constexpr int kPadding = 1;  // keeps filtering from bleeding a neighbour into a glyph's edge
+
+std::uint64_t GlyphKey(int face, char32_t cp, int size, FontStyle style) {
+    return (static_cast<std::uint64_t>(face) << 48) | (static_cast<std::uint64_t>(style) << 44) |
+           (static_cast<std::uint64_t>(size) << 24) | static_cast<std::uint64_t>(cp & 0x1FFFFF);
+}
+
+}  // namespace
+
+SdlGlyphAtlas::SdlGlyphAtlas(SDL_Renderer* renderer, const SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    glyphs_.reserve(1024);
+}
+
+SdlGlyphAtlas::~SdlGlyphAtlas() {
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+}
+
+SDL_Texture* SdlGlyphAtlas::NewPage() {
+    SDL_Texture* page =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (page == nullptr) {
+        Log::Error(std::string("glyph page not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
+    SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
+    pages_.push_back(page);
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    return page;
+}
+
+bool SdlGlyphAtlas::Place(int w, int h, int& x, int& y) {
+    if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
+    if (pages_.empty() && NewPage() == nullptr) return false;
+    if (shelfX_ + w + kPadding > kPageSize) {  // next shelf
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + kPadding > kPageSize && NewPage() == nullptr) return false;
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h + kPadding);
+    return true;
+}
+
+SdlGlyph SdlGlyphAtlas::Render(int face, char32_t cp, int pixelSize, FontStyle style) {
+    SdlGlyph glyph;
+    if (cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r' || cp == 0xA0) return glyph;
+    TTF_Font* font = fonts_.Open(face, pixelSize, style);
+    if (font == nullptr) return glyph;
+    int minx = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, nullptr, nullptr, nullptr, nullptr) != 0) return glyph;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return glyph;
+    SDL_Surface* surface = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                               ? rendered
+                               : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    int x = 0, y = 0;
+    if (surface != nullptr && surface->w > 0 && surface->h > 0 && Place(surface->w, surface->h, x, y)) {
+        const SDL_Rect dst{x, y, surface->w, surface->h};
+        SDL_UpdateTexture(pages_.back(), &dst, surface->pixels, surface->pitch);
+        glyph.page = pages_.back();
+        constexpr float inv = 1.0f / static_cast<float>(kPageSize);
+        glyph.u0 = static_cast<float>(x) * inv;
+        glyph.v0 = static_cast<float>(y) * inv;
+        glyph.u1 = static_cast<float>(x + surface->w) * inv;
+        glyph.v1 = static_cast<float>(y + surface->h) * inv;
+        glyph.width = surface->w;
+        glyph.height = surface->h;
+        // SDL_ttf starts a rendered run at the leftmost ink when a glyph reaches left of its pen.
+        glyph.offsetX = std::min(minx, 0);
+    }
+    if (surface != nullptr && surface != rendered) SDL_FreeSurface(surface);
+    SDL_FreeSurface(rendered);
+    return glyph;
+}
+
+const SdlGlyph& SdlGlyphAtlas::Get(int face, char32_t cp, int pixelSize, FontStyle style) {
+    pixelSize = std::clamp(pixelSize, 1, SdlFonts::kMaxSize);
+    const std::uint64_t key = GlyphKey(face, cp, pixelSize, style);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    return glyphs_.emplace(key, Render(face, cp, pixelSize, style)).first->second;
+}
+
+}  // namespace tolvar

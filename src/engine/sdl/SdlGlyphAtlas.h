@@ -1,0 +1,60 @@
+#pragma once
+// Rasterised glyphs packed into a few large textures, so a text is drawn as one batch of quads
+// at exactly the advances the layout measured. Rendering whole lines into their own textures
+// was the alternative: simpler, but every changed label (the turn timer, a typed name) would make
+// and free a texture, and the drawn width would differ from the measured one by the font's
+// own spacing.
+//
+// Glyphs are rendered white with coverage in alpha; the vertex colour tints them. Pages are
+// kPageSize square, filled shelf by shelf; a glyph is rendered once per face, style and pixel
+// size and kept for the atlas's life.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/FontMetrics.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tolvar {
+
+class SdlFonts;
+
+struct SdlGlyph {
+    SDL_Texture* page = nullptr;  // null: nothing to draw (a space, a failed glyph)
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int width = 0;    // bitmap pixels
+    int height = 0;
+    int offsetX = 0;  // bitmap's left edge from the pen position, pixels
+};
+
+class SdlGlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    SdlGlyphAtlas(SDL_Renderer* renderer, const SdlFonts& fonts);
+    ~SdlGlyphAtlas();
+    SdlGlyphAtlas(const SdlGlyphAtlas&) = delete;
+    SdlGlyphAtlas& operator=(const SdlGlyphAtlas&) = delete;
+
+    // The glyph's bitmap top is the font's ascent line (the top of the font's height).
+    const SdlGlyph& Get(int face, char32_t codePoint, int pixelSize, FontStyle style);
+    std::size_t PageCount() const { return pages_.size(); }
+
+private:
+    bool Place(int w, int h, int& x, int& y);
+    SDL_Texture* NewPage();
+    SdlGlyph Render(int face, char32_t codePoint, int pixelSize, FontStyle style);
+
+    SDL_Renderer* renderer_;
+    const SdlFonts& fonts_;
+    std::vector<SDL_Texture*> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    std::unordered_map<std::uint64_t, SdlGlyph> glyphs_;
+};
+
+}  // namespace tolvar

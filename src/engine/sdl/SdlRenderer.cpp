@@ -1,0 +1,365 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlGlyphAtlas.h"
+#include "engine/sdl/SdlScreenMapping.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
+
+namespace tolvar {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Edge-on (relative: cos(90 deg) in float is 4e-8, not 0) or degenerate.
+bool HasArea(const Vec2 c[4]) {
+    const Vec2 e1 = c[1] - c[0];
+    const Vec2 e2 = c[3] - c[0];
+    const float scale = std::max(e1.SqrLength(), e2.SqrLength());
+    return std::fabs(Cross(e1, e2)) > 1e-6f * scale && scale > 0.0f;
+}
+
+}  // namespace
+
+int SdlRenderer::RasterSize(float pixels) {
+    // Small sizes exactly; larger ones in steps of at most about 4%, so a label whose scale is
+    // being tweened reuses a few rasterised sizes instead of adding glyphs at every frame's size.
+    const int exact = static_cast<int>(std::lround(pixels));
+    if (exact <= 32) return std::max(exact, 0);
+    const int step = exact <= 96 ? 2 : (exact <= 192 ? 4 : 8);
+    return std::min((exact + step / 2) / step * step, SdlFonts::kMaxSize);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, const SdlFonts& fonts,
+                         SdlGlyphAtlas& glyphs)
+    : renderer_(renderer), textures_(textures), fonts_(fonts), glyphs_(glyphs) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::PushVertex(Vec2 screen, Color color, Vec2 uv) {
+    const Vec2 p = mapping_->ToDrawable(screen);
+    SDL_Vertex v;
+    v.position = {p.x, p.y};
+    v.color = ToSdl(color);
+    v.tex_coord = {uv.x, uv.y};
+    vertices_.push_back(v);
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount <= 0) return;
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), vertexCount, indices, indexCount);
+    ++shapes_;
+}
+
+void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background) {
+    mapping_ = &mapping;
+    shapes_ = 0;
+    currentClip_ = -2;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const PixelRect& vp = mapping.Viewport();
+    const SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
+    const SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// ---- sprites ---------------------------------------------------------------------------------
+
+void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
+    engine.BuildDrawList(list);
+    for (const DrawItem& item : list.Items()) DrawSprite(list, item, engine);
+}
+
+void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine) {
+    if (item.image == nullptr || item.color.a <= 0.0f) return;
+    const SdlTexture& tex = textures_.ForImage(*item.image);
+    if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) return;
+    const Camera& camera = engine.GetCamera();
+    const float iu = 1.0f / static_cast<float>(tex.width);
+    const float iv = 1.0f / static_cast<float>(tex.height);
+    auto screen = [&](Vec2 world) { return camera.WorldToScreen(Vec3{world, 0.0f}).XY(); };
+
+    if (item.maskCount == 0) {
+        if (!HasArea(item.corners)) return;
+        vertices_.clear();
+        for (int i = 0; i < 4; ++i) {
+            PushVertex(screen(item.corners[i]), item.color, {item.uv[i].x * iu, item.uv[i].y * iv});
+        }
+        Submit(tex.texture, 4, kQuadIndices, 6);
+        return;
+    }
+    for (int m = 0; m < item.maskCount; ++m) {
+        const ClippedPolygon poly = DrawList::ClipToMask(item, list.MaskOf(item, m));
+        if (poly.count < 3) continue;
+        vertices_.clear();
+        indices_.clear();
+        for (int i = 0; i < poly.count; ++i) {
+            PushVertex(screen(poly.points[i]), item.color, {poly.uv[i].x * iu, poly.uv[i].y * iv});
+        }
+        for (int i = 1; i + 1 < poly.count; ++i) {  // convex: a fan from the first point
+            indices_.push_back(0);
+            indices_.push_back(i);
+            indices_.push_back(i + 1);
+        }
+        Submit(tex.texture, poly.count, indices_.data(), static_cast<int>(indices_.size()));
+    }
+}
+
+// ---- UI --------------------------------------------------------------------------------------
+
+void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
+    if (clip == currentClip_) return;
+    currentClip_ = clip;
+    const PixelRect& vp = mapping_->Viewport();
+    SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
+    if (clip >= 0 && list != nullptr) {
+        const Bounds& b = list->Clips()[static_cast<std::size_t>(clip)];
+        const Vec2 topLeft = mapping_->ToDrawable({b.min.x, b.max.y});
+        SDL_Rect c{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                   static_cast<int>(std::ceil(b.max.x - b.min.x)), static_cast<int>(std::ceil(b.max.y - b.min.y))};
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&rect, &c, &both)) both = {vp.x, vp.y, 0, 0};
+        rect = both;
+    }
+    if (rect.w <= 0 || rect.h <= 0) rect = {vp.x, vp.y, 1, 1};  // SDL takes an empty rectangle as "no clip"
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+namespace {
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (n == &ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SdlRenderer::DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret) {
+    list.Build(ui);
+    const TextInput* focused = showCaret ? ui.FocusedInput() : nullptr;
+    for (const UiDrawItem& item : list.Items()) {
+        SetClip(item.clip, &list);
+        if (item.clip >= 0) {
+            const Bounds& b = list.Clips()[static_cast<std::size_t>(item.clip)];
+            if (b.max.x <= b.min.x || b.max.y <= b.min.y) continue;  // clipped away entirely
+        }
+        DrawUiItem(item);
+        if (focused != nullptr && item.kind == UiDrawKind::Text) {
+            const auto& label = *static_cast<const Text*>(item.graphic);
+            if (label.GetText() == focused->GetText() && IsWithin(label.GetNode(), focused->GetNode())) {
+                DrawCaret(label, item.transform, item.color);
+                focused = nullptr;  // one caret
+            }
+        }
+    }
+    SetClip(-1, nullptr);
+}
+
+void SdlRenderer::DrawCaret(const Text& label, const UiScreenTransform& transform, Color color) {
+    const auto& lines = label.Lines();
+    if (lines.empty()) return;
+    const std::size_t last = lines.size() - 1;
+    const Vec2 topLeft = label.LineTopLeft(last);
+    const float lineHeight = label.LineHeight();
+    const float x = topLeft.x + static_cast<float>(lines[last].width) + static_cast<float>(label.FontSize()) * 0.05f;
+    const float width = std::max(static_cast<float>(label.FontSize()) * 0.07f, 1.0f);
+    const float inset = lineHeight * 0.12f;
+    vertices_.clear();
+    PushVertex(transform.Apply({x, topLeft.y - lineHeight + inset}), color, {});
+    PushVertex(transform.Apply({x + width, topLeft.y - lineHeight + inset}), color, {});
+    PushVertex(transform.Apply({x + width, topLeft.y - inset}), color, {});
+    PushVertex(transform.Apply({x, topLeft.y - inset}), color, {});
+    Submit(nullptr, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::DrawUiItem(const UiDrawItem& item) {
+    if (item.kind == UiDrawKind::Text) {
+        DrawText(*static_cast<const Text*>(item.graphic), item.transform, item.color);
+        return;
+    }
+    if (!HasArea(item.corners)) return;
+    Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Texture* texture = nullptr;
+    if (item.kind == UiDrawKind::Image) {
+        const SpriteImage& sprite = static_cast<const Image*>(item.graphic)->GetSprite();
+        if (!sprite.texture.empty()) {
+            const SdlTexture& tex = textures_.ForImage(sprite);
+            if (tex.texture == nullptr) return;
+            texture = tex.texture;
+            if (!sprite.Empty()) {
+                const float u0 = static_cast<float>(sprite.x) / static_cast<float>(tex.width);
+                const float u1 = static_cast<float>(sprite.x + sprite.width) / static_cast<float>(tex.width);
+                const float v0 = static_cast<float>(sprite.y) / static_cast<float>(tex.height);
+                const float v1 = static_cast<float>(sprite.y + sprite.height) / static_cast<float>(tex.height);
+                uv[0] = {u0, v1};
+                uv[1] = {u1, v1};
+                uv[2] = {u1, v0};
+                uv[3] = {u0, v0};
+            }
+        }
+    } else {  // RawImage: a texture path and a rectangle of it in 0..1 from the bottom left
+        const auto* raw = static_cast<const RawImage*>(item.graphic);
+        const SdlTexture& tex = textures_.ForPath(raw->Texture());
+        if (tex.texture == nullptr) return;
+        texture = tex.texture;
+        const Bounds r = raw->UvRect();
+        uv[0] = {r.min.x, 1.0f - r.min.y};
+        uv[1] = {r.max.x, 1.0f - r.min.y};
+        uv[2] = {r.max.x, 1.0f - r.max.y};
+        uv[3] = {r.min.x, 1.0f - r.max.y};
+    }
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) PushVertex(item.corners[i], item.color, uv[i]);
+    Submit(texture, 4, kQuadIndices, 6);
+}
+
+// ---- text ------------------------------------------------------------------------------------
+
+void SdlRenderer::DrawText(const Text& text, const UiScreenTransform& transform, Color color) {
+    const int face = fonts_.FaceOf(text.Font());
+    if (face < 0) return;
+    const auto& lines = text.Lines();
+    const float lineHeight = text.LineHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        DrawGlyphRun(text.Metrics(), text.Font(), face, text.FontSize(), text.Style(), text.LineText(i), transform,
+                     text.LineTopLeft(i), lineHeight, color);
+    }
+    FlushGlyphs();
+}
+
+void SdlRenderer::FlushGlyphs() {
+    if (!vertices_.empty() && glyphPage_ != nullptr) {
+        Submit(glyphPage_, static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+    glyphPage_ = nullptr;
+}
+
+void SdlRenderer::DrawGlyphRun(const FontMetrics& metrics, std::string_view font, int face, int size,
+                               FontStyle style, std::string_view text, const UiScreenTransform& transform,
+                               Vec2 topLeft, float lineHeight, Color color) {
+    // Glyphs are rasterised at about the size they cover on screen (crisp at any window size)
+    // and placed at the advances the layout measured at the label's own size.
+    const float scale = transform.axisY.Length();
+    if (!(scale > 0.0f)) return;
+    const float exact = static_cast<float>(size) * scale;
+    const int pixelSize = RasterSize(exact);
+    if (pixelSize < 1) return;
+    TTF_Font* ttf = fonts_.Open(face, pixelSize, style);
+    if (ttf == nullptr) return;
+    const float inv = exact / static_cast<float>(pixelSize) / scale;  // bitmap pixels to local units
+    const float fontHeight = static_cast<float>(TTF_FontHeight(ttf)) * inv;  // local units
+    const float top = topLeft.y - std::max(0.0f, lineHeight - fontHeight) * 0.5f;
+    float pen = topLeft.x;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t cp = Utf8::Next(text, pos);
+        const SdlGlyph& g = glyphs_.Get(face, cp, pixelSize, style);
+        if (g.page != nullptr) {
+            if (g.page != glyphPage_) {
+                FlushGlyphs();
+                glyphPage_ = g.page;
+            }
+            const float x0 = pen + static_cast<float>(g.offsetX) * inv;
+            const float x1 = x0 + static_cast<float>(g.width) * inv;
+            const float y1 = top;
+            const float y0 = top - static_cast<float>(g.height) * inv;
+            const int base = static_cast<int>(vertices_.size());
+            PushVertex(transform.Apply({x0, y0}), color, {g.u0, g.v1});
+            PushVertex(transform.Apply({x1, y0}), color, {g.u1, g.v1});
+            PushVertex(transform.Apply({x1, y1}), color, {g.u1, g.v0});
+            PushVertex(transform.Apply({x0, y1}), color, {g.u0, g.v0});
+            for (int k : kQuadIndices) indices_.push_back(base + k);
+        }
+        pen += static_cast<float>(metrics.Advance(font, cp, size, style));
+    }
+}
+
+// ---- notice ----------------------------------------------------------------------------------
+
+void SdlRenderer::DrawNotice(std::string_view text, float alpha) {
+    if (alpha <= 0.0f || text.empty()) return;
+    const int face = fonts_.FaceOf(Text::kDefaultFont);
+    if (face < 0) return;
+    const PixelRect& vp = mapping_->Viewport();
+    const float vw = static_cast<float>(vp.w);
+    const float vh = static_cast<float>(vp.h);
+    const int size = std::clamp(static_cast<int>(std::lround(std::min(vw, vh) * 0.04f)), 14, 64);
+    TextLayout::BreakLines(fonts_, Text::kDefaultFont, text, size, FontStyle::Normal, vw * 0.8f, noticeLines_);
+    int widest = 0;
+    for (const TextLine& line : noticeLines_) widest = std::max(widest, line.width);
+    const float lineHeight = static_cast<float>(fonts_.LineHeight(Text::kDefaultFont, size, FontStyle::Normal));
+    const float pad = static_cast<float>(size) * 0.7f;
+    const float w = static_cast<float>(widest) + 2.0f * pad;
+    const float h = lineHeight * static_cast<float>(noticeLines_.size()) + 2.0f * pad;
+    const float left = (vw - w) * 0.5f;
+    const float bottom = vh * 0.1f;
+
+    // The box: a fan around its centre through the rounded corners.
+    const float radius = std::min(pad, h * 0.5f);
+    const Color boxColor{0.1f, 0.1f, 0.1f, 0.85f * alpha};
+    constexpr int kArc = 6;
+    const Vec2 centres[4] = {{left + w - radius, bottom + radius}, {left + w - radius, bottom + h - radius},
+                             {left + radius, bottom + h - radius}, {left + radius, bottom + radius}};
+    vertices_.clear();
+    indices_.clear();
+    PushVertex({left + w * 0.5f, bottom + h * 0.5f}, boxColor, {});
+    for (int c = 0; c < 4; ++c) {
+        for (int s = 0; s <= kArc; ++s) {
+            const float a = (static_cast<float>(c) * 90.0f - 90.0f + 90.0f * static_cast<float>(s) / kArc) * kDegToRad;
+            PushVertex(centres[c] + Vec2{std::cos(a), std::sin(a)} * radius, boxColor, {});
+        }
+    }
+    const int ring = static_cast<int>(vertices_.size()) - 1;
+    for (int i = 0; i < ring; ++i) {
+        indices_.push_back(0);
+        indices_.push_back(1 + i);
+        indices_.push_back(1 + (i + 1) % ring);
+    }
+    Submit(nullptr, static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+
+    const UiScreenTransform identity;
+    const Color textColor{1.0f, 1.0f, 1.0f, alpha};
+    for (std::size_t i = 0; i < noticeLines_.size(); ++i) {
+        const TextLine& line = noticeLines_[i];
+        const Vec2 topLeft{(vw - static_cast<float>(line.width)) * 0.5f,
+                           bottom + h - pad - lineHeight * static_cast<float>(i)};
+        DrawGlyphRun(fonts_, Text::kDefaultFont, face, size, FontStyle::Normal,
+                     text.substr(line.begin, line.end - line.begin), identity, topLeft, lineHeight, textColor);
+    }
+    FlushGlyphs();
+}
+
+}  // namespace tolvar

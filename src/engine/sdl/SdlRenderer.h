@@ -1,0 +1,93 @@
+#pragma once
+// Draws one frame's content with SDL_RenderGeometry: the engine's sprites (in the draw list's
+// order, each a transformed quad, a masked one cut to its masks' polygons), then the UI's draw
+// list (images, raw images and text, with the fade groups' alpha and the controls' tints already
+// in each item's colour, and scroll-page clip rectangles), then the in-game notice.
+//
+// Everything is computed in engine screen pixels (origin at the viewport's bottom left, y up)
+// and flipped into the drawable by the screen mapping; drawing is clipped to the viewport so
+// nothing spills into the letterbox bars. The vertex buffers are kept between frames, so a
+// frame allocates nothing once they have grown to the scene's size.
+//
+// Sprites: texture pixel coordinates are divided by the loaded texture's size; an edge-on quad
+// (a card turned 90 degrees about y) has no area and is skipped. Several masks over one sprite
+// each draw their part (overlapping masks would draw the overlap twice; the game's masks do not
+// overlap). UI images without a sprite path draw as plain colour rectangles (panels, bars).
+// The focused text field gets a blinking caret at the end of its text.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiDrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace tolvar {
+
+class DrawList;
+class Engine;
+class SdlFonts;
+class SdlGlyphAtlas;
+class SdlScreenMapping;
+class SdlTextureCache;
+class Text;
+class UiSystem;
+struct DrawItem;
+struct UiDrawItem;
+
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, const SdlFonts& fonts, SdlGlyphAtlas& glyphs);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the drawable (the bars black), fills the viewport with the background.
+    void BeginFrame(const SdlScreenMapping& mapping, Color background);
+    void DrawScene(const Engine& engine, DrawList& list);
+    // showCaret: the blink phase; the caret stands after the focused text input's label (the
+    // label in the field's subtree that shows the field's text).
+    void DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret = false);
+    // A rounded box at the bottom centre with the text, alpha 0..1.
+    void DrawNotice(std::string_view text, float alpha);
+
+    // The pixel size glyphs are rasterised at for text covering `pixels` on screen.
+    static int RasterSize(float pixels);
+
+    // Quads (or polygons) submitted since BeginFrame.
+    int ShapesDrawn() const { return shapes_; }
+
+private:
+    void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine);
+    void DrawUiItem(const UiDrawItem& item);
+    void DrawCaret(const Text& label, const UiScreenTransform& transform, Color color);
+    void DrawText(const Text& text, const UiScreenTransform& transform, Color color);
+    void DrawGlyphRun(const FontMetrics& metrics, std::string_view font, int face, int size, FontStyle style,
+                      std::string_view text, const UiScreenTransform& transform, Vec2 topLeft, float lineHeight,
+                      Color color);
+    void FlushGlyphs();
+    void SetClip(int clip, const UiDrawList* list);
+    void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    void PushVertex(Vec2 screen, Color color, Vec2 uv);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache& textures_;
+    const SdlFonts& fonts_;
+    SdlGlyphAtlas& glyphs_;
+    const SdlScreenMapping* mapping_ = nullptr;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* glyphPage_ = nullptr;  // the page the pending glyph quads use
+    std::vector<TextLine> noticeLines_;
+    int currentClip_ = -2;  // -2: none set yet this frame
+    int shapes_ = 0;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,60 @@
+#pragma once
+// Fire-and-forget sound clips through SDL_mixer: Play starts a clip once on a free channel, so
+// clips requested together overlap. Clips are named by resource path without extension (WAV or
+// OGG, through the resources' lookup), decoded on first use and kept for the player's life.
+// When every channel is busy the one playing longest gives way (the newest sound is the one
+// the player just caused). Timing (delays, pausing) is the caller's: this plays now.
+//
+// Failing to open the audio device is logged and the player stays silent; a missing or broken
+// clip is logged once and plays nothing. The game never notices either.
+//
+// Opens and closes the mixer itself (the SDL audio subsystem must be initialised, as SdlApp
+// does); at most one player at a time.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/io/Resources.h"
+
+struct Mix_Chunk;
+
+namespace tolvar {
+
+class SoundClipPlayer {
+public:
+    static constexpr int kChannels = 16;
+
+    explicit SoundClipPlayer(std::optional<Resources> resources);
+    ~SoundClipPlayer();
+    SoundClipPlayer(const SoundClipPlayer&) = delete;
+    SoundClipPlayer& operator=(const SoundClipPlayer&) = delete;
+
+    bool IsOpen() const { return open_; }
+
+    // True when the clip started.
+    bool Play(std::string_view clipPath);
+    // Decodes a clip ahead of its first Play; true when it is ready.
+    bool Preload(std::string_view clipPath);
+    void StopAll();
+    // Channels sounding now.
+    int Playing() const;
+    std::size_t LoadedCount() const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    Mix_Chunk* Chunk(std::string_view clipPath);
+
+    std::optional<Resources> resources_;
+    std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_;  // null: failed
+    bool open_ = false;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,442 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/SpriteMask.h"
+#include "engine/platform/NoticeToast.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/ScrollPage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiSystem.h"
+
+namespace tolvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;  // camera 10 units tall: 30 pixels per unit
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Lifecycle : public Component {
+public:
+    Lifecycle() : Component(FrameSteps::None) {}
+    int background = 0;
+    int returned = 0;
+
+protected:
+    void OnAppBackground() override { ++background; }
+    void OnAppReturn() override { ++returned; }
+};
+
+class SdlAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir_ = fs::temp_directory_path() / ("tolvar_sdl_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "sprites");
+        // A plain white 64 x 64 sprite; the sprites' colours tint it.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "white.png").c_str()), 0);
+        SDL_FreeSurface(s);
+
+        SdlAppOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.assetsFolder = dir_;
+        std::string error;
+        app_ = SdlApp::Create(options, &error);
+        ASSERT_NE(app_, nullptr) << error;
+        shot_ = dir_ / "shot.png";
+        ASSERT_TRUE(app_->RunFrame(engine_));  // lays the camera out for the surface
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // A 2 x 2 world-unit sprite (60 x 60 pixels) of the given colour.
+    Sprite& AddSprite(Vec3 position, Color color, int order = 0) {
+        Node& node = engine_.Root().CreateChild("sprite");
+        node.SetLocalPosition(position);
+        SpriteImage image;
+        image.texture = "sprites/white";
+        image.width = 64;
+        image.height = 64;
+        image.pixelsPerUnit = 32.0f;
+        Sprite& sprite = node.AddComponent<Sprite>(image);
+        sprite.SetColor(color);
+        sprite.SetDrawOrder(order);
+        return sprite;
+    }
+
+    // Renders the engine's state to a PNG and reads it back.
+    void Shoot() {
+        std::string error;
+        ASSERT_TRUE(app_->SaveScreenshot(engine_, shot_, &error)) << error;
+        if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+        SDL_Surface* loaded = IMG_Load(shot_.c_str());
+        ASSERT_NE(loaded, nullptr);
+        pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(pixels_->w, kWidth);
+        ASSERT_EQ(pixels_->h, kHeight);
+    }
+    // x, y in engine screen pixels (origin bottom left).
+    Rgb At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(pixels_->pixels) + (kHeight - 1 - y) * pixels_->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    }
+    int LitPixels(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = At(x, y);
+                n += (c.r + c.g + c.b) > 30 ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    Engine engine_;
+    std::unique_ptr<SdlApp> app_;
+    fs::path dir_;
+    fs::path shot_;
+    SDL_Surface* pixels_ = nullptr;
+
+public:
+    ~SdlAppTest() override {
+        if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+    }
+};
+
+TEST_F(SdlAppTest, SpriteShowsWhereItIsAndNowhereElse) {
+    AddSprite({0, 0, 0}, {1, 0, 0, 1});
+    AddSprite({4, 2, 0}, {0, 0, 1, 1});
+    Shoot();
+    const Rgb centre = At(200, 150);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g + centre.b, 10);
+    EXPECT_GT(At(200 + 120, 150 + 60).b, 240);  // world (4, 2)
+    EXPECT_EQ(LitPixels(0, 0, 40, 40), 0);       // background
+    // 60 pixels wide: lit inside, dark just outside.
+    EXPECT_GT(At(200 + 27, 150).r, 200);
+    EXPECT_LT(At(200 + 33, 150).r, 20);
+    EXPECT_EQ(app_->Textures().LoadedCount(), 1u);  // one texture for both sprites
+}
+
+TEST_F(SdlAppTest, DrawOrderDecidesWhichSpriteIsOnTop) {
+    AddSprite({0, 0, 0}, {1, 0, 0, 1}, 1);
+    AddSprite({0, 0, -5}, {0, 0, 1, 1}, 0);  // nearer, but a lower order: underneath
+    Shoot();
+    EXPECT_GT(At(200, 150).r, 240);
+    EXPECT_LT(At(200, 150).b, 10);
+}
+
+TEST_F(SdlAppTest, TurningAboutYNarrowsTheSpriteToNothingEdgeOn) {
+    Sprite& sprite = AddSprite({0, 0, 0}, {1, 1, 1, 1});
+    sprite.GetNode().SetLocalEulerAngles({0, 60, 0});  // half as wide: 30 pixels
+    Shoot();
+    EXPECT_GT(At(200 + 12, 150).r, 200);
+    EXPECT_LT(At(200 + 18, 150).r, 20);
+    EXPECT_GT(At(200, 150 + 27).r, 200);  // the height is unchanged
+
+    sprite.GetNode().SetLocalEulerAngles({0, 90, 0});
+    Shoot();
+    EXPECT_EQ(LitPixels(0, 0, kWidth, kHeight), 0);
+}
+
+TEST_F(SdlAppTest, MaskCropsTheMaskedSprite) {
+    Sprite& sprite = AddSprite({0, 0, 0}, {0, 1, 0, 1});
+    sprite.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Node& maskNode = engine_.Root().CreateChild("mask");
+    maskNode.SetLocalPosition({-1, 0, 0});
+    maskNode.AddComponent<SpriteMask>().SetSize({2, 2});  // covers x in [-2, 0]: the sprite's left half
+    Shoot();
+    EXPECT_GT(At(200 - 15, 150).g, 240);
+    EXPECT_LT(At(200 + 15, 150).g, 10);
+    EXPECT_EQ(LitPixels(202, 0, kWidth, kHeight), 0);
+
+    maskNode.SetLocalPosition({10, 0, 0});  // slid off: nothing shows
+    Shoot();
+    EXPECT_EQ(LitPixels(0, 0, kWidth, kHeight), 0);
+}
+
+TEST_F(SdlAppTest, UiImagesAndTextAreDrawnOverTheScene) {
+    AddSprite({0, 0, 0}, {1, 0, 0, 1});
+    UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
+    app_->SetUi(&ui);
+    RectNode& canvas = ui.CreateScreenCanvas(engine_.Root(), "Overlay", {.referenceSize = {400, 300}});
+    RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.5f, 0.5f}, {20, 20}));
+    panel.AddComponent<Image>().SetColor({0, 0, 1, 1});  // no sprite: a plain blue square
+    RectNode& label = RectNode::Create(canvas, "Label", RectLayout::Fixed({0.5f, 0.0f}, {300, 60}, {0, 40}));
+    Text& text = label.AddComponent<Text>("Hello");
+    text.SetFontSize(32);
+    text.SetAlignment(TextAlignX::Center, TextAlignY::Middle);
+    RectNode& picture = RectNode::Create(canvas, "Picture", RectLayout::Fixed({1.0f, 1.0f}, {20, 20}, {-20, -20}));
+    picture.AddComponent<RawImage>("sprites/white").SetColor({0, 1, 0, 1});
+    ASSERT_TRUE(app_->RunFrame(engine_));
+
+    // The UI measures with the real font now.
+    EXPECT_EQ(&ui.Metrics(), static_cast<const FontMetrics*>(&app_->Fonts()));
+    Shoot();
+    EXPECT_GT(At(200, 150).b, 240);     // the panel over the red sprite
+    EXPECT_GT(At(200 + 20, 150).r, 240);  // the sprite beside it
+    const int lit = LitPixels(50, 10, 350, 70);
+    EXPECT_GT(lit, 100);  // "Hello" drawn
+    // Centred: about as much ink left of the middle as right of it.
+    const int left = LitPixels(50, 10, 200, 70);
+    EXPECT_GT(left, lit / 4);
+    EXPECT_LT(left, lit * 3 / 4);
+    EXPECT_EQ(LitPixels(0, 80, 40, 300), 0);
+    EXPECT_GT(At(kWidth - 20, kHeight - 20).g, 240);  // the raw image, top right
+    app_->SetUi(nullptr);
+}
+
+TEST_F(SdlAppTest, ScrollPagesClipTheirContentAndDisabledControlsLookDimmed) {
+    UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
+    app_->SetUi(&ui);
+    RectNode& canvas = ui.CreateScreenCanvas(engine_.Root(), "Overlay", {.referenceSize = {400, 300}});
+    RectNode& view = RectNode::Create(canvas, "View", RectLayout::Fixed({0.5f, 0.5f}, {100, 100}));
+    view.AddComponent<ScrollPage>();
+    RectNode::Create(view, "Row", RectLayout::Fixed({0.5f, 0.5f}, {300, 20})).AddComponent<Image>();
+    RectNode& off = RectNode::Create(canvas, "Off", RectLayout::Fixed({0.0f, 0.0f}, {40, 40}, {30, 30}));
+    off.AddComponent<Image>();
+    off.AddComponent<Button>().SetInteractable(false);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    Shoot();
+    EXPECT_GT(At(200 + 45, 150).r, 240);  // inside the page
+    EXPECT_EQ(LitPixels(255, 130, 400, 170), 0);  // the row's part outside it
+    EXPECT_EQ(LitPixels(0, 130, 145, 170), 0);
+    // White x the disabled tint (0.78, alpha 0.5) over black.
+    EXPECT_NEAR(At(30, 30).r, 0.78 * 0.5 * 255, 4);
+    app_->SetUi(nullptr);
+}
+
+TEST_F(SdlAppTest, PointerEventsReachTheEngineFlippedAndOneAtATime) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = 100;
+    e.button.y = 50;
+    app_->HandleEvent(engine_, e);
+    engine_.Step(0.016f);
+    EXPECT_TRUE(engine_.GetInput().PointerDown());
+    EXPECT_EQ(engine_.GetInput().PointerPosition(), Vec2(100, 250));
+
+    e.type = SDL_MOUSEBUTTONUP;
+    app_->HandleEvent(engine_, e);
+    engine_.Step(0.016f);
+    EXPECT_TRUE(engine_.GetInput().PointerUp());
+
+    // A touch (normalised), and a second finger meanwhile, which is not the pointer.
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = 0.25f;
+    f.tfinger.y = 0.5f;
+    app_->HandleEvent(engine_, f);
+    f.tfinger.fingerId = 8;
+    f.tfinger.x = 0.9f;
+    app_->HandleEvent(engine_, f);
+    engine_.Step(0.016f);
+    EXPECT_TRUE(engine_.GetInput().PointerDown());
+    EXPECT_EQ(engine_.GetInput().PointerPosition(), Vec2(100, 150));
+    f.type = SDL_FINGERUP;
+    app_->HandleEvent(engine_, f);  // the second finger lifts: nothing
+    engine_.Step(0.016f);
+    EXPECT_TRUE(engine_.GetInput().PointerHeld());
+    f.tfinger.fingerId = 7;
+    app_->HandleEvent(engine_, f);
+    engine_.Step(0.016f);
+    EXPECT_TRUE(engine_.GetInput().PointerUp());
+
+    // Mouse events SDL makes up from touches are not a second pointer.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    app_->HandleEvent(engine_, e);
+    engine_.Step(0.016f);
+    EXPECT_FALSE(engine_.GetInput().PointerDown());
+}
+
+TEST_F(SdlAppTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
+    int backs = 0;
+    app_->SetBackKeyHandler([&] { ++backs; });
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_ESCAPE;
+    app_->HandleEvent(engine_, k);
+    k.key.repeat = 1;  // held down: still one press
+    app_->HandleEvent(engine_, k);
+    EXPECT_EQ(backs, 1);
+
+    UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
+    app_->SetUi(&ui);
+    RectNode& canvas = ui.CreateScreenCanvas(engine_.Root(), "Overlay", {.referenceSize = {400, 300}});
+    TextInput& field = RectNode::Create(canvas, "Name", RectLayout::Fixed({0.5f, 0.5f}, {200, 40}))
+                           .AddComponent<TextInput>();
+    engine_.Step(0.016f);
+    field.Focus();
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, "Ann", sizeof(t.text.text));
+    app_->HandleEvent(engine_, t);
+    k.key.repeat = 0;
+    k.key.keysym.sym = SDLK_BACKSPACE;
+    app_->HandleEvent(engine_, k);
+    EXPECT_EQ(field.GetText(), "An");
+    k.key.keysym.sym = SDLK_ESCAPE;
+    app_->HandleEvent(engine_, k);
+    EXPECT_EQ(backs, 1);  // ended the edit instead
+    EXPECT_FALSE(field.IsFocused());
+    app_->SetUi(nullptr);
+}
+
+TEST_F(SdlAppTest, TheFocusedFieldShowsACaretAfterItsText) {
+    UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
+    app_->SetUi(&ui);
+    RectNode& canvas = ui.CreateScreenCanvas(engine_.Root(), "Overlay", {.referenceSize = {400, 300}});
+    RectNode& fieldNode = RectNode::Create(canvas, "Name", RectLayout::Fixed({0.0f, 0.0f}, {200, 40}, {150, 150}));
+    TextInput& field = fieldNode.AddComponent<TextInput>();
+    Text& label = RectNode::Create(fieldNode, "Label", RectLayout::Fill()).AddComponent<Text>();
+    label.SetFontSize(24);
+    field.SetLabel(&label);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    Shoot();
+    EXPECT_EQ(LitPixels(0, 0, kWidth, kHeight), 0);  // not focused: no caret
+
+    field.Focus();
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, "Ann", sizeof(t.text.text));
+    app_->HandleEvent(engine_, t);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    Shoot();
+    const int end = 50 + label.Lines()[0].width;  // the field's left edge is at x 50
+    EXPECT_GE(LitPixels(end, 140, end + 4, 160), 20);      // the caret: 20 rows lit
+    EXPECT_EQ(LitPixels(end + 6, 130, end + 40, 170), 0);  // nothing after it
+    EXPECT_GT(LitPixels(50, 135, end, 165), 40);           // the text before it
+
+    EXPECT_TRUE(SdlApp::CaretVisible(0.2));
+    EXPECT_FALSE(SdlApp::CaretVisible(0.7));
+    EXPECT_TRUE(SdlApp::CaretVisible(1.2));
+    app_->SetUi(nullptr);
+}
+
+TEST_F(SdlAppTest, MinimiseRestoreAndQuitDeliverTheLifecycle) {
+    Lifecycle& life = engine_.Root().AddComponent<Lifecycle>();
+    ASSERT_TRUE(app_->RunFrame(engine_));  // created
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    app_->HandleEvent(engine_, w);
+    EXPECT_TRUE(engine_.InBackground());
+    const auto frames = app_->FramesPresented();
+    EXPECT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->FramesPresented(), frames);  // no frame runs in the background
+    w.window.event = SDL_WINDOWEVENT_RESTORED;
+    app_->HandleEvent(engine_, w);
+    EXPECT_FALSE(engine_.InBackground());
+    EXPECT_EQ(life.background, 1);
+    EXPECT_EQ(life.returned, 1);
+
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    EXPECT_FALSE(app_->RunFrame(engine_));
+    EXPECT_TRUE(engine_.InBackground());  // quitting saves like leaving
+    EXPECT_EQ(life.background, 2);
+}
+
+TEST_F(SdlAppTest, FramesAreTimedAndTheToastIsDrawnThenFades) {
+    EXPECT_GE(app_->TimeToFirstFrame(), 0.0);
+    NoticeToast toast;
+    app_->SetToast(&toast);
+    toast.Show("Game Progress Saved", ToastLength::Short);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_GE(app_->Stats().Count(), 2u);
+    EXPECT_GT(app_->Stats().Mean(), 0.0);
+    SDL_Delay(300);  // past the fade-in
+    Shoot();
+    EXPECT_GT(LitPixels(100, 10, 300, 80), 50);  // bottom centre
+    EXPECT_EQ(LitPixels(0, 150, kWidth, kHeight), 0);
+
+    struct Case {
+        double elapsed;
+        float alpha;
+    };
+    for (const Case c : {Case{0.0, 0.0f}, Case{0.075, 0.5f}, Case{1.0, 1.0f}, Case{1.8, 0.5f}, Case{2.0, 0.0f},
+                         Case{5.0, 0.0f}}) {
+        EXPECT_NEAR(SdlApp::NoticeAlpha(c.elapsed, 2.0f), c.alpha, 1e-4) << c.elapsed;
+    }
+    app_->SetToast(nullptr);
+}
+
+TEST_F(SdlAppTest, AWindowOnTheOffscreenDriverDrawsInSoftware) {
+    app_.reset();
+    // The software renderer onto the window's own pixels, as on a machine without GL (a GL
+    // driver, where there is one, keeps allocations the leak checker would report).
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    SdlAppOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.assetsFolder = dir_;
+    std::string error;
+    app_ = SdlApp::Create(options, &error);
+    ASSERT_NE(app_, nullptr) << error;
+    EXPECT_FALSE(app_->IsOffscreen());
+    AddSprite({0, 0, 0}, {1, 0, 0, 1});
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->FramesPresented(), 1u);
+    Shoot();
+    EXPECT_GT(At(200, 150).r, 240);
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+}
+
+TEST_F(SdlAppTest, OnlyOneAppAtATimeAndMissingSpritesDrawNothing) {
+    std::string error;
+    EXPECT_EQ(SdlApp::Create({}, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+
+    Sprite& sprite = AddSprite({0, 0, 0}, {1, 1, 1, 1});
+    SpriteImage image = sprite.Image();
+    image.texture = "sprites/none";
+    sprite.SetImage(image);
+    Shoot();
+    EXPECT_EQ(LitPixels(0, 0, kWidth, kHeight), 0);
+    EXPECT_FALSE(app_->Textures().Describe("sprites/none").has_value());
+    const auto white = app_->Textures().Describe("sprites/white");
+    ASSERT_TRUE(white.has_value());
+    EXPECT_EQ(white->width, 64);
+    EXPECT_NE(white->textureHandle, 0u);
+}
+
+}  // namespace
+}  // namespace tolvar
