@@ -10,6 +10,7 @@
 #include "round/PlayerStatus.h"
 #include "round/ProgressBar.h"
 #include "round/RoundController.h"
+#include "round/SaveAndRead.h"
 #include "shell/GameStart.h"
 #include "table/BasicBubble.h"
 #include "table/BasicMessageBar.h"
@@ -104,9 +105,14 @@ ScreenLayout::ScreenLayout(Engine& engine, TweenEngine& tweens, PreferenceStore&
     gameStart = &screen->AddComponent<GameStart>(*round);
     gameStart->layers = {gameProcessing, game, cards.Cards};
 
+    // On the always-active screen node, so the saved stack is read a frame before the controller
+    // (inactive until GameStart shows the table) starts and restores it.
+    saveAndRead = &screen->AddComponent<SaveAndRead>(cardInfo, *round, *roundScene, store);
+    round->saveAndRead = saveAndRead;
+
     // The controller decides a frame's move before the table catches its cards up and the timer
     // reads the new state.
-    engine.SetUpdateOrder({round, &cards, progressBar, gameStart});
+    engine.SetUpdateOrder({round, &cards, progressBar, saveAndRead, gameStart});
 }
 
 ScreenLayout::~ScreenLayout() = default;

@@ -33,6 +33,7 @@ class PlayerStatus;
 class PreferenceStore;
 class ProgressBar;
 class RoundController;
+class SaveAndRead;
 class TweenEngine;
 
 // ---- 1. Scene values -----------------------------------------------------------------------------
@@ -68,6 +69,9 @@ public:
     ProgressBar* progressBar = nullptr;
     std::array<PlayerStatus*, 6> markers{};
     GameStart* gameStart = nullptr;
+    // The saved-game keeper. It saves nothing until the program gives it the data folder
+    // (saveAndRead->SetDataFolder, before the first frame); tests give it a temporary one.
+    SaveAndRead* saveAndRead = nullptr;
 
     Node* screen = nullptr;          // always active: GameStart
     Node* gameProcessing = nullptr;  // the round controller, the turn timer

@@ -9,6 +9,7 @@
 #include "opponents/AI.h"
 #include "round/PlayerStatus.h"
 #include "round/ProgressBar.h"
+#include "round/RoundObserver.h"
 #include "round/SeatLayout.h"
 
 namespace tolvar {
@@ -31,7 +32,8 @@ float RoundController::DeltaTime() const {
 
 void RoundController::OnCreate() {
     RoundState = Status::Begin;
-    retractStack.clear();
+    // The stack starts empty with the object. It is not emptied here: the controller is created
+    // when its layer is first shown, after the saved-game keeper has put the saved stack in it.
     scene.SetGameOverVisible(false);
     lastLosser = -1;
     firstRound = true;
@@ -39,9 +41,8 @@ void RoundController::OnCreate() {
 }
 
 void RoundController::Start() {
-    // Restoring the saved undo stack's newest snapshot (Retract) belongs with undo and is not
-    // built yet: until it is, a saved stack leaves the seat list empty, so a new game is dealt
-    // (and its Initialize empties the stack), as for a finished or missing saved game.
+    RestoreSavedGame();
+    // No saved game, or a finished one: a new game is dealt on the next frame.
     if (Player_Gaming.size() <= 1) {
         RoundState = Status::Begin;
         scene.SetGameOverVisible(false);
@@ -86,6 +87,7 @@ void RoundController::BeginGame() {
 
     ActivateNpcStatusDisplay();
     Card_Ctr.SetUp();
+    if (observer) observer->OnGameSetUp();
 
     scene.DestroyCards();
     scene.CreateDrawpile();
@@ -121,7 +123,7 @@ Routine RoundController::WaitForStart() {
 }
 
 void RoundController::Initialize() {
-    records.SetBeginningFlag(true);
+    SetBeginningFlag(true);
     firstRound = true;
     playCard_flag = false;
     pass_flag = false;
@@ -170,6 +172,7 @@ void RoundController::OnStart() {
         Attacker = Option(setting.FirstRoundPlayer) == 1 ? NextPlayer(loser, n - 1) : NextPlayer(loser);
     }
     Defender = NextPlayer(Attacker);
+    if (observer) observer->OnOpen(Attacker, Defender);
     SaveGameData();
     records.LogStartGame();
 }
@@ -208,6 +211,7 @@ const std::vector<Card_I>& RoundController::GetPlayableCard(bool ifAtk) {
 
 void RoundController::RemoveFromGame(Player seat) {
     const auto it = std::find(Player_Gaming.begin(), Player_Gaming.end(), seat);
+    if (observer && it != Player_Gaming.end()) observer->OnOut(seat);
     if (it != Player_Gaming.end()) Player_Gaming.erase(it);
 }
 
@@ -320,6 +324,7 @@ void RoundController::ActivateNpcStatusDisplay() {
 void RoundController::TakeAndPass() {
     if (RoundState == Status::DefRound && Defender == Player::player) {
         SaveGameData();
+        if (observer) observer->OnTake(Defender);
         take_flag = true;
     } else if (RoundState == Status::AtkRound && Attacker == Player::player) {
         SaveGameData();

@@ -9,7 +9,7 @@
 //      pause and resume, the button handlers (RoundController.cpp)
 //   2. The attack and defence turns (RoundController_Turns.cpp)
 //   3. The end of a bout, seats going out and the end of a game (RoundController_Ending.cpp)
-//   4. Snapshots (RoundController_Snapshot.cpp; restoring them, undo, comes with the saved game)
+//   4. Snapshots, undo and the start-up restore (RoundController_Snapshot.cpp)
 //
 // It is the opponents' IRoundView and the table's ITableRound: both read the round through it,
 // and the table's input writes the human's drop flags back through the latter.
@@ -43,7 +43,9 @@ namespace tolvar {
 
 class AI;
 class ProgressBar;
+class RoundObserver;
 class PlayerStatus;
+class SaveAndRead;
 
 class RoundController final : public Component, public IRoundView, public ITableRound {
 public:
@@ -107,6 +109,9 @@ public:
     // Snapshots: push the current state; drop the newest; how many there are.
     void SaveGameData();
     void SavingPop();
+    // Undo: restores the newest snapshot, popping it unless it is the opening of the game; the
+    // saved game follows at once and the table is re-laid.
+    void Retract();
     int GetRetractCount() const { return static_cast<int>(retractStack.size()); }
 
     // The handlers the buttons call (take/pass, transfer, defend, next game, restart).
@@ -177,6 +182,8 @@ public:
     RoundRecords& records;
     AI* AI_system = nullptr;            // must be set before the first game is played
     ProgressBar* progressBar = nullptr;  // optional
+    RoundObserver* observer = nullptr;   // optional: told of every game event
+    SaveAndRead* saveAndRead = nullptr;  // optional: without it nothing is saved
     // The seat markers by seat number (index 0 the human's); entries may be null.
     std::array<PlayerStatus*, kSeatCount> Npcs_status{};
 
@@ -199,6 +206,10 @@ private:
     bool ComputerMayAct();
     void RemoveFromGame(Player seat);
     void RefreshSeatNames();
+    // The saved-game keeper's beginning_flag (and the records' view of it).
+    void SetBeginningFlag(bool value);
+    // Start-up: resumes the saved game the keeper loaded, if any.
+    void RestoreSavedGame();
 
     // 2.
     void AtkRoundStep();

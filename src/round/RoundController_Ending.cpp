@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "round/PlayerStatus.h"
 #include "round/RoundController.h"
+#include "round/RoundObserver.h"
 
 namespace tolvar {
 
@@ -30,6 +31,7 @@ void RoundController::EndingRoundStep() {
     }
 
     for (const Player seat : Player_Gaming) BubbleAnimation(seat, 3);
+    if (observer) observer->OnBoutOver(take_flag, Defender);
 
     if (take_flag) {
         if (Defender == Player::player) {
@@ -57,6 +59,7 @@ void RoundController::EndingRoundStep() {
         Attacker = take_flag ? NextPlayer(Defender) : Defender;
         Defender = NextPlayer(Attacker);
         RoundState = Status::AtkRound;
+        if (observer) observer->OnNextBout(Attacker, Defender);
     }
 
     if (Card_Ctr.ifMoreThanOneTrump()) UnequalFight_flag = false;
@@ -162,6 +165,7 @@ Routine RoundController::IWinMarkAnimUntil(Player seat) {
 // ---- The end of a game -------------------------------------------------------------------------
 
 void RoundController::GameEndDraw() {
+    if (observer) observer->OnGameEnd(Player::none);
     scene.SetUndoButtonVisible(false);
     RoundState = Status::idle;
     records.AddGameComplete();
@@ -177,6 +181,7 @@ void RoundController::GameEndDraw() {
 }
 
 void RoundController::GameEndLoser(Player loser) {
+    if (observer) observer->OnGameEnd(loser);
     scene.SetUndoButtonVisible(false);
     RoundState = Status::idle;
     records.AddGameComplete();

@@ -4,6 +4,7 @@
 #include "opponents/AI.h"
 #include "round/ProgressBar.h"
 #include "round/RoundController.h"
+#include "round/RoundObserver.h"
 
 namespace tolvar {
 
@@ -53,6 +54,7 @@ void RoundController::AtkRoundStep() {
                ((Card_Ctr.ifAtkDeskFull() && Option(setting.MaximumOfAtk) == 1) ||
                 (Option(setting.FirstTurnAtkLimit) == 1 && firstRound && atkCount >= 5))) {
         // 3. The table is full during a combo: the attacker is done.
+        if (observer) observer->OnDone(Attacker);
         BubbleAnimation(Attacker, 2);
         RoundState = Status::DefRound;
         passflag_count += 1;
@@ -64,11 +66,13 @@ void RoundController::AtkRoundStep() {
         } else {
             if (Attacker == Player::player) scene.StopSentAtkDefMsg();
             if (Combo) {
+                if (observer) observer->OnDone(Attacker);
                 pass_flag = false;
                 Combo = false;
                 BubbleAnimation(Attacker, 2);
                 RoundState = take_flag ? Status::AtkRound : Status::DefRound;
             } else {
+                if (observer) observer->OnPass(Attacker);
                 BubbleAnimation(Attacker, 0);
                 pass_flag = false;
                 passflag_count += 1;
@@ -109,6 +113,7 @@ void RoundController::AttackCard() {
         scene.AddCancelPlayCardAnimation(playedCard);
         return;
     }
+    if (observer) observer->OnAttack(Attacker, playedCard);
     const bool human = Attacker == Player::player;
     if (human) scene.StopSentAtkDefMsg();
     scene.AddPlayAtkCardAnimation(playedCard, Attacker);
@@ -165,6 +170,7 @@ void RoundController::DefRoundStep() {
             }
         } else if (Sleep(2.0f * intervalTime)) {
             if (!take_flag) SaveGameData();
+            if (observer) observer->OnTake(Defender);
             take_flag = true;
         }
     } else if (ComputerMayAct()) {
@@ -173,6 +179,7 @@ void RoundController::DefRoundStep() {
             playedCard = card;
             playCard_flag = true;
         } else {
+            if (observer) observer->OnTake(Defender);
             take_flag = true;
         }
     }
@@ -214,6 +221,7 @@ void RoundController::DefendCard() {
     // 2. Transfer.
     if (transfer && !noTranfer && bout.SeatCount() >= 2 && nothingBeaten && ifDefenderCanTransfer() &&
         Card_Ctr.TransferJudge(playedCard)) {
+        if (observer) observer->OnTransfer(Defender, playedCard);
         if (human) {
             scene.StopSentAtkDefMsg();
             if (progressBar != nullptr) progressBar->Initialized();
@@ -256,6 +264,7 @@ void RoundController::DefendCard() {
         if (!Card_Ctr.DefJudge(playedCard)) return;
         const int index = Card_Ctr.FirstUnbeatenIndex();
         const Card_I atkCard = Card_Ctr.Desk_Atk[static_cast<std::size_t>(index)];
+        if (observer) observer->OnDefend(Defender, playedCard, atkCard);
         scene.AddPlayDefCardAnimation(playedCard, atkCard, Defender);
         if (!Card_Ctr.Defend(Defender, playedCard)) {
             Log::Error("RoundController: defence refused by the rules engine");
@@ -307,6 +316,7 @@ void RoundController::DefendCard() {
 void RoundController::HumanBeatsChosenCard() {
     scene.StopSentAtkDefMsg();
     if (!DontSave_flag) SaveGameData();
+    if (observer) observer->OnDefend(Player::player, playedCard, beDfendedCard);
     scene.AddPlayDefCardAnimation(playedCard, beDfendedCard, Player::player);
     if (!Card_Ctr.Defend(Player::player, playedCard, beDfendedCard)) {
         // A stale target (already beaten, or not beaten by this card): the card goes back.

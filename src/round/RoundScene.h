@@ -59,6 +59,8 @@ public:
     virtual void CreateDrawpile() {}
     virtual void ShowTrumpCard() {}
     virtual void ResetDrawPile() {}
+    // Undo: every tween stops and every card is re-laid from the restored piles.
+    virtual void RetractAnimation() {}
     // Every running animation (tweens and delayed calls) is killed.
     virtual void KillAllAnimations() {}
     // The animation engine's global time scale: 0 freezes every animation and delayed call.
@@ -71,6 +73,7 @@ public:
     virtual void SetTransdefendCard(const Card_I&) {}
     virtual void HideTransferFrame() {}
     virtual void FadeTransferFrame(float /*alpha*/, float /*duration*/) {}
+    virtual void MoveTransferFrame(Vec3 /*worldPosition*/, float /*duration*/) {}
     // Alpha and world x, y of the transfer frame, for the snapshot record.
     virtual void GetTransferFrame(float& alpha, float& x, float& y) const { alpha = x = y = 0.0f; }
     virtual void HideTrumpSuitDisplay() {}

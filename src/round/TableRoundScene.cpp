@@ -55,6 +55,7 @@ void TableRoundScene::DestroyCards() { table.DestroyCards(); }
 void TableRoundScene::CreateDrawpile() { table.CreateDrawpile(); }
 void TableRoundScene::ShowTrumpCard() { table.ShowTrumpCard(); }
 void TableRoundScene::ResetDrawPile() { table.ResetDrawPile(); }
+void TableRoundScene::RetractAnimation() { table.RetractAnimation(); }
 void TableRoundScene::KillAllAnimations() { tweens.KillAll(); }
 void TableRoundScene::SetAnimationTimeScale(float scale) { tweens.SetTimeScale(scale); }
 
@@ -74,6 +75,10 @@ void TableRoundScene::HideTransferFrame() {
 
 void TableRoundScene::FadeTransferFrame(float alpha, float duration) {
     if (table.transferFrameSprite != nullptr) tweens.Fade(*table.transferFrameSprite, alpha, duration);
+}
+
+void TableRoundScene::MoveTransferFrame(Vec3 worldPosition, float duration) {
+    if (table.transferFrame != nullptr) tweens.Move(*table.transferFrame, worldPosition, duration);
 }
 
 void TableRoundScene::GetTransferFrame(float& alpha, float& x, float& y) const {

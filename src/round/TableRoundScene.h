@@ -59,6 +59,7 @@ public:
     void CreateDrawpile() override;
     void ShowTrumpCard() override;
     void ResetDrawPile() override;
+    void RetractAnimation() override;
     void KillAllAnimations() override;
     void SetAnimationTimeScale(float scale) override;
 
@@ -68,6 +69,7 @@ public:
     void SetTransdefendCard(const Card_I& card) override;
     void HideTransferFrame() override;
     void FadeTransferFrame(float alpha, float duration) override;
+    void MoveTransferFrame(Vec3 worldPosition, float duration) override;
     void GetTransferFrame(float& alpha, float& x, float& y) const override;
     void HideTrumpSuitDisplay() override;
 

@@ -1,0 +1,102 @@
+#pragma once
+// The saved-game keeper: writes the round controller's undo stack to the file "GameData" in the
+// data folder whenever the app goes to the background and after every undo, and reads it back at
+// start-up, so a game survives leaving the app. It also keeps beginning_flag (the game in progress
+// has no move that could be undone) and stores it in the preference store at every write.
+//
+// Start-up order: this component sits on the always-active screen node, so its start step runs a
+// frame before the round controller's (which becomes active with the table, after GameStart's
+// resume); the controller then restores the newest snapshot of the stack handed to it here.
+//
+// The file is untrusted input. The codec rejects malformed graphs and values out of range;
+// CheckSnapshot rejects snapshots that are well-formed but could not come from a game (a card
+// twice, a seat twice, rows of different lengths, a turn held by a seat that is not playing). A
+// file that fails either is moved aside to "<name>.damaged" (replacing an older one) and logged,
+// and a new game starts: the next write would otherwise destroy the only copy of the player's
+// game. We rejected trying to salvage the valid snapshots of a partly bad stack: the newest one
+// is the game the player expects, and undo over a gap would be worse than a fresh deal.
+//
+// Single instance: the first keeper created is Instance; a later one (a second screen set in the
+// same process, as tests build) stays inert — it keeps its flag but touches no file and ignores
+// the background notices — rather than destroying itself, which would leave its controller's
+// reference dangling.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/io/DataFolder.h"
+#include "round/GameData.h"
+#include "round/SaveData.h"
+
+namespace tolvar {
+
+class CardInfo;
+class PreferenceStore;
+class RoundController;
+class RoundScene;
+
+class SaveAndRead final : public Component {
+public:
+    static constexpr std::string_view kFileName = "GameData";
+    static constexpr std::string_view kDamagedSuffix = ".damaged";
+    static constexpr std::string_view kBeginningFlagKey = "beginning_flag";
+    // A 200-snapshot stack of a 104-card game is about 1 MiB; anything far beyond is not ours.
+    static constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+    SaveAndRead(CardInfo& cards, RoundController& round, RoundScene& table, PreferenceStore& store);
+    ~SaveAndRead() override;
+
+    // The live keeper, or null.
+    static SaveAndRead* Instance() { return instance_; }
+
+    // Where the file lives; without a folder nothing is read or written (the flag is still
+    // stored). Set before the first frame.
+    void SetDataFolder(std::optional<DataFolder> folder) { folder_ = std::move(folder); }
+    const std::optional<DataFolder>& GetDataFolder() const { return folder_; }
+
+    // Does the file exist in the data folder.
+    bool HasGameData(std::string_view fileName) const;
+    // When the file exists: reads it and hands its stack to the controller. A file that cannot
+    // be read, or holds an impossible snapshot, is moved aside and the controller keeps its own
+    // stack. True when a stack was handed over.
+    bool LoadData(std::string_view fileName);
+    // Stores beginning_flag, then writes the controller's stack atomically (an old file stays
+    // whole if the write fails). False, and logged, when the file could not be written.
+    bool WriteData(std::string_view fileName);
+    // Deletes the file when it exists.
+    void RemoveData(std::string_view fileName);
+
+    // Null when the snapshot could come from a game; otherwise what is wrong with it.
+    static std::optional<std::string> CheckSnapshot(const GameData& snapshot);
+
+    bool beginning_flag = false;
+
+    CardInfo& card_Crtrl;
+    RoundController& r_Controller;
+    RoundScene& card_Interaction;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnAppBackground() override;
+    void OnAppReturn() override;
+
+private:
+    bool IsInstance() const { return instance_ == this; }
+    void MoveAside(std::string_view fileName, std::string_view why);
+
+    static SaveAndRead* instance_;
+
+    PreferenceStore& store_;
+    std::optional<DataFolder> folder_;
+    // The file's root object between writes. Its stack is swapped with the controller's for the
+    // length of a write rather than copied: a long game's stack is large and the background
+    // notice leaves little time.
+    SaveData saveData_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,336 @@
+// The saved game on the whole screen set: leaving and returning, quitting and relaunching into
+// the same game (an open question or which-card choice included), a save taken during a deal or
+// behind the game-over panel, and files that cannot be used.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SavedGameTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/io/FileIo.h"
+#include "opponents/AI.h"
+#include "round/RoundController.h"
+#include "round/SaveAndRead.h"
+#include "shell/GameStart.h"
+#include "round/SaveDataFormat.h"
+
+namespace tolvar {
+namespace {
+
+SaveData ReadSaved(const TempFolder& folder) {
+    const FileReadResult file = folder.Folder().Read(SaveAndRead::kFileName, SaveAndRead::kMaxFileBytes);
+    EXPECT_TRUE(file.Ok()) << file.error;
+    return file.Ok() ? SaveDataFormat::Read(file.bytes) : SaveData{};
+}
+
+// Quit: the window's close delivers "app goes to background", then the process ends.
+void Quit(std::unique_ptr<GameFixture>& g) {
+    g->clock.engine().NotifyAppBackground();
+    g.reset();
+}
+
+// A relaunch has had its start-up (the stack restored) once the table's layers show.
+bool StepThroughStartUp(GameFixture& g) {
+    if (!g.StepUntil([&] { return g.screen.gameStart->Started(); }, 10)) return false;
+    g.Step();
+    return true;
+}
+
+TEST(SavedGame, LeavingAndReturningKeepsTheStackAndSavesTheCurrentState) {
+    TempFolder folder;
+    auto g = Launch(7, &folder, 3);
+    RoundController& r = g->round();
+    // During the deal the stack is empty: nothing is saved.
+    g->Step();
+    g->Step();
+    ASSERT_EQ(r.GetRetractCount(), 0);
+    g->clock.engine().NotifyAppBackground();
+    g->clock.engine().NotifyAppReturn();
+    EXPECT_FALSE(folder.Folder().Exists(SaveAndRead::kFileName));
+
+    ASSERT_TRUE(StepToOpening(*g));
+    const std::vector<GameData> before = r.retractStack;
+    g->clock.engine().NotifyAppBackground();
+    EXPECT_EQ(r.GetRetractCount(), 2);
+    const SaveData saved = ReadSaved(folder);
+    ASSERT_EQ(saved.retractStack.size(), 2u);
+    EXPECT_EQ(saved.retractStack.back().player, g->cards().Player);
+    EXPECT_EQ(saved.retractStack.back().roundStatus, r.RoundState);
+    EXPECT_EQ(g->clock.store.GetInt(SaveAndRead::kBeginningFlagKey, -1), 0);
+
+    g->clock.engine().NotifyAppReturn();
+    EXPECT_EQ(r.retractStack, before);
+    EXPECT_EQ(ReadSaved(folder).retractStack, before);
+    EXPECT_EQ(g->clock.store.GetInt(SaveAndRead::kBeginningFlagKey, -1), 1);
+
+    // A rule option changed: the saved game is deleted.
+    EXPECT_TRUE(g->screen.saveAndRead->HasGameData(SaveAndRead::kFileName));
+    g->screen.saveAndRead->RemoveData(SaveAndRead::kFileName);
+    EXPECT_FALSE(g->screen.saveAndRead->HasGameData(SaveAndRead::kFileName));
+}
+
+TEST(SavedGame, AGamePausedBehindAMenuIsSavedInItsPlayingState) {
+    TempFolder folder;
+    auto g = Launch(8, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    const RoundStatus playing = g->round().RoundState;
+    g->round().PauseGame();
+    g->clock.engine().NotifyAppBackground();
+    EXPECT_EQ(ReadSaved(folder).retractStack.back().roundStatus, playing);
+    // Still paused behind its menu; the menu's resume goes on from where it stopped.
+    EXPECT_EQ(g->round().RoundState, RoundStatus::idle);
+    g->clock.engine().NotifyAppReturn();
+    g->round().ResumeGame();
+    EXPECT_EQ(g->round().RoundState, playing);
+    Quit(g);
+    // A relaunch plays on.
+    g = Launch(8, &folder, 2);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    EXPECT_EQ(g->round().RoundState, playing);
+}
+
+TEST(SavedGame, QuittingAndRelaunchingResumesTheGame) {
+    TempFolder folder;
+    auto g = Launch(9, &folder, 4);
+    ASSERT_TRUE(StepToOpening(*g));
+    AI human(g->cards(), g->round(), g->screen.setting);
+    // A few moves of the human, so there is something to undo after the relaunch.
+    for (int moves = 0; moves < 3;) {
+        ASSERT_TRUE(g->StepUntil([&] { return g->HumanMayAct() && !g->round().playCard_flag; }, 3000));
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0) break;
+        ASSERT_TRUE(g->DragCardToTable(card));
+        ++moves;
+        StepUntilSettled(*g);
+    }
+    RoundController& r = g->round();
+    const std::vector<GameData> stack = r.retractStack;
+    const std::vector<Card_I> hand = g->cards().Player, atk = g->cards().Desk_Atk, def = g->cards().Desk_Def,
+                              pile = g->cards().DrawPile, npc = g->cards().Npc_2;
+    const Seat attacker = r.Attacker, defender = r.Defender;
+    const RoundStatus state = r.RoundState;
+    Quit(g);
+
+    g = Launch(10, &folder, 4);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    RoundController& again = g->round();
+    EXPECT_EQ(again.retractStack, stack);
+    EXPECT_EQ(Sorted(g->cards().Player), Sorted(hand));
+    EXPECT_EQ(g->cards().Desk_Atk, atk);
+    EXPECT_EQ(g->cards().Desk_Def, def);
+    EXPECT_EQ(g->cards().DrawPile, pile);
+    EXPECT_EQ(g->cards().Npc_2, npc);
+    EXPECT_EQ(again.Attacker, attacker);
+    EXPECT_EQ(again.Defender, defender);
+    EXPECT_EQ(again.RoundState, state);
+    // The table was re-laid on the restored piles: every hand card of the human is shown face up.
+    ASSERT_TRUE(StepUntilSettled(*g));
+    for (const Card_I& card : g->cards().Player) {
+        ASSERT_NE(g->table().GetCard(card), nullptr) << card;
+        EXPECT_TRUE(g->table().GetCard(card)->GetNode().ActiveSelf()) << card;
+    }
+    // The earlier moves can still be undone.
+    again.Retract();
+    EXPECT_EQ(again.GetRetractCount(), static_cast<int>(stack.size()) - 1);
+}
+
+Position WhichCardPosition() {
+    Position p;
+    p.hands = {{H(9), D(10), D(11), D(12), D(13), D(14)}, {C(8), C(9), C(10), C(11), C(12), C(13)}};
+    p.desk_atk = {H(7), H(8)};
+    p.desk_def = {Card_I{}, Card_I{}};
+    p.trump = CardSuit::Spade;
+    p.attacker = Seat::npc_1;
+    p.defender = Seat::player;
+    return p;
+}
+
+Position QuestionPosition() {
+    Position p;
+    p.hands = {{S(7), H(9), D(10), D(11), D(12), D(13)},
+               {H(10), H(11), H(12), H(13), H(14), C(14)},
+               {C(8), C(9), C(10), C(11), C(12), C(13)}};
+    p.desk_atk = {H(7)};
+    p.desk_def = {Card_I{}};
+    p.attacker = Seat::npc_2;
+    return p;
+}
+
+TEST(SavedGame, AnOpenQuestionIsStillOpenAfterARelaunch) {
+    TempFolder folder;
+    const auto transfer = [](GameFixture& f) { f.Option(f.screen.setting.Transfer, 1); };
+    auto g = Launch(11, &folder, 3, transfer);
+    ASSERT_TRUE(StepToOpening(*g));
+    LayOut(*g, QuestionPosition());
+    ASSERT_TRUE(g->DragCardToTable(S(7)));
+    ASSERT_TRUE(g->round().selectBtn_Activation);
+    Quit(g);
+
+    g = Launch(12, &folder, 3, transfer);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    RoundController& r = g->round();
+    EXPECT_TRUE(r.selectBtn_Activation);
+    EXPECT_EQ(r.RoundState, RoundStatus::idle);
+    EXPECT_EQ(r.GetRetractCount(), 2);
+    g->Step();
+    EXPECT_TRUE(g->screen.SelectBtn->ActiveSelf());
+    ASSERT_TRUE(StepUntilSettled(*g));
+    // Answering it works as before the relaunch.
+    r.Select_Transfer();
+    ASSERT_TRUE(g->StepUntil([&] { return g->cards().Desk_Atk.size() == 2u; }, 60));
+    EXPECT_EQ(g->cards().Desk_Atk[1], S(7));
+    EXPECT_EQ(r.Defender, Seat::npc_1);
+}
+
+TEST(SavedGame, AnOpenWhichCardChoiceIsStillOpenAfterARelaunch) {
+    TempFolder folder;
+    auto g = Launch(13, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    LayOut(*g, WhichCardPosition());
+    ASSERT_TRUE(g->DragCardToTable(H(9)));
+    ASSERT_TRUE(g->round().whichCardDef_Activation);
+    Quit(g);
+
+    g = Launch(14, &folder, 2);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    RoundController& r = g->round();
+    EXPECT_TRUE(r.whichCardDef_Activation);
+    EXPECT_EQ(r.RoundState, RoundStatus::idle);
+    ASSERT_TRUE(StepUntilSettled(*g));
+    EXPECT_TRUE(g->screen.WhichCardDefendWindow->ActiveSelf());
+    ASSERT_TRUE(g->TapCard(H(8)));
+    ASSERT_TRUE(g->StepUntil([&] { return g->cards().Desk_Def[1] == H(9); }, 60));
+    EXPECT_EQ(g->cards().Desk_Def[0].card_number, 0);
+}
+
+TEST(SavedGame, ASaveTakenDuringADealOpensTheGameOnTheSameCards) {
+    TempFolder folder;
+    auto g = Launch(15, &folder, 3);
+    RoundController& r = g->round();
+    ASSERT_TRUE(g->StepUntil([&] { return r.Attacker == Seat::none && g->cards().Player.size() == 6u; }, 30));
+    ASSERT_EQ(r.GetRetractCount(), 0);
+    // The quit routine saves whatever the state.
+    r.SaveGameData();
+    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    const std::vector<Card_I> hand = g->cards().Player, npc = g->cards().Npc_1, pile = g->cards().DrawPile;
+    g.reset();
+
+    g = Launch(16, &folder, 3);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    RoundController& again = g->round();
+    EXPECT_NE(again.Attacker, Seat::none);
+    EXPECT_NE(again.Defender, Seat::none);
+    EXPECT_EQ(again.RoundState, RoundStatus::AtkRound);
+    // Only the new opening is on the stack, and it holds the saved cards.
+    ASSERT_EQ(again.GetRetractCount(), 1);
+    EXPECT_EQ(Sorted(again.retractStack.front().player), Sorted(hand));
+    EXPECT_EQ(g->cards().Npc_1, npc);
+    EXPECT_EQ(g->cards().DrawPile, pile);
+    // No new deal followed.
+    g->clock.Steps(30);
+    EXPECT_EQ(g->cards().DrawPile, pile);
+}
+
+// Plays seat 0 with the opponents' choice until the game-over panel shows.
+bool PlayToGameOver(GameFixture& g) {
+    AI human(g.cards(), g.round(), g.screen.setting);
+    for (int frame = 0; frame < 60000; ++frame) {
+        RoundController& r = g.round();
+        if (r.selectBtn_Activation) {
+            r.Select_Defend();
+        } else if (r.whichCardDef_Activation && !g.table().tweening) {
+            for (std::size_t i = 0; i < g.cards().Desk_Atk.size(); ++i) {
+                if (g.cards().Desk_Def[i].card_number == 0 && g.cards().DefJudge(r.playedCard, g.cards().Desk_Atk[i])) {
+                    g.TapCard(g.cards().Desk_Atk[i]);
+                    break;
+                }
+            }
+        } else if (g.HumanMayAct() && !r.playCard_flag) {
+            const Card_I card = human.AI_Judge(Seat::player);
+            if (card.card_number == 0) {
+                g.PressTakePass();
+            } else {
+                g.DragCardToTable(card);
+            }
+        }
+        g.Step();
+        if (r.RoundState == RoundStatus::idle && r.ifPlayerWin != -1 && g.screen.GameOver->ActiveSelf()) return true;
+    }
+    return false;
+}
+
+TEST(SavedGame, LeavingDuringTheGameOverPanelDealsANewGameNextTime) {
+    TempFolder folder;
+    auto g = Launch(17, &folder, 2);
+    ASSERT_TRUE(PlayToGameOver(*g));
+    Quit(g);
+    EXPECT_LE(ReadSaved(folder).retractStack.back().player_gaming.size(), 1u);
+
+    g = Launch(18, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    RoundController& r = g->round();
+    EXPECT_EQ(r.bout.SeatCount(), 2);
+    EXPECT_EQ(r.GetRetractCount(), 1);
+    EXPECT_FALSE(g->screen.GameOver->ActiveSelf());
+    EXPECT_EQ(r.ifPlayerWin, -1);
+}
+
+// A file that cannot be used is kept aside, replacing an older one, and a new game is dealt.
+TEST(SavedGame, AnUnusableFileIsMovedAsideAndANewGameStarts) {
+    SaveData twice;
+    twice.retractStack.resize(1);
+    twice.retractStack[0].player_gaming = {Seat::player, Seat::npc_1};
+    twice.retractStack[0].player = {H(9), D(10)};
+    twice.retractStack[0].npc_1 = {H(9)};
+    const std::vector<std::uint8_t> valid = SaveDataFormat::Write(twice);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"not a saved game", {'h', 'e', 'l', 'l', 'o'}},
+        {"truncated", std::vector<std::uint8_t>(valid.begin(), valid.begin() + static_cast<long>(valid.size() / 2))},
+        {"a card in two hands", valid},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(folder.Folder().WriteAtomically(std::string(SaveAndRead::kFileName) + ".damaged", "older"));
+        ASSERT_TRUE(folder.Folder().WriteAtomically(SaveAndRead::kFileName, c.bytes));
+        auto g = Launch(19, &folder, 2);
+        ASSERT_TRUE(StepToOpening(*g));
+        EXPECT_EQ(g->round().GetRetractCount(), 1);
+        EXPECT_EQ(g->round().bout.SeatCount(), 2);
+        EXPECT_EQ(g->cards().Player.size(), 6u);
+        EXPECT_FALSE(folder.Folder().Exists(SaveAndRead::kFileName));
+        const FileReadResult aside =
+            folder.Folder().Read(std::string(SaveAndRead::kFileName) + ".damaged", SaveAndRead::kMaxFileBytes);
+        ASSERT_TRUE(aside.Ok());
+        EXPECT_EQ(aside.bytes, c.bytes);
+    }
+}
+
+TEST(SavedGame, AFailedWriteLeavesThePreviousSave) {
+    TempFolder folder;
+    auto g = Launch(20, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->clock.engine().NotifyAppBackground();
+    g->clock.engine().NotifyAppReturn();
+    const SaveData previous = ReadSaved(folder);
+    ASSERT_EQ(previous.retractStack.size(), 1u);
+
+    DataFolder failing = folder.Folder();
+    failing.SetWriteHookForTests([](AtomicWriteStage stage) { return stage != AtomicWriteStage::TempSynced; });
+    g->screen.saveAndRead->SetDataFolder(failing);
+    g->clock.engine().NotifyAppBackground();
+    EXPECT_EQ(g->round().GetRetractCount(), 2);
+    EXPECT_EQ(ReadSaved(folder), previous);
+}
+
+}  // namespace
+}  // namespace tolvar

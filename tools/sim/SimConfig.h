@@ -1,0 +1,53 @@
+#pragma once
+// The simulator's command line: what to play and how, and its parser. Parsing is apart from the
+// run so the tests can build a configuration without a process.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar {
+
+// One game option by its field name in the option list, with the values a game may draw.
+struct SimOptionField {
+    std::string_view name;
+    int lowest;
+    int highest;
+};
+
+// In the order of Setting::OptionsList.
+extern const std::array<SimOptionField, 20> kSimOptionFields;
+
+struct SimConfig {
+    int games = 1;
+    std::uint64_t seed = 1;
+    // Fixed options: index into kSimOptionFields and the value.
+    std::vector<std::pair<int, int>> options;
+    // Every game draws the options that are not fixed from their allowed values.
+    bool randomOptions = false;
+    float dt = 1.0f / 60.0f;
+    std::string tracePath;
+    bool explain = false;
+    // A game that has not ended after this many bouts is given up (counted unfinished).
+    int boutLimit = 2000;
+    bool help = false;
+    // --count-allocations: the program counts heap allocations here (its operator new), and the
+    // run reports the quiet frames (no game event) that allocated.
+    bool countAllocations = false;
+    const std::atomic<unsigned long long>* allocationCounter = nullptr;
+};
+
+// Parses argv[1..]; on error returns nullopt and sets error to a message for the user.
+std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args, std::string& error);
+// A frame time: "1/60" or a decimal, above 0 and at most the engine's cap of 1/3 s.
+std::optional<float> ParseFrameTime(std::string_view text);
+// The index of an option field name, or -1.
+int SimOptionIndex(std::string_view name);
+
+const char* SimUsage();
+
+}  // namespace tolvar

@@ -1,0 +1,150 @@
+#pragma once
+// Whole games on the headless backend through the full game stack: the screen set built by
+// ScreenLayout (the real round controller, the table with its animations, the opponents), every
+// computer seat played by AI and seat 0 by SeatZeroBot through the human input path.
+//
+// The simulator watches the game as the round's observer (and as the rules engine's draw
+// listener, in front of the table, for the deal and the draws), writes the trace and checks the
+// invariants after every frame:
+//   - cards: the ten lists hold every card of the deck exactly once (and the defence row is as
+//     long as the attack row);
+//   - stuck: a frame in which nothing can ever advance again. Every wait of the game is short
+//     (a computer seat acts 0.1 s after the cards stop, a bubble lasts 2 s, the automatic pass
+//     1 s, no animation more than a few seconds), and the bot acts whenever seat 0 may. So when
+//     nothing the round and the table expose changes — round state, roles, seats, flags, the
+//     list sizes, the tweening flag, the panels, the trace events — for kStuckSeconds of game
+//     time, nothing ever will: a wait nobody ends, a tween that never clears the flag, a turn
+//     nobody takes. A bout that has not ended after kBoutSeconds of game time is stuck as well
+//     (moves that go round without ever finishing the bout);
+//   - impossible states: any error-level line of the developer log.
+// A game that is still going after the bout limit is given up: the rules allow endless games.
+//
+// Sections: 1. set-up and the run loop, 2. invariants, 3. observer events (Simulator.cpp).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "SimConfig.h"
+#include "round/RoundObserver.h"
+#include "rules/IDrawCardAnimation.h"
+
+namespace tolvar {
+
+struct SimWorld;
+class SeatZeroBot;
+
+struct SimResult {
+    int games = 0;
+    std::array<int, 6> losses{};
+    int draws = 0;
+    int unfinished = 0;
+    long long bouts = 0;
+    long long frames = 0;
+    double seconds = 0.0;
+    // The first invariant broken: "game G, frame F: <invariant>: <details>".
+    bool failed = false;
+    std::string failure;
+    // Seat 0's cards played through the pointer (drags, double taps), taps on the which-card
+    // choice.
+    int humanDrags = 0;
+    int humanDoubleTaps = 0;
+    int humanTaps = 0;
+    // Seat 0's answers to the transfer-or-defend question.
+    int humanTransferAnswers = 0;
+    int humanDefendAnswers = 0;
+    // With an allocation counter: frames in which no game event happened (no move, draw, bout
+    // end) and seat 0 gave no input (the steady state), and how many of them allocated.
+    long long quietFrames = 0;
+    long long allocatingQuietFrames = 0;
+};
+
+class Simulator final : public RoundObserver, public IDrawCardAnimation {
+public:
+    static constexpr float kStuckSeconds = 30.0f;
+    static constexpr float kBoutSeconds = 900.0f;
+
+    // trace may be null (no trace is written, and nothing is built for it).
+    Simulator(const SimConfig& config, std::ostream* trace);
+    ~Simulator() override;
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    SimResult Run();
+
+    // ---- RoundObserver ----
+    void OnGameSetUp() override;
+    void OnDeal(Seat seat, const Card_I& card) override;
+    void OnOpen(Seat attacker, Seat defender) override;
+    void OnAttack(Seat seat, const Card_I& card) override;
+    void OnTransfer(Seat seat, const Card_I& card) override;
+    void OnDefend(Seat seat, const Card_I& card, const Card_I& covers) override;
+    void OnPass(Seat seat) override;
+    void OnDone(Seat seat) override;
+    void OnTake(Seat seat) override;
+    void OnOut(Seat seat) override;
+    void OnBoutOver(bool taken, Seat defender) override;
+    void OnDraw(Seat seat, const Card_I& card) override;
+    void OnNextBout(Seat attacker, Seat defender) override;
+    void OnGameEnd(Seat loser) override;
+
+    // ---- IDrawCardAnimation (in front of the table) ----
+    void AddPlayerDrawCardAnimation(const Card_I& cardInfo) override;
+    void AddNpcDrawCardAnimation(const Card_I& cardinfo, Seat player) override;
+
+private:
+    // 1.
+    void ApplyOptions();
+    void NextGameOrStop(bool& stop);
+    // 2.
+    void CheckCards();
+    void CheckStuck();
+    void Fail(const std::string& what);
+    std::uint64_t Signature() const;
+    // 3.
+    void Drawn(Seat seat, const Card_I& card);
+    // A move event with its state; explain adds the deciding opponent's record.
+    void MoveEvent(const char* ev, Seat seat, const Card_I* card, const Card_I* covers, bool withExplain);
+    void BuildMove(std::string& out, const char* ev, Seat seat, const Card_I* card, const Card_I* covers,
+                   bool withExplain) const;
+    void SimpleSeatEvent(const char* ev, Seat seat);
+    void Flush();
+    void CommitPending();
+
+    SimConfig config_;
+    std::ostream* trace_;
+    std::unique_ptr<SimWorld> world_;
+    std::unique_ptr<SeatZeroBot> bot_;
+    IDrawCardAnimation* table_ = nullptr;
+    int logSink_ = -1;
+
+    SimResult result_;
+    std::uint64_t optionState_ = 0;
+    int gameNumber_ = 0;
+    bool setUp_ = false;
+    bool dealing_ = false;
+    bool ended_ = false;
+    bool takeReported_ = false;
+    int gameBouts_ = 0;
+    std::uint64_t events_ = 0;
+    std::uint64_t lastSignature_ = 0;
+    float quietSeconds_ = 0.0f;
+    float boutSeconds_ = 0.0f;
+    std::string errorLine_;
+    // The opening after a loss logs this when the loser's seat is no longer dealt in.
+    static constexpr std::string_view kAbsentSeatLine = "错误当前玩家";
+    bool expectAbsentLoserLine_ = false;
+    std::array<bool, 104> seen_{};
+
+    std::string line_;
+    // The human's defence waits here until its card is on the table (the rules may still send
+    // it back as a stale choice).
+    std::string pending_;
+    Card_I pendingCard_{};
+    bool hasPending_ = false;
+};
+
+}  // namespace tolvar

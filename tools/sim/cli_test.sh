@@ -1,0 +1,30 @@
+#!/bin/bash
+# tolvar-sim end to end: --help, bad arguments exit 2 with a message, a short run prints the
+# summary and exits 0, and the trace file is written.
+set -u
+sim="$1"
+dir="$2"
+rm -rf "$dir" && mkdir -p "$dir"
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$sim" --help >"$dir/help" 2>&1 || fail "--help exited $?"
+grep -q -- "--random-options" "$dir/help" || fail "--help lists no options"
+
+for bad in "--games 0" "--dt 2" "--option Nope=1" "--explain" "--trace"; do
+    # shellcheck disable=SC2086
+    "$sim" $bad >"$dir/out" 2>"$dir/err"
+    rc=$?
+    [ "$rc" -eq 2 ] || fail "'$bad' exited $rc, not 2"
+    grep -q "tolvar-sim:" "$dir/err" || fail "'$bad' gave no message"
+done
+
+"$sim" --games 2 --seed 3 --dt 1/4 --random-options --trace "$dir/t.jsonl" >"$dir/out" 2>"$dir/err" \
+    || fail "a short run exited $?: $(cat "$dir/err")"
+for key in "games: 2" "losses per seat:" "draws:" "unfinished:" "mean bouts per game:" "frames:" "games per second:"; do
+    grep -q "$key" "$dir/out" || fail "summary lacks '$key'"
+done
+[ "$(grep -c '"ev":"game"' "$dir/t.jsonl")" -eq 2 ] || fail "trace lacks its two games"
+
+"$sim" --games 1 --trace "$dir/no/such/dir/t.jsonl" >"$dir/out" 2>"$dir/err"
+[ $? -eq 2 ] || fail "an unwritable trace file did not exit 2"
+echo "ok"

@@ -1,0 +1,93 @@
+// tolvar-sim: whole games on the headless backend (see Simulator.h), a summary on standard output.
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SimConfig.h"
+#include "Simulator.h"
+#include "engine/core/Log.h"
+
+// Every heap allocation of the process is counted, so --count-allocations can tell which quiet
+// frames allocated. A relaxed increment costs next to nothing next to the allocation itself.
+namespace {
+std::atomic<unsigned long long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+int main(int argc, char** argv) {
+    using namespace tolvar;
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::string error;
+    const std::optional<SimConfig> config = ParseSimArgs(args, error);
+    if (!config) {
+        std::cerr << "tolvar-sim: " << error << "\n";
+        return 2;
+    }
+    if (config->help) {
+        std::cout << SimUsage();
+        return 0;
+    }
+
+    SimConfig run = *config;
+    if (run.countAllocations) run.allocationCounter = &gAllocations;
+
+    std::ofstream traceFile;
+    if (!config->tracePath.empty()) {
+        traceFile.open(config->tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            std::cerr << "tolvar-sim: cannot write the trace to '" << config->tracePath << "'\n";
+            return 2;
+        }
+    }
+    // The summary is the output; the developer log's lines are still seen by the simulator.
+    Log::SetStderrEnabled(false);
+
+    SimResult result;
+    {
+        Simulator sim(run, traceFile.is_open() ? &traceFile : nullptr);
+        result = sim.Run();
+    }
+    if (traceFile.is_open()) {
+        traceFile.flush();
+        if (!traceFile) {
+            std::cerr << "tolvar-sim: writing the trace to '" << config->tracePath << "' failed\n";
+            return 2;
+        }
+    }
+
+    std::printf("games: %d\n", result.games);
+    std::printf("losses per seat:");
+    for (std::size_t seat = 0; seat < result.losses.size(); ++seat) std::printf(" %zu:%d", seat, result.losses[seat]);
+    std::printf("\ndraws: %d\n", result.draws);
+    std::printf("unfinished: %d\n", result.unfinished);
+    std::printf("mean bouts per game: %.2f\n",
+                result.games > 0 ? static_cast<double>(result.bouts) / result.games : 0.0);
+    std::printf("frames: %lld\n", result.frames);
+    std::printf("games per second: %.2f\n", result.seconds > 0.0 ? result.games / result.seconds : 0.0);
+    if (run.countAllocations) {
+        std::printf("quiet frames: %lld, of which allocating: %lld\n", result.quietFrames, result.allocatingQuietFrames);
+    }
+    if (result.failed) {
+        std::printf("invariant broken: %s\n", result.failure.c_str());
+        std::cerr << "tolvar-sim: invariant broken: " << result.failure << "\n";
+        return 1;
+    }
+    return 0;
+}
