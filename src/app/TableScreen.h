@@ -1,0 +1,134 @@
+#pragma once
+// What the window adds to the screen set so the table can be seen and played: the felt, the art
+// of the seat markers (name bars, names, card counts), the turn timer's colours, the trump and
+// draw-pile indicators, the loser's hat, and the table's buttons and windows with their
+// handlers: take/pass, undo, restart (with its confirmation), next game, the transfer-or-defend
+// choice, the which-card hint, and the device back key with the escape confirmation.
+//
+//     TableScreen& table = layout.screen->AddComponent<TableScreen>(layout, ui, loader, texts, home);
+//     table.Build();
+//     app.SetBackKeyHandler([&] { table.Back(); });
+//
+// The buttons and windows are world canvases under the nodes the round shows and hides
+// (ScreenLayout's UndoBtn, SelectBtn, ...), so the round's visibility calls need no knowledge
+// of them; a screen canvas was the alternative, but the table is laid out in world units, and
+// world canvases keep every button beside the part of the table it belongs to at any window
+// shape.
+//
+// The open confirmation windows form a stack; while one is open the round is paused. Closing
+// the top one waits a frame, so the key press that closes it is not seen again by the table.
+//
+// Sections: 1. handlers, 2. built nodes, 3. construction helpers (TableScreen.cpp); the
+// seat markers and indicators are in TableScreen_Seats.cpp.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "table/TextSource.h"
+
+namespace tolvar {
+
+class Button;
+class Image;
+class HomeScreen;
+class Node;
+class RectNode;
+class ScreenLayout;
+class Text;
+class UiSystem;
+class WindowSpriteLoader;
+
+// Texts until the language files are wired: every key shows as itself, which is the English
+// text of the game.
+class KeyTextSource final : public TextSource {
+public:
+    std::string GetString(std::string_view key) const override { return std::string(key); }
+};
+
+class TableScreen final : public Component {
+public:
+    // All references must outlive the component; home may be null (going home then does
+    // nothing but close the window).
+    TableScreen(ScreenLayout& layout, UiSystem& ui, WindowSpriteLoader& loader, TextSource& texts,
+                HomeScreen* home);
+    // Builds the nodes and binds them to the table and the round; once, before the first frame.
+    void Build();
+
+    // ---- 1. Handlers ----------------------------------------------------------------------------
+    // The device back key: the game-over panel shown -> next game; a window open -> close the
+    // top one; otherwise open the escape confirmation and pause.
+    void Back();
+    void TakeAndPass();
+    void Retract();
+    // Game over -> next game; no move yet in this game -> restart at once; otherwise ask first.
+    void RestartBtn();
+    void NextGame();
+    // The transfer-or-defend choice.
+    void SelectTransfer();
+    void SelectDefend();
+    // The restart confirmation's yes: the abandoned game counts as lost.
+    void RestartConfirmed();
+    // The escape confirmation's yes: the window closes and the app goes home (minimises).
+    void EscapeConfirmed();
+    std::size_t OpenWindows() const { return windows_.size(); }
+
+    // ---- 2. Built nodes ---------------------------------------------------------------------
+    Node* felt = nullptr;
+    Node* takePassBtn = nullptr;
+    Node* restartBtn = nullptr;
+    Node* escapeConfirmWindow = nullptr;
+    Node* restartConfirmWindow = nullptr;
+    Text* takePassText = nullptr;
+    Text* drawPileText = nullptr;
+    Text* loserText = nullptr;
+
+protected:
+    void Update() override;
+
+private:
+    void BuildFelt();
+    void BuildSeats();
+    void BuildIndicators();
+    void BuildButtons();
+    void BuildWindows();
+    void BuildGameOver();
+    void HideParkedSeats();
+    void FitCamera();
+
+    static constexpr float kHalfHeight = 5.0f;     // the camera's half-height at 16:9 and wider
+    static constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit of the panels
+    static constexpr Color kLabel{1.0f, 0.97f, 0.88f, 1.0f};
+    static constexpr Color kDark{0.12f, 0.10f, 0.08f, 1.0f};
+
+    // ---- 3. Construction helpers --------------------------------------------------------------
+    // A world canvas of `size` canvas units (1/100 world unit each) centred at world `at`.
+    RectNode& WorldPanel(Node& parent, const char* name, Vec3 at, Vec2 size, int sortOrder = 0);
+    // The same at the parent's own position, `unit` world units per canvas unit.
+    RectNode& LocalPanel(Node& parent, const char* name, Vec2 size, float unit, int sortOrder = 0);
+    RectNode& AddImage(RectNode& parent, const char* name, std::string_view path, Vec2 size, Vec2 position = {});
+    void SetArt(Image& image, std::string_view path, float width) const;
+    void AddPanelBackground(RectNode& parent, Vec2 size);
+    Text& AddText(RectNode& parent, const char* name, std::string_view key, int fontSize, Vec2 size,
+                  Vec2 position = {});
+    Button& AddButton(RectNode& parent, const char* name, std::string_view key, Vec2 size, Vec2 position,
+                      void (TableScreen::*handler)());
+    Node& ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)());
+
+    void OpenWindow(Node& window);
+    void CancelDrag();
+
+    ScreenLayout& layout_;
+    UiSystem& ui_;
+    WindowSpriteLoader& loader_;
+    TextSource& texts_;
+    HomeScreen* home_;
+    std::array<Node*, 6> nameBars_{};
+    std::vector<Node*> windows_;  // open confirmation windows, top last
+    int closeInFrames_ = -1;      // -1: no close pending
+};
+
+}  // namespace tolvar

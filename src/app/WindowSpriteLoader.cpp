@@ -1,0 +1,140 @@
+#include "app/WindowSpriteLoader.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/TweenEngine.h"
+#include "table/Card.h"
+
+namespace tolvar {
+
+namespace {
+
+// Art the table names that the generator does not draw, and what stands in for it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kStandIns{{
+    {"TolvarNewUI/figure/GamingPage/TransferFrame", "newCard/0_shadow"},
+    {"TolvarNewUI/figure/GamingPage/TransferAccept", "TolvarNewUI/figure/GamingPage/Green"},
+    {"TolvarNewUI/figure/GamingPage/TransferRefuse", "TolvarNewUI/figure/GamingPage/Red"},
+    {"TolvarNewUI/figure/GamingPage/BtnGlow", "TolvarNewUI/figure/GamingPage/Gold"},
+}};
+
+std::string_view StandIn(std::string_view path) {
+    for (const auto& [missing, standIn] : kStandIns) {
+        if (missing == path) return standIn;
+    }
+    return {};
+}
+
+void Collect(const Node& node, std::vector<Sprite*>& sprites, std::vector<Card*>& cards) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& c = node.ComponentAt(i);
+        if (c.IsDestroyed()) continue;
+        if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites.push_back(sprite);
+        if (auto* card = dynamic_cast<Card*>(&c)) cards.push_back(card);
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), sprites, cards);
+}
+
+bool NeedsResolving(const SpriteImage& image) { return image.textureHandle == 0 && !image.Empty(); }
+
+}  // namespace
+
+WindowSpriteLoader::WindowSpriteLoader(TweenEngine& tweens, Describe describe)
+    : tweens_(tweens), describe_(std::move(describe)) {}
+
+WindowSpriteLoader::~WindowSpriteLoader() { Detach(); }
+
+void WindowSpriteLoader::AttachTo(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    engine.SetTweenDriver(this);
+    engine.AddDestroyListener(*this);
+}
+
+void WindowSpriteLoader::Detach() {
+    if (engine_ == nullptr) return;
+    if (engine_->GetTweenDriver() == this) engine_->SetTweenDriver(&tweens_);
+    engine_->RemoveDestroyListener(*this);
+    engine_ = nullptr;
+}
+
+void WindowSpriteLoader::Scan(const Node& root) {
+    sprites_.clear();
+    cards_.clear();
+    Collect(root, sprites_, cards_);
+    ResolveAll();
+}
+
+void WindowSpriteLoader::ResolveAll() {
+    for (Sprite* sprite : sprites_) {
+        if (!NeedsResolving(sprite->Image())) continue;
+        SpriteImage image = sprite->Image();
+        Resolve(image);
+        sprite->SetImage(std::move(image));
+    }
+    // The cards keep the looks they switch between; resolving them too means a turn or a
+    // shadow change sets an image that is already right.
+    for (Card* card : cards_) {
+        for (SpriteImage* image : {&card->cardFront, &card->cardBack, &card->shadow_black, &card->shadow_green,
+                                   &card->shadow_red, &card->shadow_gold}) {
+            if (NeedsResolving(*image)) Resolve(*image);
+        }
+    }
+}
+
+bool WindowSpriteLoader::Resolve(SpriteImage& image) const {
+    if (!NeedsResolving(image)) return true;
+    const Vec2 size = image.WorldSize();
+    std::optional<SpriteImage> art = describe_(image.texture);
+    if (!art) {
+        const std::string_view standIn = StandIn(image.texture);
+        if (!standIn.empty()) art = describe_(standIn);
+    }
+    if (!art || art->width <= 0 || size.x <= 0.0f) {
+        image.width = 0;
+        image.height = 0;
+        return false;
+    }
+    image.texture = std::move(art->texture);
+    image.x = 0;
+    image.y = 0;
+    image.width = art->width;
+    image.height = art->height;
+    image.pixelsPerUnit = static_cast<float>(art->width) / size.x;
+    image.textureHandle = art->textureHandle;
+    return true;
+}
+
+SpriteImage WindowSpriteLoader::Image(std::string_view path, float worldWidth) const {
+    std::optional<SpriteImage> art = describe_(path);
+    if (!art || art->width <= 0 || worldWidth <= 0.0f) return {};
+    art->pixelsPerUnit = static_cast<float>(art->width) / worldWidth;
+    return std::move(*art);
+}
+
+SpriteImage WindowSpriteLoader::Strip(std::string_view path, Vec2 worldSize) const {
+    std::optional<SpriteImage> art = describe_(path);
+    if (!art || art->width <= 0 || worldSize.x <= 0.0f || worldSize.y <= 0.0f) return {};
+    const float ppu = static_cast<float>(art->width) / worldSize.x;
+    const int height = std::clamp(static_cast<int>(worldSize.y * ppu + 0.5f), 1, art->height);
+    art->y = (art->height - height) / 2;
+    art->height = height;
+    art->pixelsPerUnit = ppu;
+    return std::move(*art);
+}
+
+void WindowSpriteLoader::Advance(float frameDeltaTime) {
+    tweens_.Advance(frameDeltaTime);
+    ResolveAll();
+}
+
+void WindowSpriteLoader::OnComponentDestroyed(Component& component) {
+    std::erase(sprites_, &component);
+    std::erase(cards_, &component);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,122 @@
+// The window's table buttons and windows on the whole screen set (headless): the back key's
+// cases, the restart button with and without its confirmation, and that the table drives the
+// take/pass button the window built.
+
+#include "app/TableScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "app/WindowSpriteLoader.h"
+#include "engine/core/Node.h"
+#include "engine/platform/HomeScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "round/RoundController.h"
+#include "round/SaveAndRead.h"
+#include "support/GameFixture.h"
+
+namespace tolvar {
+namespace {
+
+// No art headless: every image stays empty, which the screen must survive.
+std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
+
+class WindowTableScreenTest : public ::testing::Test {
+protected:
+    WindowTableScreenTest()
+        : g(7, 1.0f / 30.0f),
+          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
+          loader(g.clock.tweens, NoArt),
+          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, &home)) {
+        table.Build();
+        loader.AttachTo(g.clock.engine());
+        loader.Scan(g.clock.engine().Root());
+    }
+    ~WindowTableScreenTest() override { loader.Detach(); }
+
+    // Plays until the human may act in the first bout (the deal is over).
+    void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
+
+    struct CountingHome final : HomeScreen {
+        void GoHome() override { ++calls; }
+        int calls = 0;
+    };
+
+    GameFixture g;
+    UiSystem& ui;
+    KeyTextSource texts;
+    WindowSpriteLoader loader;
+    CountingHome home;
+    TableScreen& table;
+};
+
+TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrameLater) {
+    UntilHumanTurn();
+    const RoundStatus playing = g.round().RoundState;
+    table.Back();
+    EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // paused
+
+    table.Back();
+    EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());  // not in the same frame
+    g.Step();
+    g.Step();
+    EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.round().RoundState, playing);
+
+    // Yes: the window closes and the app goes home.
+    table.Back();
+    table.EscapeConfirmed();
+    EXPECT_EQ(home.calls, 1);
+    EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
+    g.Step();
+    g.Step();
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.round().RoundState, playing);
+}
+
+TEST_F(WindowTableScreenTest, BackWithTheGameOverPanelShownStartsTheNextGame) {
+    UntilHumanTurn();
+    g.screen.GameOver->SetActive(true);
+    table.Back();
+    EXPECT_FALSE(g.screen.GameOver->ActiveSelf());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
+    EXPECT_EQ(table.OpenWindows(), 0u);
+}
+
+TEST_F(WindowTableScreenTest, RestartAsksOnlyOnceAMoveWasMadeAndThenCountsTheGameAsLost) {
+    UntilHumanTurn();
+    // No move yet: at once, no window.
+    g.screen.saveAndRead->beginning_flag = true;
+    table.RestartBtn();
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
+
+    UntilHumanTurn();
+    g.screen.saveAndRead->beginning_flag = false;
+    table.RestartBtn();
+    ASSERT_TRUE(table.restartConfirmWindow->ActiveSelf());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
+    table.RestartConfirmed();
+    EXPECT_FALSE(table.restartConfirmWindow->ActiveSelf());
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
+    EXPECT_EQ(g.round().ifPlayerWin, 0);
+    EXPECT_EQ(g.round().lastLosser, -1);
+}
+
+TEST_F(WindowTableScreenTest, TheTableDrivesTheTakePassButtonAndItsLabel) {
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanDefends() && !g.table().tweening; }, 20000));
+    g.Step();
+    EXPECT_TRUE(table.takePassBtn->ActiveInHierarchy());
+    EXPECT_EQ(table.takePassText->GetText(), "Take");
+    Button* button = table.takePassBtn->GetComponentInChildren<Button>(true);
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    EXPECT_TRUE(g.round().take_flag);
+}
+
+}  // namespace
+}  // namespace tolvar
