@@ -109,7 +109,8 @@ void CardInteraction::ResetDrawPile() {
     for (std::size_t j = 0; j < cardList.size(); ++j) {
         Card& card = *cardList[j];
         Node& node = card.GetNode();
-        tweens.KillTarget(&node);
+        // No tween is stopped here: DestroyCards has stopped the last game's, and the trump
+        // card's lay-out has just been started and reads its start values from this spot.
         node.SetWorldPosition({spot.x, spot.y, 11.0f - (n - static_cast<float>(j)) / 108.0f});
         node.SetLocalEulerAngles({0.0f, 180.0f, -340.0f});
         node.SetLocalScale({0.6f, 0.6f, 0.6f});

@@ -51,6 +51,21 @@ TEST(ScreenLayoutTest, StartUpDealsAndOpensOneFrameAfterTheLayersAreShown) {
     EXPECT_EQ(g.screen.markers[1]->DisplayedName(), g.screen.setting.PlayerNames[1]);
 }
 
+TEST(ScreenLayoutTest, TheTurnedUpTrumpLiesFaceUpBesideThePileAfterTheDeal) {
+    GameFixture g(7);
+    g.Option(g.screen.setting.TrumpAlwaysDiamond, 0);
+    ASSERT_TRUE(g.StepUntil([&] { return g.round().RoundState == RoundStatus::AtkRound; }, 600));
+    if (g.cards().trumpSuit == CardSuit::empty) GTEST_SKIP() << "this seed deals a game without trump";
+    ASSERT_TRUE(g.StepUntil([&] { return !g.table().tweening; }, 600));
+    Card* trump = g.table().GetCard(g.cards().DrawPile.back());
+    ASSERT_NE(trump, nullptr);
+    const Vec3 at = trump->GetNode().WorldPosition();
+    const Vec3 spot = g.table().trumpCardPosition->WorldPosition();
+    EXPECT_NEAR(at.x, spot.x, 0.01f);
+    EXPECT_NEAR(at.y, spot.y, 0.01f);
+    EXPECT_NEAR(trump->GetNode().LocalEulerAngles().y, 0.0f, 0.01f);  // face up, not with the pile
+}
+
 // The human's turn, played like a player: the card an opponent would choose for seat 0 is dragged
 // above the play line (or take/pass pressed); the transfer-or-defend question is answered with
 // its defend handler and the which-card choice by a tap on the first candidate. Returns whether
