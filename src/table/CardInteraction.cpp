@@ -52,7 +52,22 @@ CardInteraction::CardInteraction(TweenEngine& tweens_, CardInfo& card_Ctrl_, Set
 
 void CardInteraction::Start() { tweening = false; }
 
-void CardInteraction::Update() { Refresh(); }
+void CardInteraction::Update() {
+    // One long frame (a hitch, up to the 1/3 s cap) can finish several card moves at once, and
+    // the flag's last writer may then be a move's final step with no completion left to clear
+    // it: the waits on it would never end. When no card moves any more, nothing can clear it, so
+    // it falls here. (Rejected: reordering every animation's callbacks, which still depends on
+    // which tween the engine advances last.)
+    if (tweening && !AnyCardMoving()) tweening = false;
+    Refresh();
+}
+
+bool CardInteraction::AnyCardMoving() const {
+    for (const Card* card : cardList) {
+        if (tweens.IsTweening(&card->GetNode())) return true;
+    }
+    return false;
+}
 
 void CardInteraction::FixedUpdate() { CardDragUpdate(); }
 

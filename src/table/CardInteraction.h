@@ -145,6 +145,8 @@ public:
     int GetDrawPlieCount();
     // The whole per-frame refresh (Update calls it).
     void Refresh();
+    // Some card object has a tween running or waiting in its delay.
+    bool AnyCardMoving() const;
 
     // ---- 6. Animations -----------------------------------------------------------------------
     void AddDeskCardMoveAnimation();

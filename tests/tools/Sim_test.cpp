@@ -16,8 +16,7 @@
 namespace tolvar {
 namespace {
 
-// The largest frame time at which every animation still completes: at the engine's cap of 1/3 s
-// two of the table's tweens can end in the same frame with the busy flag left set.
+// A fast frame time for the bulk runs; the engine's cap (1/3 s) is run on its own below.
 constexpr float kFastFrame = 1.0f / 4.0f;
 
 SimConfig RandomGames(int games, std::uint64_t seed, float dt = kFastFrame) {
@@ -61,6 +60,17 @@ TEST_P(SimWholeGames, WithRandomOptionsKeepEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SimWholeGames, ::testing::Values(2024u, 2025u, 2026u, 2027u));
+
+// Frames as long as the engine allows (a hitch): several card moves end in one frame and the
+// busy flag must still fall, or the game freezes.
+TEST(SimTest, GamesFinishAtTheLongestFrameTime) {
+    SimConfig config = RandomGames(40, 3, 1.0f / 3.0f);
+    config.boutLimit = 200;
+    Simulator sim(config, nullptr);
+    const SimResult r = sim.Run();
+    ASSERT_FALSE(r.failed) << r.failure;
+    EXPECT_EQ(r.games, 40);
+}
 
 TEST(SimTest, TheSameSeedOptionsAndFrameTimeGiveTheSameTrace) {
     for (const float dt : {1.0f / 60.0f, kFastFrame}) {
