@@ -67,8 +67,85 @@ void SdlRenderer::PushVertex(Vec2 screen, Color color, Vec2 uv) {
     vertices_.push_back(v);
 }
 
+namespace {
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+// An unrotated quad (the felt, panels, most UI) is drawn as a plain copy: the software renderer
+// rasterises triangles several times slower than it copies rectangles, and the picture is the
+// same. Anything turned, sheared or with per-corner colours keeps the geometry path.
+bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
+    const SDL_Vertex* v = vertices_.data();
+    for (int i = 1; i < 4; ++i) {
+        if (!SameColor(v[i].color, v[0].color)) return false;
+    }
+    // Edges 0-1 and 2-3 horizontal with 1-2 and 3-0 vertical, or the other way round.
+    const bool h01 = Near(v[0].position.y, v[1].position.y) && Near(v[2].position.y, v[3].position.y) &&
+                     Near(v[1].position.x, v[2].position.x) && Near(v[3].position.x, v[0].position.x);
+    const bool v01 = Near(v[0].position.x, v[1].position.x) && Near(v[2].position.x, v[3].position.x) &&
+                     Near(v[1].position.y, v[2].position.y) && Near(v[3].position.y, v[0].position.y);
+    if (!h01 && !v01) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return true;
+    const SDL_Color c = v[0].color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    // The texture must run along the same axes: u changes along the horizontal edges only.
+    int tl = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].position.x + v[i].position.y < v[tl].position.x + v[tl].position.y) tl = i;
+    }
+    const SDL_Vertex& a = v[tl];
+    // The corner beside the top-left one on the same row.
+    const SDL_Vertex& next = v[(tl + 1) % 4];
+    const SDL_Vertex& b = Near(next.position.y, a.position.y) ? next : v[(tl + 3) % 4];
+    if (!Near(a.tex_coord.y, b.tex_coord.y)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, v[i].tex_coord.x);
+        u1 = std::max(u1, v[i].tex_coord.x);
+        t0 = std::min(t0, v[i].tex_coord.y);
+        t1 = std::max(t1, v[i].tex_coord.y);
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(t0 * static_cast<float>(th))),
+                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    int flip = SDL_FLIP_NONE;
+    if (Near(a.tex_coord.x, u1) && !Near(u0, u1)) flip |= SDL_FLIP_HORIZONTAL;
+    if (Near(a.tex_coord.y, t1) && !Near(t0, t1)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
+    if (vertexCount == 4 && indices == kQuadIndices && SubmitAxisAlignedQuad(texture)) {
+        ++shapes_;
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), vertexCount, indices, indexCount);
     ++shapes_;
 }

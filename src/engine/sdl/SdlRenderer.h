@@ -74,6 +74,7 @@ private:
     void FlushGlyphs();
     void SetClip(int clip, const UiDrawList* list);
     void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    bool SubmitAxisAlignedQuad(SDL_Texture* texture);
     void PushVertex(Vec2 screen, Color color, Vec2 uv);
 
     SDL_Renderer* renderer_;

@@ -149,6 +149,43 @@ TEST_F(SdlAppTest, SpriteShowsWhereItIsAndNowhereElse) {
     EXPECT_EQ(app_->Textures().LoadedCount(), 1u);  // one texture for both sprites
 }
 
+// Unrotated sprites take the renderer's plain-copy path: a mirrored sprite, or one turned over
+// about y (a card's back), must still show its texture the right way round.
+TEST_F(SdlAppTest, MirroredAndTurnedOverSpritesKeepTheirOrientation) {
+    // Left half red, right half blue.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_Rect left{0, 0, 32, 64};
+    SDL_Rect right{32, 0, 32, 64};
+    SDL_FillRect(s, &left, 0xFFFF0000u);
+    SDL_FillRect(s, &right, 0xFF0000FFu);
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "halves.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    auto add = [&](Vec3 position) -> Sprite& {
+        Node& node = engine_.Root().CreateChild("halves");
+        node.SetLocalPosition(position);
+        SpriteImage image;
+        image.texture = "sprites/halves";
+        image.width = 64;
+        image.height = 64;
+        image.pixelsPerUnit = 32.0f;
+        return node.AddComponent<Sprite>(image);
+    };
+    add({-4, 0, 0});
+    add({0, 0, 0}).SetFlipX(true);
+    add({4, 0, 0}).GetNode().SetLocalEulerAngles({0, 180, 0});
+    Shoot();
+    const int cx[3] = {200 - 120, 200, 200 + 120};
+    const bool redOnLeft[3] = {true, false, false};
+    for (int i = 0; i < 3; ++i) {
+        const Rgb l = At(cx[i] - 15, 150);
+        const Rgb r = At(cx[i] + 15, 150);
+        EXPECT_EQ(l.r > 200, redOnLeft[i]) << "sprite " << i;
+        EXPECT_EQ(r.b > 200, redOnLeft[i]) << "sprite " << i;
+        EXPECT_EQ(l.b > 200, !redOnLeft[i]) << "sprite " << i;
+    }
+}
+
 TEST_F(SdlAppTest, DrawOrderDecidesWhichSpriteIsOnTop) {
     AddSprite({0, 0, 0}, {1, 0, 0, 1}, 1);
     AddSprite({0, 0, -5}, {0, 0, 1, 1}, 0);  // nearer, but a lower order: underneath
