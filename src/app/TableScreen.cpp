@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ScreenLayout.h"
+#include "app/TableBars.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "app/WindowSpriteLoader.h"
@@ -33,6 +34,7 @@ void TableScreen::Build() {
     BuildButtons();
     BuildWindows();
     BuildGameOver();
+    layout_.screen->AddComponent<TableBars>(layout_, ui_, loader_, texts_).Build();
 }
 
 // ---- 1. Handlers ------------------------------------------------------------------------------

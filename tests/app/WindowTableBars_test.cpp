@@ -1,0 +1,179 @@
+// The drawn message bars and bubbles on the whole screen set (headless): a notice slides into
+// view with its text and leaves when its time is up, higher while the hint is out; a "Pass"
+// bubble shows by the seat that passed; a quiet step of the component allocates nothing.
+
+#include "app/TableBars.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "app/TableScreen.h"
+#include "app/WindowSpriteLoader.h"
+#include "engine/core/Node.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "round/RoundController.h"
+#include "support/GameFixture.h"
+#include "table/BasicBubble.h"
+#include "table/BasicMessageBar.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gCounting) ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tolvar {
+namespace {
+
+std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
+
+class WindowTableBarsTest : public ::testing::Test {
+protected:
+    WindowTableBarsTest()
+        : g(7, 1.0f / 50.0f),
+          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
+          loader(g.clock.tweens, NoArt),
+          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, nullptr)),
+          bars(Built()),
+          state(*g.screen.table.messageBar) {}
+
+    TableBars& Built() {
+        table.Build();
+        TableBars* found = g.screen.screen->GetComponent<TableBars>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+
+    void StepSeconds(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 50.0f) g.Step();
+    }
+    void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
+
+    GameFixture g;
+    UiSystem& ui;
+    KeyTextSource texts;
+    WindowSpriteLoader loader;
+    TableScreen& table;
+    TableBars& bars;
+    BasicMessageBar& state;
+};
+
+TEST_F(WindowTableBarsTest, NoticeSlidesIntoViewWithItsTextAndLeavesWhenItsTimeIsUp) {
+    UntilHumanTurn();
+    state.StopSentAtkDefMsg();  // no hint during the test's own timing
+    StepSeconds(0.5f);
+    const float restX = bars.noticeBar->AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(restX, 0.0f);  // just past the right edge
+
+    state.Appear_msg2("It's against rule");
+    StepSeconds(0.6f);
+    EXPECT_EQ(bars.noticeText->GetText(), "It's against rule");
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY);
+
+    // Still in view late in its 2 s on show; back at rest once the notice's 2.62 s are over.
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(state.NoticeShown());
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInHigherAndASecondNoticeRestartsIt) {
+    UntilHumanTurn();
+    state.Appear_msg1("Attack with any card");
+    StepSeconds(0.5f);
+    EXPECT_EQ(bars.hintText->GetText(), "Attack with any card");
+    EXPECT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+
+    state.Appear_msg2("It's NOT your turn");
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY + TableBars::kRaise);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+
+    // A second notice 1.5 s into the first: snapped back, in again with the new text, and still
+    // in view after the first one's time would have run out.
+    state.Disappear_msg1();
+    state.Appear_msg2("It's against rule");
+    g.Step();
+    g.Step();
+    EXPECT_GT(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x * 0.5f);
+    EXPECT_EQ(bars.noticeText->GetText(), "It's against rule");
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY);
+    EXPECT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, 0.0f);
+
+    // A hint sent in while a notice is out puts the notice bar back at rest at once.
+    state.Appear_msg1("Attack with any card");
+    g.Step();
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(WindowTableBarsTest, PassBubbleShowsBesideTheSeatThatPassed) {
+    int passer = -1;
+    // The human plays along plainly: leads its first card, passes once the desk has cards, takes
+    // when defending, so the bouts go on and the seats pass.
+    ASSERT_TRUE(g.StepUntil(
+        [&] {
+            if (g.HumanMayAct()) {
+                if (g.HumanAttacks() && g.cards().Desk_Atk.empty() && !g.cards().Player.empty()) {
+                    g.DragCardToTable(g.cards().Player.front());
+                } else {
+                    g.PressTakePass();
+                }
+            }
+            for (std::size_t s = 0; s < bars.bubbles.size(); ++s) {
+                const BasicBubble* b = bars.bubbles[s].state;
+                if (b != nullptr && b->Word() == "Pass" && b->Showing()) passer = static_cast<int>(s);
+            }
+            return passer >= 0;
+        },
+        20000));
+    g.Step();
+    const TableBars::BubbleLook& look = bars.bubbles[static_cast<std::size_t>(passer)];
+    ASSERT_NE(look.canvas, nullptr);
+    EXPECT_TRUE(look.canvas->ActiveInHierarchy());
+    EXPECT_EQ(look.word->GetText(), "Pass");
+    EXPECT_FLOAT_EQ(look.word->GetColor().a, 1.0f);
+
+    const Vec3 seat = g.table().PlayerStatusDictionary[static_cast<std::size_t>(passer)].seat->WorldPosition();
+    const Vec3 at = look.canvas->WorldPosition();
+    EXPECT_NEAR(at.x, seat.x, 0.01f);
+    EXPECT_LT(std::abs(at.y - seat.y), 2.0f);
+
+    // Gone again after its 2 s and the fade.
+    StepSeconds(2.5f);
+    // (unless the seat spoke again meanwhile).
+    if (look.state->Alpha() == 0.0f) {
+        EXPECT_FALSE(look.canvas->ActiveSelf());
+    }
+}
+
+TEST_F(WindowTableBarsTest, QuietStepAllocatesNothing) {
+    UntilHumanTurn();
+    state.Appear_msg1("Attack with any card");
+    state.Appear_msg2("It's against rule");
+    g.screen.table.bubbles[1]->Appear(1);
+    StepSeconds(0.5f);  // everything in view and settled
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < 20; ++i) bars.Refresh();
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace tolvar
