@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "BigSaveStack.h"
 #include "app/ScreenLayout.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -24,36 +25,6 @@
 namespace tolvar {
 namespace {
 
-std::vector<GameData> BigStack() {
-    std::mt19937 rng(104);
-    std::vector<GameData> stack;
-    for (int s = 0; s < 200; ++s) {
-        std::vector<Card_I> deck;
-        for (int d = 0; d < 2; ++d)
-            for (int suit = 0; suit < 4; ++suit)
-                for (int n = 2; n <= 14; ++n) deck.push_back({n, static_cast<CardSuit>(suit), d});
-        std::shuffle(deck.begin(), deck.end(), rng);
-        GameData g;
-        std::vector<Card_I>* hands[] = {&g.player, &g.npc_1, &g.npc_2, &g.npc_3, &g.npc_4, &g.npc_5};
-        std::size_t pos = 0;
-        for (auto* hand : hands)
-            for (int k = 0; k < 6; ++k) hand->push_back(deck[pos++]);
-        for (int k = 0; k < 4; ++k) {
-            g.desk_atk.push_back(deck[pos++]);
-            g.desk_def.push_back(k % 2 ? deck[pos++] : Card_I{});
-        }
-        for (int k = 0; k < 20; ++k) g.discardPile.push_back(deck[pos++]);
-        g.drawPile.assign(deck.begin() + static_cast<std::ptrdiff_t>(pos), deck.end());
-        g.player_gaming = {Seat::player, Seat::npc_1, Seat::npc_2, Seat::npc_3, Seat::npc_4, Seat::npc_5};
-        g.Trumpsuit = CardSuit::Spade;
-        g.attacker = Seat::npc_2;
-        g.defender = Seat::npc_3;
-        g.roundStatus = RoundStatus::AtkRound;
-        stack.push_back(std::move(g));
-    }
-    return stack;
-}
-
 // The screen set on the headless backend, its keeper saving into a fresh temporary folder.
 class Game {
 public:
@@ -64,7 +35,7 @@ public:
         screen = std::make_unique<ScreenLayout>(backend.GetEngine(), tweens, store);
         screen->saveAndRead->SetDataFolder(DataFolder(root));
         backend.StepFrame(1.0f / 60.0f);  // the keeper's creation and start
-        screen->round->retractStack = BigStack();
+        screen->round->retractStack = BigSaveStack().retractStack;
     }
     ~Game() {
         screen.reset();
@@ -102,7 +73,7 @@ void BM_StartUpLoad(benchmark::State& state) {
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
 
 void BM_CheckSnapshots(benchmark::State& state) {
-    const std::vector<GameData> stack = BigStack();
+    const std::vector<GameData> stack = BigSaveStack().retractStack;
     for (auto _ : state) {
         bool ok = true;
         for (const GameData& g : stack) ok = ok && !SaveAndRead::CheckSnapshot(g);

@@ -12,6 +12,7 @@
 
 #include "app/TableScreen.h"
 #include "app/WindowSpriteLoader.h"
+#include "support/CountingAllocator.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
@@ -20,19 +21,6 @@
 #include "support/GameFixture.h"
 #include "table/BasicBubble.h"
 #include "table/BasicMessageBar.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tolvar {
 namespace {

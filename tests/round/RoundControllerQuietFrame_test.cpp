@@ -8,22 +8,7 @@
 #include <new>
 
 #include "RoundHarness.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions for this test program only.
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace tolvar {
 namespace {
@@ -32,12 +17,13 @@ constexpr Seat P0 = Seat::player;
 constexpr Seat P1 = Seat::npc_1;
 
 long AllocationsOver(RoundHarness& h, int frames, bool keepCardsMoving = false) {
-    const long before = g_allocations.load();
+    gCounting = true;
+    const long before = gAllocations.load();
     for (int i = 0; i < frames; ++i) {
         if (keepCardsMoving) h.scene.tweening = true;
         h.clock.Step();
     }
-    return g_allocations.load() - before;
+    return gAllocations.load() - before;
 }
 
 TEST(RoundControllerQuietFrame, WaitingFramesAllocateNothing) {

@@ -6,18 +6,7 @@
 #include <new>
 
 #include "TableTestHelpers.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace tolvar {
 namespace {
@@ -57,6 +46,7 @@ TEST_F(QuietFrameTest, RefreshDragFeedbackAndChoiceAllocateNothing) {
     backend.StepSeconds(1.0f);
     ASSERT_TRUE(table->dragCardMove_flag);
 
+    gCounting = true;
     const long probe = gAllocations.load();
     int* volatile probeAllocation = new int(1);
     delete probeAllocation;
