@@ -147,20 +147,29 @@ void TableBars::Place(RectNode& bar, Slide& slide, float y) {
 }
 
 void TableBars::UpdateBars(float dt) {
-    // Hint: out while the state says so; its text changes only while the bar is at rest or
-    // coming in, as the state sets it when the bar is sent in.
+    // A new game or an undo: both bars back to rest at once, whatever they were doing.
+    if (bar_->InitializeCount() != initializeSeen_) {
+        initializeSeen_ = bar_->InitializeCount();
+        hint_.out = 0.0f;
+        notice_.out = 0.0f;
+        noticeWasShown_ = false;
+    }
+
+    // Hint: out while the state says so. Sent in again while sliding, it starts over from rest.
+    if (bar_->HintCount() != hintSeen_) {
+        hintSeen_ = bar_->HintCount();
+        if (hint_.out > 0.0f && hint_.out < 1.0f) hint_.out = 0.0f;
+    }
     if (bar_->HintShown() && hintText->GetText() != bar_->HintText()) hintText->SetText(bar_->HintText());
     Step(hint_, bar_->HintShown(), dt);
     Place(*hintBar, hint_, kRestY);
 
-    // Notice: a new one (rising, or another text or base while shown) snaps the bar back to rest
-    // and slides in again; it leaves after its 2 s on show, so it is back at rest when the
-    // state's 2.62 s end.
+    // Notice: each new one (even with the same text) snaps the bar back to rest and slides in
+    // again; it leaves after its 2 s on show, so it is back at rest when the state's 2.62 s end.
     const bool shown = bar_->NoticeShown();
     const bool raised = bar_->NoticeRaised();
-    if (shown && (!noticeWasShown_ || raised != noticeWasRaised_ || noticeShown_ != bar_->NoticeText())) {
-        noticeShown_ = bar_->NoticeText();
-        noticeText->SetText(noticeShown_);
+    if (shown && bar_->NoticeCount() != noticeSeen_) {
+        noticeText->SetText(bar_->NoticeText());
         notice_.out = 0.0f;
         noticeAge_ = 0.0f;
     } else if (shown) {
@@ -170,8 +179,8 @@ void TableBars::UpdateBars(float dt) {
         // in stops the notice) it goes back to rest at once rather than sliding out.
         notice_.out = 0.0f;
     }
+    noticeSeen_ = bar_->NoticeCount();
     noticeWasShown_ = shown;
-    noticeWasRaised_ = raised;
     const bool comingIn = noticeAge_ >= kSnapSeconds && noticeAge_ < kSnapSeconds + kSlideSeconds + kNoticeShowSeconds;
     Step(notice_, shown && comingIn, shown && noticeAge_ < kSnapSeconds ? 0.0f : dt);
     Place(*noticeBar, notice_, raised ? kRestY + kRaise : kRestY);

@@ -103,9 +103,9 @@ private:
 
     Slide hint_, notice_;
     bool noticeWasShown_ = false;
-    bool noticeWasRaised_ = false;
     float noticeAge_ = 0.0f;  // seconds of animation time since the notice started
-    std::string noticeShown_;  // the notice text on the bar, to detect a new notice
+    // The state's call counts last seen: a new call restarts a slide even with the same text.
+    unsigned hintSeen_ = 0, noticeSeen_ = 0, initializeSeen_ = 0;
 };
 
 }  // namespace tolvar

@@ -39,6 +39,7 @@ void BasicMessageBar::Initialize() {
     hintOut_ = false;
     noticeOut_ = false;
     noticeRaised_ = false;
+    ++initializeCount_;
 }
 
 void BasicMessageBar::Appear_msg1(std::string_view message) {
@@ -49,6 +50,7 @@ void BasicMessageBar::Appear_msg1(std::string_view message) {
     }
     txt1_ = Lookup(message);
     hintOut_ = true;
+    ++hintCount_;
 }
 
 void BasicMessageBar::Disappear_msg1() { hintOut_ = false; }
@@ -59,6 +61,7 @@ void BasicMessageBar::Appear_msg2(std::string_view message) {
     msg2_.Kill();
     txt2_ = Lookup(message);
     noticeOut_ = true;
+    ++noticeCount_;
     msg2_ = tweens_.DelayedCall(kNoticeSeconds, [this] {
         noticeOut_ = false;
         StartHandCardFlash();

@@ -47,6 +47,11 @@ public:
     bool NoticeRaised() const { return noticeRaised_; }
     bool HintTimerPending() const;
     bool FlashTimerPending() const;
+    // How many times each call was made, so a drawn bar can tell a repeat of the same text (which
+    // restarts the slide) from the bar simply staying out.
+    unsigned HintCount() const { return hintCount_; }
+    unsigned NoticeCount() const { return noticeCount_; }
+    unsigned InitializeCount() const { return initializeCount_; }
 
 private:
     std::string Lookup(std::string_view key) const;
@@ -58,6 +63,7 @@ private:
     bool hintOut_ = false;
     bool noticeOut_ = false;
     bool noticeRaised_ = false;
+    unsigned hintCount_ = 0, noticeCount_ = 0, initializeCount_ = 0;
     Tween Imsg_, Iflash_, msg2_;
 };
 

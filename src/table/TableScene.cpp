@@ -20,13 +20,15 @@ TableScene& TableScene::operator=(TableScene&&) noexcept = default;
 
 namespace {
 
-SpriteImage SquareImage(std::string path, int pixels) {
+SpriteImage SizedImage(std::string path, int width, int height) {
     SpriteImage image;
     image.texture = std::move(path);
-    image.width = pixels;
-    image.height = pixels;
+    image.width = width;
+    image.height = height;
     return image;
 }
+
+SpriteImage SquareImage(std::string path, int pixels) { return SizedImage(std::move(path), pixels, pixels); }
 
 Node& Marker(Node& parent, const char* name, Vec3 worldPosition) {
     Node& node = parent.CreateChild(name);
@@ -88,7 +90,7 @@ TableScene BuildTableScene(Node& parent, const TableSceneValues& values, TweenEn
     table.drawPile_count = &Marker(root, "drawPile_count", values.drawPileCountPosition);
     table.drawPile_count->SetActive(false);
     Node& glow = Marker(root, "takeBtnFlash", values.takeBtnPosition);
-    table.takeBtnFlash = &glow.AddComponent<Sprite>(SquareImage(values.takeBtnFlashPath, values.iconPixels * 2));
+    table.takeBtnFlash = &glow.AddComponent<Sprite>(SizedImage(values.takeBtnFlashPath, values.takeBtnFlashWidth, values.takeBtnFlashHeight));
     table.takeBtnFlash->SetAlpha(0.0f);
 
     // Seats and their anchors.

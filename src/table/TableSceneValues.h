@@ -56,6 +56,10 @@ struct TableSceneValues {
     std::string takeBtnFlashPath = "TolvarNewUI/figure/GamingPage/BtnGlow";
     int iconPixels = 64;
     int winMarkPixels = 160;
+    // The take-button glow is a halo around the button, so it is wider than tall and larger
+    // than the button (world size = pixels / 100).
+    int takeBtnFlashWidth = 320;
+    int takeBtnFlashHeight = 144;
 
     // The round's pacing interval (seconds) for waits such as the auto-pass.
     float intervalTime = 0.5f;

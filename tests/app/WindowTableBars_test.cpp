@@ -110,6 +110,51 @@ TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInHigherAndASecondNotice
     EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, 0.0f);
 }
 
+TEST_F(WindowTableBarsTest, SameNoticeAgainRestartsAndInitializePutsBothBarsBackAtOnce) {
+    UntilHumanTurn();
+    state.StopSentAtkDefMsg();
+    state.Appear_msg2("It's NOT your turn");
+    StepSeconds(1.5f);
+    // The same text again 1.5 s in: the bar starts over, so it is still in view when the first
+    // notice would have left.
+    state.Appear_msg2("It's NOT your turn");
+    g.Step();
+    EXPECT_GT(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x * 0.5f);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+
+    state.Appear_msg1("Attack with any card");
+    state.Appear_msg2("It's against rule");
+    StepSeconds(0.5f);
+    ASSERT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+    state.Initialize();
+    g.Step();
+    EXPECT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(WindowTableBarsTest, IdleHumanGetsTheHintAtFiveSecondsAndTheHighlightAtSix) {
+    UntilHumanTurn();
+    // The turn timer may have started while the last cards still moved: start the count here.
+    state.OnPlayerTurn();
+    StepSeconds(4.8f);
+    EXPECT_FALSE(state.HintShown());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(state.HintShown());
+    StepSeconds(0.6f);
+    EXPECT_NE(bars.hintText->GetText(), "");
+    EXPECT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+
+    // 6.3 s in: the playable cards pulse gold, or the take/pass button's glow when none is.
+    StepSeconds(0.4f);
+    int gold = 0;
+    for (const Card_I& record : g.cards().Player) {
+        const Card* card = g.table().GetCard(record);
+        if (card != nullptr && card->ShadowColor() == Card::kShadowGold && card->shadowSprite->Alpha() > 0.0f) ++gold;
+    }
+    EXPECT_TRUE(gold > 0 || g.table().takeBtnFlash->Alpha() > 0.0f);
+}
+
 TEST_F(WindowTableBarsTest, PassBubbleShowsBesideTheSeatThatPassed) {
     int passer = -1;
     // The human plays along plainly: leads its first card, passes once the desk has cards, takes
