@@ -98,10 +98,13 @@ void TableScreen::EscapeConfirmed() {
 }
 
 void TableScreen::OpenWindow(Node& window) {
+    if (std::find(windows_.begin(), windows_.end(), &window) != windows_.end()) return;
     CancelDrag();
+    // Only the first window pauses: a second pause would take the paused state as the one to
+    // resume, and the game would never go on.
+    if (windows_.empty()) layout_.round->PauseGame();
     windows_.push_back(&window);
     window.SetActive(true);
-    layout_.round->PauseGame();
 }
 
 void TableScreen::CancelDrag() { layout_.cardInteraction().CardDragStop(); }
@@ -187,6 +190,11 @@ Button& TableScreen::AddButton(RectNode& parent, const char* name, std::string_v
 
 Node& TableScreen::ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)()) {
     Node& window = layout_.game->CreateChild(name);
+    // A dim shade over the whole table catches every press, so while the window asks nothing
+    // under it (undo, take/pass, a card) can be touched.
+    RectNode& shade = WorldPanel(window, "Shade", {0.0f, 0.0f, -4.0f}, kShadeSize, 19);
+    RectNode& fill = RectNode::Create(shade, "Fill", RectLayout::Fill());
+    fill.AddComponent<Image>().SetColor(kShade);
     RectNode& panel = WorldPanel(window, "Panel", {0.0f, 0.3f, -5.0f}, {760.0f, 400.0f}, 20);
     AddPanelBackground(panel, {760.0f, 400.0f});
     Text& text = AddText(panel, "Question", question, 44, {680.0f, 160.0f}, {0.0f, 70.0f});

@@ -103,6 +103,9 @@ private:
     static constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit of the panels
     static constexpr Color kLabel{1.0f, 0.97f, 0.88f, 1.0f};
     static constexpr Color kDark{0.12f, 0.10f, 0.08f, 1.0f};
+    static constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
+    // Larger than the view at any window shape the camera fits (canvas units).
+    static constexpr Vec2 kShadeSize{6000.0f, 3000.0f};
 
     // ---- 3. Construction helpers --------------------------------------------------------------
     // A world canvas of `size` canvas units (1/100 world unit each) centred at world `at`.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowSpriteLoader.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/platform/HomeScreen.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,30 @@ TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrame
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
     g.Step();
     g.Step();
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.round().RoundState, playing);
+}
+
+TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResumesWhenBothClose) {
+    UntilHumanTurn();
+    const RoundStatus playing = g.round().RoundState;
+    g.screen.saveAndRead->beginning_flag = false;
+    const Camera& camera = g.clock.engine().GetCamera();
+    const Vec2 restartAt = camera.WorldToScreen(table.restartBtn->GetComponentInChildren<Button>(true)->GetNode().WorldPosition()).XY();
+    ASSERT_NE(ui.ControlAt(restartAt), nullptr);
+
+    table.Back();
+    g.Step();
+    EXPECT_EQ(ui.ControlAt(restartAt), nullptr);  // the shade is on top
+
+    // Reached anyway (a handler called directly): one pause, so closing both resumes the game.
+    table.RestartBtn();
+    EXPECT_EQ(table.OpenWindows(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        table.Back();
+        g.Step();
+        g.Step();
+    }
     EXPECT_EQ(table.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 }
