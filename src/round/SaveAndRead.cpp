@@ -35,6 +35,7 @@ void SaveAndRead::Start() {
     card_Interaction.DestroyCards();
     card_Interaction.CreateDrawpile();
     LoadData(kFileName);
+    loaded_ = true;
 }
 
 // ---- The file ----------------------------------------------------------------------------------
@@ -105,7 +106,14 @@ void SaveAndRead::MoveAside(std::string_view fileName, std::string_view why) {
 // ---- Leaving and coming back -------------------------------------------------------------------
 
 void SaveAndRead::OnAppBackground() {
-    if (!IsInstance() || r_Controller.retractStack.empty()) return;
+    if (!IsInstance()) return;
+    if (r_Controller.retractStack.empty()) {
+        // A new game is being dealt (its stack starts when the deal ends). A file still here is
+        // the game before, ended or abandoned by a restart: kept, it would come back at the next
+        // start. Before the file was read the empty stack means nothing, so it stays then.
+        if (loaded_) RemoveData(kFileName);
+        return;
+    }
     // A game paused behind a menu is saved in its playing state, so a relaunch goes on playing.
     // The live game stays paused: left running behind the menu with its animations frozen, the
     // computer seats would play on unseen and the menu's resume would then rewind the state.

@@ -92,6 +92,7 @@ private:
     static SaveAndRead* instance_;
 
     PreferenceStore& store_;
+    bool loaded_ = false;  // Start has read the file (or found none)
     std::optional<DataFolder> folder_;
     // The file's root object between writes. Its stack is swapped with the controller's for the
     // length of a write rather than copied: a long game's stack is large and the background

@@ -236,6 +236,39 @@ TEST(SavedGame, ASaveTakenDuringADealOpensTheGameOnTheSameCards) {
     EXPECT_EQ(g->cards().DrawPile, pile);
 }
 
+TEST(SavedGame, QuittingDuringTheDealAfterARestartDoesNotBringTheAbandonedGameBack) {
+    TempFolder folder;
+    auto g = Launch(19, &folder, 3);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->clock.engine().NotifyAppBackground();
+    g->clock.engine().NotifyAppReturn();
+    ASSERT_TRUE(folder.Folder().Exists(SaveAndRead::kFileName));
+    const std::vector<Card_I> abandoned = g->cards().Player;
+
+    g->round().RestartGame();
+    g->Step();
+    g->Step();
+    ASSERT_EQ(g->round().GetRetractCount(), 0);  // dealing
+    Quit(g);
+    EXPECT_FALSE(folder.Folder().Exists(SaveAndRead::kFileName));
+
+    g = Launch(20, &folder, 3);
+    ASSERT_TRUE(StepToOpening(*g));
+    EXPECT_EQ(g->round().GetRetractCount(), 1);
+    EXPECT_NE(Sorted(g->cards().Player), Sorted(abandoned));
+}
+
+TEST(SavedGame, LeavingBeforeTheFileIsReadKeepsIt) {
+    TempFolder folder;
+    auto g = Launch(21, &folder, 3);
+    ASSERT_TRUE(StepToOpening(*g));
+    Quit(g);
+    ASSERT_TRUE(folder.Folder().Exists(SaveAndRead::kFileName));
+    g = Launch(22, &folder, 3);
+    g->clock.engine().NotifyAppBackground();  // before the first frame
+    EXPECT_TRUE(folder.Folder().Exists(SaveAndRead::kFileName));
+}
+
 // Plays seat 0 with the opponents' choice until the game-over panel shows.
 bool PlayToGameOver(GameFixture& g) {
     AI human(g.cards(), g.round(), g.screen.setting);
