@@ -92,6 +92,9 @@ void RoundController::Retract() {
         scene.ShowTrumpCard();
     }
     if (retractStack.empty()) return;
+    // A seat's win mark still waiting for the cards to settle belongs to the move being taken
+    // back; left running it would mark (and cheer) a seat that is back in the game.
+    StopAllRoutines();
     // The opening of the game is read but never popped.
     GameData popped;
     const GameData* read = &retractStack.back();

@@ -148,5 +148,30 @@ TEST(Undo, TheTransferOrDefendQuestionTakesTwoUndos) {
     EXPECT_TRUE(r.selectBtn_Activation);
 }
 
+TEST(Undo, AWinMarkStillWaitingIsCancelledWithTheMoveThatPutTheSeatOut) {
+    auto g = OpenedWith(Seat::player, 3, 300);
+    ASSERT_TRUE(g);
+    RoundController& r = g->round();
+    ASSERT_TRUE(g->DragCardToTable(g->cards().Player.front()));
+    ASSERT_GE(r.GetRetractCount(), 2);
+
+    // Seat 2 goes out while cards are still moving: its win mark waits for them.
+    std::vector<Card_I>& pile = g->cards().DrawPile;
+    std::vector<Card_I>& hand = g->cards().Npc_2;
+    g->cards().DiscardPile.insert(g->cards().DiscardPile.end(), pile.begin(), pile.end());
+    g->cards().DiscardPile.insert(g->cards().DiscardPile.end(), hand.begin(), hand.end());
+    pile.clear();
+    hand.clear();
+    r.RemoveWinner(Seat::npc_2, false);
+    g->sounds.Clear();
+
+    r.Retract();
+    ASSERT_FALSE(g->cards().Npc_2.empty());
+    ASSERT_TRUE(StepUntilSettled(*g));
+    g->clock.Steps(10);
+    EXPECT_EQ(g->sounds.Count(Sound::win), 0u);
+    EXPECT_FALSE(g->table().PlayerStatusDictionary[2].WinMark->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace tolvar
