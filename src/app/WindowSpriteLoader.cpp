@@ -1,7 +1,6 @@
 #include "app/WindowSpriteLoader.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
@@ -13,21 +12,6 @@
 namespace tolvar {
 
 namespace {
-
-// Art the table names that the generator does not draw, and what stands in for it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kStandIns{{
-    {"TolvarNewUI/figure/GamingPage/TransferFrame", "newCard/0_shadow"},
-    {"TolvarNewUI/figure/GamingPage/TransferAccept", "TolvarNewUI/figure/GamingPage/Green"},
-    {"TolvarNewUI/figure/GamingPage/TransferRefuse", "TolvarNewUI/figure/GamingPage/Red"},
-    {"TolvarNewUI/figure/GamingPage/BtnGlow", "TolvarNewUI/figure/GamingPage/Gold"},
-}};
-
-std::string_view StandIn(std::string_view path) {
-    for (const auto& [missing, standIn] : kStandIns) {
-        if (missing == path) return standIn;
-    }
-    return {};
-}
 
 void Collect(const Node& node, std::vector<Sprite*>& sprites, std::vector<Card*>& cards) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -90,10 +74,6 @@ bool WindowSpriteLoader::Resolve(SpriteImage& image) const {
     if (!NeedsResolving(image)) return true;
     const Vec2 size = image.WorldSize();
     std::optional<SpriteImage> art = describe_(image.texture);
-    if (!art) {
-        const std::string_view standIn = StandIn(image.texture);
-        if (!standIn.empty()) art = describe_(standIn);
-    }
     if (!art || art->width <= 0 || size.x <= 0.0f) {
         image.width = 0;
         image.height = 0;

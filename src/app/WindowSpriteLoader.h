@@ -12,8 +12,7 @@
 //
 // A quiet frame only compares one handle per sprite: a resolved image carries its texture
 // handle, so it is never looked up again until something sets a new image. Art that does not
-// exist takes a stand-in where one fits (the transfer frame's glows from the card shadows),
-// else the image is emptied so it is neither drawn nor asked for again.
+// exist empties the image, so it is neither drawn nor asked for again.
 
 #include <functional>
 #include <optional>
@@ -53,7 +52,7 @@ public:
     // Resolves every collected image that is not resolved yet.
     void ResolveAll();
 
-    // In place: the real region of the image's texture (or its stand-in), sized to the world
+    // In place: the real region of the image's texture, sized to the world
     // size the image had. False, and the image emptied, when there is no such art. Resolved
     // and empty images are left alone.
     bool Resolve(SpriteImage& image) const;

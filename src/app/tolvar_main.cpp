@@ -219,10 +219,7 @@ int Run(const Options& options) {
         StatisticsAndAchievment staAndAch(*store);
         RegistryRoundRecords records(TolvarApp::Instance(), staAndAch);
 
-        ScreenLayoutValues values = DefaultScreenLayoutValues();
-        values.table.trumpIconPath = "TolvarNewUI/ui/Suit_";
-        values.table.winMarkPath = "TolvarNewUI/ui/WinMark";
-        ScreenLayout layout(engine, tweens, *store, values, &records, &audio);
+        ScreenLayout layout(engine, tweens, *store, DefaultScreenLayoutValues(), &records, &audio);
         records.Bind(*layout.round, layout.cardInfo, layout.setting);
         layout.saveAndRead->SetDataFolder(folder);
         audio.Gp = layout.game;

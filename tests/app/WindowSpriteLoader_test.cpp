@@ -1,6 +1,6 @@
 // The window's sprite loader: images the scene sets in logical pixels get the art's real region
-// and keep their world size, before the frame that shows them is drawn; missing art takes its
-// stand-in or is emptied; a resolved image is not looked up again.
+// and keep their world size, before the frame that shows them is drawn; missing art is emptied;
+// a resolved image is not looked up again.
 
 #include "app/WindowSpriteLoader.h"
 
@@ -67,12 +67,11 @@ TEST_F(WindowSpriteLoaderTest, ImagesKeepTheirWorldSizeWithTheArtsRealRegion) {
         int logicalW, logicalH;
         const char* expectedTexture;  // null: no art, the image is emptied
         int realW;
-        float heightTolerance;  // a stand-in of another shape keeps the width
+        float heightTolerance;
     };
     const Case cases[] = {
         {"newCard/1_s12", 180, 250, "newCard/1_s12", 360, 0.01f},
-        {"TolvarNewUI/figure/GamingPage/TransferFrame", 180, 250, "newCard/0_shadow", 392, 0.1f},
-        {"TolvarNewUI/figure/GamingPage/TransferAccept", 196, 266, "TolvarNewUI/figure/GamingPage/Green", 392, 0.01f},
+        {"TolvarNewUI/figure/GamingPage/Green", 196, 266, "TolvarNewUI/figure/GamingPage/Green", 392, 0.01f},
         {"TolvarNewUI/figure/GamingPage/Nowhere", 64, 64, nullptr, 0, 0.0f},
     };
     for (const Case& c : cases) {

@@ -119,6 +119,15 @@ TEST_F(AssetsTest, TablePiecesArePresentWithTheirSizes) {
         {"TolvarNewUI/ui/Draw", 512, 192},          {"TolvarNewUI/ui/Suit_d", 128, 128},
         {"TolvarNewUI/ui/Suit_c", 128, 128},        {"TolvarNewUI/ui/Suit_h", 128, 128},
         {"TolvarNewUI/ui/Suit_s", 128, 128},
+        {"TolvarNewUI/figure/GamingPage/Suit_d", 128, 128},
+        {"TolvarNewUI/figure/GamingPage/Suit_c", 128, 128},
+        {"TolvarNewUI/figure/GamingPage/Suit_h", 128, 128},
+        {"TolvarNewUI/figure/GamingPage/Suit_s", 128, 128},
+        {"TolvarNewUI/figure/GamingPage/WinMark", 256, 256},
+        {"TolvarNewUI/figure/GamingPage/TransferFrame", CardPainter::kCardWidth, CardPainter::kCardHeight},
+        {"TolvarNewUI/figure/GamingPage/TransferAccept", CardPainter::kShadowWidth, CardPainter::kShadowHeight},
+        {"TolvarNewUI/figure/GamingPage/TransferRefuse", CardPainter::kShadowWidth, CardPainter::kShadowHeight},
+        {"TolvarNewUI/figure/GamingPage/BtnGlow", 640, 288},
     };
     for (const Piece& piece : pieces) {
         SCOPED_TRACE(piece.path);
@@ -131,6 +140,60 @@ TEST_F(AssetsTest, TablePiecesArePresentWithTheirSizes) {
     ASSERT_EQ(felt.width, 512);
     EXPECT_EQ(felt.Alpha(0, 0), 255);
     EXPECT_EQ(Load(Out() / "TolvarNewUI/ui/Panel.png").Alpha(0, 0), 0);
+}
+
+TEST_F(AssetsTest, TheTablesDefaultPathsHoldTheSameIconsAsTheUiOnes) {
+    for (const char* piece : {"Suit_d", "Suit_c", "Suit_h", "Suit_s", "WinMark"}) {
+        SCOPED_TRACE(piece);
+        const auto ui = ReadAll(Out() / "TolvarNewUI/ui" / (std::string(piece) + ".png"));
+        ASSERT_FALSE(ui.empty());
+        EXPECT_EQ(ReadAll(Out() / "TolvarNewUI/figure/GamingPage" / (std::string(piece) + ".png")), ui);
+    }
+}
+
+// The transfer frame lets the felt and the glow under it show through; the glows and the button
+// halo are gone at their borders (else the quad's edge shows as a line), brightest at the outline
+// they hug, and in their own hue.
+TEST_F(AssetsTest, TransferFrameAndGlowsReadOnTheFeltWithoutHardEdges) {
+    const Picture frame = Load(Out() / "TolvarNewUI/figure/GamingPage/TransferFrame.png");
+    ASSERT_EQ(frame.width, CardPainter::kCardWidth);
+    EXPECT_EQ(frame.Alpha(0, 0), 0);                                    // rounded corner
+    EXPECT_EQ(frame.Alpha(frame.width - 1, frame.height - 1), 0);
+    EXPECT_NEAR(frame.Alpha(frame.width / 4, frame.height / 4), 46, 4);  // the veil: about 0.18
+    EXPECT_GT(frame.Alpha(frame.width / 2 + 60, frame.height / 2), 150);  // the emblem
+
+    struct Glow {
+        const char* path;
+        int hue;  // the channel that must lead at the rim: 0 red, 1 green
+    };
+    for (const Glow& g : {Glow{"TolvarNewUI/figure/GamingPage/TransferAccept", 1},
+                          Glow{"TolvarNewUI/figure/GamingPage/TransferRefuse", 0}}) {
+        SCOPED_TRACE(g.path);
+        const Picture p = Load(Out() / (std::string(g.path) + ".png"));
+        ASSERT_EQ(p.width, CardPainter::kShadowWidth);
+        const int margin = (CardPainter::kShadowWidth - CardPainter::kCardWidth) / 2;
+        const int y = p.height / 2;
+        for (int x = 0; x < p.width; ++x) EXPECT_EQ(p.Alpha(x, 0) + p.Alpha(x, p.height - 1), 0) << x;
+        for (int row = 0; row < p.height; ++row) EXPECT_EQ(p.Alpha(0, row) + p.Alpha(p.width - 1, row), 0) << row;
+        EXPECT_EQ(p.Alpha(margin + 1, y), 255);  // solid at the outline
+        EXPECT_GT(p.Alpha(margin - 8, y), 60);   // a soft ramp outwards
+        EXPECT_GT(p.Alpha(margin + 14, y), 30);  // and a little inwards
+        EXPECT_EQ(p.Alpha(p.width / 2, y), 0);   // the middle stays clear
+        const std::uint8_t* rim = &p.rgba[(static_cast<std::size_t>(y) * p.width + margin + 1) * 4];
+        EXPECT_GT(rim[g.hue], rim[1 - g.hue] + 60);
+        EXPECT_GT(rim[g.hue], rim[2] + 60);
+    }
+
+    const Picture halo = Load(Out() / "TolvarNewUI/figure/GamingPage/BtnGlow.png");
+    ASSERT_EQ(halo.width, 640);
+    ASSERT_EQ(halo.height, 288);
+    for (int x = 0; x < halo.width; ++x) EXPECT_EQ(halo.Alpha(x, 0) + halo.Alpha(x, halo.height - 1), 0) << x;
+    for (int y = 0; y < halo.height; ++y) EXPECT_EQ(halo.Alpha(0, y) + halo.Alpha(halo.width - 1, y), 0) << y;
+    // The button's left end is at x = 320 - 1.5 * 156 = 86: brightest just outside it.
+    EXPECT_GT(halo.Alpha(84, halo.height / 2), 200);
+    EXPECT_GT(halo.Alpha(84, halo.height / 2), halo.Alpha(40, halo.height / 2));
+    EXPECT_GT(halo.Alpha(40, halo.height / 2), 0);
+    EXPECT_EQ(halo.Alpha(halo.width / 2, halo.height / 2), 0);  // under the button: nothing to waste
 }
 
 TEST_F(AssetsTest, EveryClipIsMono16BitWithinItsLengthAndBelowFullScale) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "AssetWriter.h"
 #include "CardPainter.h"
@@ -54,7 +56,8 @@ void WriteUiSheet(const std::filesystem::path& file, UiPainter& ui) {
         for (int x = 0; x < sheet.Width(); x += felt.Width()) sheet.Draw(felt, x, y);
     int x = 10, y = 10, rowHeight = 0;
     for (const auto& [path, picture] : ui.All()) {
-        if (path.ends_with("Felt")) continue;
+        // The table's own pieces (and the copies written for it) have a sheet of their own.
+        if (path.ends_with("Felt") || path.find("/figure/GamingPage/") != std::string::npos) continue;
         if (x + picture.Width() > sheet.Width()) {
             x = 10;
             y += rowHeight + 10;
@@ -66,6 +69,58 @@ void WriteUiSheet(const std::filesystem::path& file, UiPainter& ui) {
     }
     AssetWriter sink(file.parent_path());
     sink.WritePng(file.stem().string() + "-ui", sheet);
+}
+
+// The drag feedback over the felt: at full size, then as a 1600 x 900 window shows it (90 pixels
+// per world unit) beside two desk cards, so the frame can be judged against what lies next to it.
+void WriteTableSheet(const std::filesystem::path& file, UiPainter& ui, CardPainter& painter) {
+    Canvas sheet(1600, 1020);
+    const Canvas felt = ui.Felt();
+    for (int y = 0; y < sheet.Height(); y += felt.Height())
+        for (int x = 0; x < sheet.Width(); x += felt.Width()) sheet.Draw(felt, x, y);
+    const Canvas frame = ui.TransferFrame(), button = ui.Button(), glow = ui.ButtonGlow();
+    const Canvas looks[] = {ui.TransferGlow(UiPainter::kAcceptGlow), ui.TransferGlow(UiPainter::kRefuseGlow)};
+    constexpr int margin = (CardPainter::kShadowWidth - CardPainter::kCardWidth) / 2;
+
+    sheet.Draw(frame, 10 + margin, 10 + margin);
+    for (int i = 0; i < 2; ++i) {
+        const int x = 420 + i * 410;
+        sheet.Draw(looks[i], x, 10);
+        sheet.Draw(frame, x + margin, 10 + margin);
+    }
+    const int row2 = 560;
+    sheet.Draw(glow, 10, row2);
+    sheet.Draw(glow, 670, row2);
+    sheet.Draw(button.Scaled(480, 168), 670 + 80, row2 + 60);
+
+    // As shown: desk cards at scale 0.55 of 1.8 x 2.5 units, the button 2.4 x 0.84 under a
+    // 3.2 x 1.44 glow.
+    const int row3 = 870;
+    const auto shown = [](const Canvas& c, float units) {
+        return c.Scaled(static_cast<int>(std::lround(c.Width() * units)),
+                        static_cast<int>(std::lround(c.Height() * units)));
+    };
+    constexpr float deskUnits = 0.55f * 0.9f * 0.5f;  // desk scale x (90 / 100 px per unit) / the art's 2x
+    const Canvas smallFrame = shown(frame, deskUnits);
+    int x = 20;
+    for (const auto& [suit, rank] : {std::pair{Suit::Spade, 9}, std::pair{Suit::Heart, 12}}) {
+        sheet.Draw(shown(painter.Shadow(CardPainter::Glow::Black), deskUnits), x - 4, row3 - 4);
+        sheet.Draw(shown(painter.Face(suit, rank), deskUnits), x, row3);
+        x += 110;
+    }
+    sheet.Draw(smallFrame, x, row3);
+    x += 110;
+    for (const Canvas& look : looks) {
+        sheet.Draw(shown(look, deskUnits), x - 4, row3 - 4);
+        sheet.Draw(smallFrame, x, row3);
+        x += 110;
+    }
+    const Canvas smallGlow = glow.Scaled(288, 130), smallButton = button.Scaled(216, 76);
+    sheet.Draw(smallGlow, x + 20, row3 - 4);
+    sheet.Draw(smallButton, x + 20 + 36, row3 - 4 + 27);
+    sheet.Draw(smallButton, x + 340 + 36, row3 - 4 + 27);
+    AssetWriter sink(file.parent_path());
+    sink.WritePng(file.stem().string() + "-table", sheet);
 }
 
 }  // namespace
@@ -93,6 +148,7 @@ GenerateResult GenerateAssets(const GenerateOptions& options) {
     if (!options.contactSheet.empty()) {
         WriteContactSheet(options.contactSheet, painter);
         WriteUiSheet(options.contactSheet, ui);
+        WriteTableSheet(options.contactSheet, ui, painter);
     }
     return {out.Written(), out.Unchanged()};
 }

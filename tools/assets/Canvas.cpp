@@ -80,6 +80,57 @@ Canvas Canvas::Reduced(int factor) const {
     return out;
 }
 
+namespace {
+
+// Weights of the source pixels under each destination pixel along one axis, for a box filter:
+// destination pixel i covers source [i * ratio, (i + 1) * ratio).
+struct Tap {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Tap> BoxTaps(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const double ratio = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * ratio, b = std::min<double>(from, (i + 1) * ratio);
+        Tap& t = taps[static_cast<std::size_t>(i)];
+        t.first = static_cast<int>(std::floor(a));
+        for (int s = t.first; s < b; ++s)
+            t.weights.push_back(static_cast<float>((std::min<double>(s + 1, b) - std::max<double>(s, a)) / ratio));
+    }
+    return taps;
+}
+
+}  // namespace
+
+Canvas Canvas::Scaled(int width, int height) const {
+    // Two passes (across, then down) over premultiplied values, so edges average correctly.
+    const std::vector<Tap> across = BoxTaps(width_, width), down = BoxTaps(height_, height);
+    Canvas wide(width, height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Tap& t = across[static_cast<std::size_t>(x)];
+            float* d = wide.At(x, y);
+            for (std::size_t k = 0; k < t.weights.size(); ++k) {
+                const float* s = At(t.first + static_cast<int>(k), y);
+                for (int c = 0; c < 4; ++c) d[c] += s[c] * t.weights[k];
+            }
+        }
+    Canvas out(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Tap& t = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            float* d = out.At(x, y);
+            for (std::size_t k = 0; k < t.weights.size(); ++k) {
+                const float* s = wide.At(x, t.first + static_cast<int>(k));
+                for (int c = 0; c < 4; ++c) d[c] += s[c] * t.weights[k];
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<std::uint8_t> Canvas::ToRgba8() const {
     std::vector<std::uint8_t> out(px_.size());
     const auto byte = [](float v) {

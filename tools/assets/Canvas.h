@@ -70,6 +70,8 @@ public:
     void MirrorTopToBottom();
     // Area-averaged reduction by an integer factor (contact sheets, small previews).
     Canvas Reduced(int factor) const;
+    // Area-averaged resampling to any smaller size: a piece as the table shows it (review sheets).
+    Canvas Scaled(int width, int height) const;
 
     // Straight-alpha RGBA bytes, row by row.
     std::vector<std::uint8_t> ToRgba8() const;

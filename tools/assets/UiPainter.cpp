@@ -1,6 +1,7 @@
 #include "UiPainter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Synth.h"
 
@@ -55,15 +56,26 @@ std::vector<std::pair<std::string, Canvas>> UiPainter::All() {
     out.emplace_back("TolvarNewUI/ui/NameBar_Attack", NameBar(Rgb8(232, 96, 52), Rgb8(176, 44, 30)));
     out.emplace_back("TolvarNewUI/ui/NameBar_Defend", NameBar(Rgb8(70, 140, 226), Rgb8(34, 80, 168)));
     out.emplace_back("TolvarNewUI/ui/NameBar_Neutral", NameBar(Rgb8(96, 104, 116), Rgb8(52, 58, 68)));
-    out.emplace_back("TolvarNewUI/ui/WinMark", WinMark());
+    // The win mark and the suit icons are also written where the table looks for them by default;
+    // the ui/ copies stay for the screens that name them there.
+    Canvas mark = WinMark();
+    out.emplace_back("TolvarNewUI/ui/WinMark", mark);
+    out.emplace_back("TolvarNewUI/figure/GamingPage/WinMark", std::move(mark));
     out.emplace_back("TolvarNewUI/ui/LoserHat", LoserHat());
     out.emplace_back("TolvarNewUI/ui/Win", Title("Win", Rgb8(255, 226, 120), Rgb8(222, 150, 30)));
     out.emplace_back("TolvarNewUI/ui/Lose", Title("Lose", Rgb8(200, 214, 232), Rgb8(108, 124, 150)));
     out.emplace_back("TolvarNewUI/ui/Draw", Title("Draw", Rgb8(214, 240, 220), Rgb8(110, 170, 130)));
     const std::pair<Suit, const char*> suits[] = {
         {Suit::Diamond, "d"}, {Suit::Club, "c"}, {Suit::Heart, "h"}, {Suit::Spade, "s"}};
-    for (const auto& [suit, letter] : suits)
-        out.emplace_back(std::string("TolvarNewUI/ui/Suit_") + letter, SuitIcon(suit));
+    for (const auto& [suit, letter] : suits) {
+        Canvas icon = SuitIcon(suit);
+        out.emplace_back(std::string("TolvarNewUI/ui/Suit_") + letter, icon);
+        out.emplace_back(std::string("TolvarNewUI/figure/GamingPage/Suit_") + letter, std::move(icon));
+    }
+    out.emplace_back("TolvarNewUI/figure/GamingPage/TransferFrame", TransferFrame());
+    out.emplace_back("TolvarNewUI/figure/GamingPage/TransferAccept", TransferGlow(kAcceptGlow));
+    out.emplace_back("TolvarNewUI/figure/GamingPage/TransferRefuse", TransferGlow(kRefuseGlow));
+    out.emplace_back("TolvarNewUI/figure/GamingPage/BtnGlow", ButtonGlow());
     return out;
 }
 
