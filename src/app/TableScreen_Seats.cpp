@@ -23,8 +23,9 @@ constexpr float kFeltWidth = 24.0f;
 constexpr float kFeltHeight = 10.4f;
 constexpr int kFeltOrder = -1000;
 
-// Name bars: world size and where they sit from the seat.
-constexpr float kNameBarWidth = 2.2f;
+// Name bars: world size and where they sit from the seat. Six seats stand 2 units apart, so a
+// wider bar would run into its neighbour's.
+constexpr float kNameBarWidth = 1.9f;
 const Vec3 kHumanNameBar{-5.2f, -0.05f, 0.5f};
 const Vec3 kNpcNameBar{0.0f, 1.15f, 0.5f};
 const Vec3 kHumanCount{-3.75f, -0.05f, -0.1f};

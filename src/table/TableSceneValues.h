@@ -43,7 +43,7 @@ struct TableSceneValues {
     float playCardLineY = -2.3f;
 
     // Indicators (world).
-    Vec3 drawPileCountPosition{-7.3f, -1.7f, 1.0f};
+    Vec3 drawPileCountPosition{-7.3f, -0.95f, 1.0f};
     Vec3 trumpSuitDisplayPosition{-7.3f, 2.1f, 1.0f};
     Vec3 takeBtnPosition{6.9f, -3.6f, 1.0f};
 
