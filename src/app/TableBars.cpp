@@ -71,8 +71,8 @@ RectNode& TableBars::MakeBar(RectNode& canvas, const char* name, Text*& label) {
     }
     RectNode& textNode = RectNode::Create(bar, "Text", RectLayout::Fill({24.0f, 0.0f}, {24.0f, 0.0f}));
     label = &textNode.AddComponent<Text>();
-    // The longest hints fill one line at this size; wrapping keeps any longer text in the panel.
-    label->SetFontSize(34);
+    // Two lines of this size fit the bar, which the longest hints need.
+    label->SetFontSize(32);
     label->SetWrap(true);
     label->SetAlignment(TextAlignX::Center, TextAlignY::Middle);
     label->SetColor(kLabel);

@@ -46,7 +46,8 @@ public:
     static constexpr float kSnapSeconds = 0.02f;
     static constexpr float kNoticeShowSeconds = 2.0f;
     static constexpr float kRaise = 110.0f;
-    static constexpr Vec2 kBarSize{900.0f, 104.0f};
+    // Narrow enough to stay clear of the desk's rightmost cards; a long text wraps to two lines.
+    static constexpr Vec2 kBarSize{580.0f, 104.0f};
     // The bars' rest height from the canvas's vertical centre.
     static constexpr float kRestY = -40.0f;
 

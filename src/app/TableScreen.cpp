@@ -11,6 +11,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/platform/HomeScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
@@ -190,12 +191,18 @@ Button& TableScreen::AddButton(RectNode& parent, const char* name, std::string_v
 
 Node& TableScreen::ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)()) {
     Node& window = layout_.game->CreateChild(name);
-    // A dim shade over the whole table catches every press, so while the window asks nothing
+    // A screen canvas, so the window is over everything, the message bars included. Its units
+    // are a hundredth of the window's height: the same size as the table's world panels at 16:9.
+    CanvasSettings settings;
+    settings.referenceSize = {1000.0f * 16.0f / 9.0f, 1000.0f};
+    settings.scale = CanvasScale::MatchHeight;
+    settings.sortOrder = 20;
+    RectNode& canvas = ui_.CreateScreenCanvas(window, "Canvas", settings);
+    // A dim shade over the whole window catches every press, so while the window asks nothing
     // under it (undo, take/pass, a card) can be touched.
-    RectNode& shade = WorldPanel(window, "Shade", {0.0f, 0.0f, -4.0f}, kShadeSize, 19);
-    RectNode& fill = RectNode::Create(shade, "Fill", RectLayout::Fill());
-    fill.AddComponent<Image>().SetColor(kShade);
-    RectNode& panel = WorldPanel(window, "Panel", {0.0f, 0.3f, -5.0f}, {760.0f, 400.0f}, 20);
+    RectNode& shade = RectNode::Create(canvas, "Shade", RectLayout::Fill());
+    shade.AddComponent<Image>().SetColor(kShade);
+    RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.5f, 0.5f}, {760.0f, 400.0f}, {0.0f, 30.0f}));
     AddPanelBackground(panel, {760.0f, 400.0f});
     Text& text = AddText(panel, "Question", question, 44, {680.0f, 160.0f}, {0.0f, 70.0f});
     text.SetWrap(true);
@@ -228,13 +235,15 @@ void TableScreen::BuildButtons() {
 }
 
 void TableScreen::BuildWindows() {
-    // The transfer-or-defend choice, over the desk where the dropped card waits.
-    RectNode& select = WorldPanel(*layout_.SelectBtn, "Canvas", {0.0f, -0.95f, 0.0f}, {560.0f, 100.0f}, 10);
+    // The transfer-or-defend choice.
+    // Both windows sit low, between the desk and the hand, where a dropped card is least likely
+    // to lie: they are world canvases, so they would cover it.
+    RectNode& select = WorldPanel(*layout_.SelectBtn, "Canvas", {0.0f, -1.95f, 0.0f}, {560.0f, 100.0f}, 10);
     AddButton(select, "Transfer", "Transfer", {250.0f, 88.0f}, {-140.0f, 0.0f}, &TableScreen::SelectTransfer);
     AddButton(select, "Defend", "Defend", {250.0f, 88.0f}, {140.0f, 0.0f}, &TableScreen::SelectDefend);
 
     // The which-card hint: the candidates are lifted on the desk; the human taps one.
-    RectNode& which = WorldPanel(*layout_.WhichCardDefendWindow, "Canvas", {0.0f, 0.45f, 0.0f}, {700.0f, 70.0f}, 10);
+    RectNode& which = WorldPanel(*layout_.WhichCardDefendWindow, "Canvas", {0.0f, -1.95f, 0.0f}, {700.0f, 70.0f}, 10);
     AddImage(which, "Background", "TolvarNewUI/ui/NameBar_Neutral", {700.0f, 70.0f});
     AddText(which, "Hint", "Choose the card to beat", 36, {680.0f, 70.0f});
 

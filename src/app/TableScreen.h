@@ -15,6 +15,9 @@
 // world canvases keep every button beside the part of the table it belongs to at any window
 // shape.
 //
+// The confirmation windows are the exception: screen canvases over everything (the message bars
+// included), with a shade that takes every press meant for the table below.
+//
 // The open confirmation windows form a stack; while one is open the round is paused. Closing
 // the top one waits a frame, so the key press that closes it is not seen again by the table.
 //
@@ -104,8 +107,6 @@ private:
     static constexpr Color kLabel{1.0f, 0.97f, 0.88f, 1.0f};
     static constexpr Color kDark{0.12f, 0.10f, 0.08f, 1.0f};
     static constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
-    // Larger than the view at any window shape the camera fits (canvas units).
-    static constexpr Vec2 kShadeSize{6000.0f, 3000.0f};
 
     // ---- 3. Construction helpers --------------------------------------------------------------
     // A world canvas of `size` canvas units (1/100 world unit each) centred at world `at`.

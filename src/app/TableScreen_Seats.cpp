@@ -18,9 +18,9 @@ namespace tolvar {
 
 namespace {
 
-// The felt reaches past the widest window shape the scene is laid out for (21:9).
+// The felt reaches past the widest and the tallest window shapes the camera fits (21:9, 4:3).
 constexpr float kFeltWidth = 24.0f;
-constexpr float kFeltHeight = 10.4f;
+constexpr float kFeltHeight = 14.0f;
 constexpr int kFeltOrder = -1000;
 
 // Name bars: world size and where they sit from the seat. Six seats stand 2 units apart, so a

@@ -123,7 +123,8 @@ TableScene BuildTableScene(Node& parent, const TableSceneValues& values, TweenEn
         Sprite& winSprite = winMark.AddComponent<Sprite>(SquareImage(values.winMarkPath, values.winMarkPixels));
         winMark.SetActive(false);
         Node& bubbleNode = seat.CreateChild("Bubble");
-        bubbleNode.SetLocalPosition({0.0f, s == 0 ? 1.9f : -0.9f, -0.3f});
+        // A computer seat's bubble sits on its fan, clear of the desk's first row.
+        bubbleNode.SetLocalPosition({0.0f, s == 0 ? 1.9f : -0.5f, -0.3f});
         auto bubble = std::make_unique<BasicBubble>(tweens, &bubbleNode);
         bubble->MakeInvisible();
 

@@ -20,7 +20,7 @@ struct TableSceneValues {
     float seatUnit = 0.01f;
     // The desk's parent may stretch its rows wider than they are tall: x and y units.
     float deskUnitX = 0.011f;
-    float deskUnit = 0.0075f;
+    float deskUnit = 0.005f;
 
     // Parent of the six seats' displayPosition anchors (world), and the anchors in its units:
     // the human's anchor, and the computer seats' initial anchors (the round moves these by the
@@ -33,7 +33,9 @@ struct TableSceneValues {
     float npcSeatZ = 5.0f;
 
     // Parent of desk_row1 (world); the desk constants are in its local units.
-    Vec3 deskParentPosition{0.0f, 0.0f, 0.0f};
+    // Raised a little and the rows drawn closer (deskUnit), so a second row stays clear of the
+    // turn timer and the hand.
+    Vec3 deskParentPosition{0.0f, 0.3f, 0.0f};
 
     // Pile spots (world).
     Vec3 drawPilePosition{-7.3f, 0.3f, 0.0f};
