@@ -26,6 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
@@ -64,7 +65,9 @@ constexpr const char* kUsage =
     "  --after SECONDS          game time before the screenshot (default 3)\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
-    "Keys: Escape is the back key (it asks before leaving the game).\n";
+    "Keys: Escape is the back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "\n"
+    "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 
 struct Options {
     bool help = false;
@@ -188,6 +191,10 @@ int Run(const Options& options) {
         store = std::make_unique<MemoryPreferenceStore>();
     }
     TolvarApp::UseProcessStore(*store);
+    // A fixed seed repeats the deals, for reproducing what a player reports.
+    if (const std::optional<std::uint64_t> seed = Random::SeedFromEnvironment()) {
+        Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
+    }
 
     SdlAppOptions appOptions;
     appOptions.width = options.width;
