@@ -98,6 +98,28 @@ void TableScreen::EscapeConfirmed() {
     if (home_ != nullptr) home_->GoHome();
 }
 
+bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
+    if (!windows_.empty()) return false;
+    const auto press = [](Node* node) {
+        if (node == nullptr || !node->ActiveInHierarchy()) return false;
+        Button* button = node->GetComponentInChildren<Button>(false);
+        if (button == nullptr || !button->IsInteractableInHierarchy()) return false;
+        button->Click();  // the same path as a click, its sound included
+        return true;
+    };
+    if (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter") {
+        if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
+            return press(layout_.GameOver->FindChild("Buttons"));
+        }
+        return press(takePassBtn);
+    }
+    if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
+    if ((keyName == "T" || keyName == "D") && layout_.SelectBtn != nullptr) {
+        return press(layout_.SelectBtn->FindInDescendants(keyName == "T" ? "Transfer" : "Defend"));
+    }
+    return false;
+}
+
 void TableScreen::OpenWindow(Node& window) {
     if (std::find(windows_.begin(), windows_.end(), &window) != windows_.end()) return;
     CancelDrag();

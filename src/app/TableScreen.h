@@ -79,6 +79,12 @@ public:
     void EscapeConfirmed();
     std::size_t OpenWindows() const { return windows_.size(); }
 
+    // Desktop keys, by key name: Space or Return presses the take/pass button (or Next Game on
+    // the game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
+    // choice. A key only presses a button that is showing, as a click would, and none while a
+    // confirmation window is open. Returns whether the key pressed something.
+    bool PressKey(std::string_view keyName, bool ctrl);
+
     // ---- 2. Built nodes ---------------------------------------------------------------------
     Node* felt = nullptr;
     Node* takePassBtn = nullptr;

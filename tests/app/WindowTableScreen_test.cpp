@@ -144,5 +144,31 @@ TEST_F(WindowTableScreenTest, TheTableDrivesTheTakePassButtonAndItsLabel) {
     EXPECT_TRUE(g.round().take_flag);
 }
 
+TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindow) {
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanDefends() && !g.table().tweening; }, 20000));
+    g.Step();
+    ASSERT_TRUE(table.takePassBtn->ActiveInHierarchy());
+    EXPECT_FALSE(table.PressKey("T", false));  // no transfer-or-defend choice open
+    EXPECT_FALSE(table.PressKey("Z", false));  // Z alone is no shortcut
+
+    table.Back();  // the escape confirmation
+    EXPECT_FALSE(table.PressKey("Space", false));
+    EXPECT_FALSE(g.round().take_flag);
+    table.Back();
+    g.Step();
+    g.Step();
+    ASSERT_EQ(table.OpenWindows(), 0u);
+    ASSERT_TRUE(g.StepUntil([&] { return table.takePassBtn->ActiveInHierarchy() && g.HumanDefends(); }, 300));
+
+    EXPECT_TRUE(table.PressKey("Space", false));
+    EXPECT_TRUE(g.round().take_flag);
+
+    // Undo through the keyboard once the button shows.
+    ASSERT_TRUE(g.StepUntil([&] { return g.screen.UndoBtn->ActiveInHierarchy() && !g.table().tweening; }, 20000));
+    const int before = g.round().GetRetractCount();
+    EXPECT_TRUE(table.PressKey("Z", true));
+    EXPECT_LT(g.round().GetRetractCount(), before);
+}
+
 }  // namespace
 }  // namespace tolvar
