@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NoticeToast.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
@@ -101,7 +103,8 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer reports vsync but presents at once, so it is paced by sleeping.
-        vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_strcmp(info.name, "software") != 0;
+        softwareRenderer_ = SDL_strcmp(info.name, "software") == 0;
+        vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !softwareRenderer_;
         Log::Info(std::string("renderer: ") + info.name + (vsyncActive_ ? ", vsync" : ""));
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -193,7 +196,15 @@ bool SdlApp::RunFrame(Engine& engine) {
     stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
     SDL_RenderPresent(renderer_);
     ++framesPresented_;
-    if (timeToFirstFrame_ < 0.0) timeToFirstFrame_ = Seconds(createdAt_, SDL_GetPerformanceCounter());
+    if (timeToFirstFrame_ < 0.0) {
+        timeToFirstFrame_ = Seconds(createdAt_, SDL_GetPerformanceCounter());
+        // The window's own figure leaves out what ran before it (the data folder, the store);
+        // the log also has the one from the process's start, what a player waits for.
+        char line[96];
+        std::snprintf(line, sizeof line, "first frame shown %.3f s after start (%.3f s after the window was asked for)",
+                      Time::RealTimeSinceStartup(), timeToFirstFrame_);
+        Log::Info(line);
+    }
     Pace(start);
     return !quitRequested_;
 }
@@ -379,8 +390,15 @@ void SdlApp::UpdateNotice() {
     }
 }
 
+SDL_Surface* SdlApp::SoftwareTarget() const {
+    if (!softwareRenderer_) return nullptr;
+    if (offscreenSurface_ != nullptr) return offscreenSurface_;
+    // The surface the software renderer of a window draws into (SDL remakes it on a resize).
+    return window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 void SdlApp::RenderContent(const Engine& engine) {
-    drawer_->BeginFrame(mapping_, options_.background);
+    drawer_->BeginFrame(mapping_, options_.background, SoftwareTarget());
     drawer_->DrawScene(engine, drawList_);
     if (ui_ != nullptr) {
         drawer_->DrawUi(*ui_, uiDrawList_, CaretVisible(Seconds(caretSince_, SDL_GetPerformanceCounter())));
@@ -394,6 +412,8 @@ void SdlApp::RenderContent(const Engine& engine) {
         }
     }
 }
+
+void SdlApp::SetSkipCoveredPixels(bool on) { drawer_->SetSkipCovered(on); }
 
 void SdlApp::Draw(Engine& engine) {
     RenderContent(engine);

@@ -121,6 +121,10 @@ public:
     // PNG. False with a message when the pixels cannot be read or the file not written.
     bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file, std::string* error = nullptr);
 
+    // Software renderer: whether pixels a later opaque sprite covers are left out (see
+    // SdlRenderer::SetSkipCovered).
+    void SetSkipCoveredPixels(bool on);
+
     // ---- figures ----
     const FrameStats& Stats() const { return stats_; }
     // Seconds from Create to the first presented frame; negative before it.
@@ -148,6 +152,8 @@ private:
     void RefreshMapping(Engine* engine);
     void SyncTextInput();
     void RenderContent(const Engine& engine);
+    // The surface the software renderer draws into; null on other renderers.
+    SDL_Surface* SoftwareTarget() const;
     void UpdateNotice();
     void HandleKey(Engine& engine, const SDL_Event& event);
     void Pace(std::uint64_t frameStart);
@@ -186,6 +192,7 @@ private:
     bool textInputOn_ = false;
     bool quitRequested_ = false;
     bool vsyncActive_ = false;
+    bool softwareRenderer_ = false;
     bool drew_ = false;
     int targetFps_ = 0;
     std::uint64_t createdAt_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SoftwareTexture.h"
 
 namespace tolvar {
 
@@ -23,16 +24,21 @@ std::uint64_t GlyphKey(int face, char32_t cp, int size, FontStyle style) {
 }  // namespace
 
 SdlGlyphAtlas::SdlGlyphAtlas(SDL_Renderer* renderer, const SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info;
+    software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                SDL_strcmp(info.name, "software") == 0;
     glyphs_.reserve(1024);
 }
 
 SdlGlyphAtlas::~SdlGlyphAtlas() {
+    softwarePages_.clear();
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
 }
 
 SDL_Texture* SdlGlyphAtlas::NewPage() {
-    SDL_Texture* page =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                          kPageSize, kPageSize);
     if (page == nullptr) {
         Log::Error(std::string("glyph page not made: ") + SDL_GetError());
         return nullptr;
@@ -41,6 +47,7 @@ SDL_Texture* SdlGlyphAtlas::NewPage() {
     const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
     SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
     pages_.push_back(page);
+    if (software_) softwarePages_.push_back(std::make_unique<SoftwareTexture>(page, kPageSize, kPageSize));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     return page;
 }
@@ -78,6 +85,7 @@ SdlGlyph SdlGlyphAtlas::Render(int face, char32_t cp, int pixelSize, FontStyle s
         const SDL_Rect dst{x, y, surface->w, surface->h};
         SDL_UpdateTexture(pages_.back(), &dst, surface->pixels, surface->pitch);
         glyph.page = pages_.back();
+        if (software_ && !softwarePages_.empty()) glyph.softwarePage = softwarePages_.back().get();
         constexpr float inv = 1.0f / static_cast<float>(kPageSize);
         glyph.u0 = static_cast<float>(x) * inv;
         glyph.v0 = static_cast<float>(y) * inv;

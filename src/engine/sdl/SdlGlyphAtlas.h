@@ -7,9 +7,11 @@
 //
 // Glyphs are rendered white with coverage in alpha; the vertex colour tints them. Pages are
 // kPageSize square, filled shelf by shelf; a glyph is rendered once per face, style and pixel
-// size and kept for the atlas's life.
+// size and kept for the atlas's life. On the software renderer the pages are streaming
+// textures with a SoftwareTexture each, so SoftwareRaster can draw the glyphs.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +23,11 @@ struct SDL_Texture;
 namespace tolvar {
 
 class SdlFonts;
+class SoftwareTexture;
 
 struct SdlGlyph {
     SDL_Texture* page = nullptr;  // null: nothing to draw (a space, a failed glyph)
+    SoftwareTexture* softwarePage = nullptr;  // the page's pixels, on the software renderer
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     int width = 0;    // bitmap pixels
     int height = 0;
@@ -51,6 +55,8 @@ private:
     SDL_Renderer* renderer_;
     const SdlFonts& fonts_;
     std::vector<SDL_Texture*> pages_;
+    std::vector<std::unique_ptr<SoftwareTexture>> softwarePages_;  // parallel to pages_ (software only)
+    bool software_ = false;
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/sdl/SdlRenderer.h"
 
+// Sections: submission (SDL's paths, SoftwareRaster's); the frame's start and its background;
+// sprites and what covers them; UI; text; notice.
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -13,6 +16,7 @@
 #include "engine/sdl/SdlGlyphAtlas.h"
 #include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoftwareTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -75,6 +79,8 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 }
 
 }  // namespace
+
+// ---- submission ------------------------------------------------------------------------------
 
 // An unrotated quad (the felt, panels, most UI) is drawn as a plain copy: the software renderer
 // rasterises triangles several times slower than it copies rectangles, and the picture is the
@@ -142,6 +148,7 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
 
 void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
+    sdlQueued_ = true;
     if (vertexCount == 4 && indices == kQuadIndices && SubmitAxisAlignedQuad(texture)) {
         ++shapes_;
         return;
@@ -150,31 +157,166 @@ void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indic
     ++shapes_;
 }
 
-void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background) {
+bool SdlRenderer::Rasterise(const SdlTexture& texture, const RasterHole* hole) {
+    if (!raster_.Active() || texture.software == nullptr || vertices_.size() < 3 ||
+        vertices_.size() > static_cast<std::size_t>(SoftwareRaster::kMaxPoints)) {
+        return false;
+    }
+    RasterPoint points[SoftwareRaster::kMaxPoints];
+    const int count = static_cast<int>(vertices_.size());
+    for (int i = 0; i < count; ++i) {
+        const SDL_Vertex& v = vertices_[static_cast<std::size_t>(i)];
+        points[i] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    }
+    const SDL_Color c = vertices_[0].color;  // a sprite has one colour
+    if (sdlQueued_) {
+        SDL_RenderFlush(renderer_);
+        sdlQueued_ = false;
+    }
+    if (!raster_.Draw(*texture.software, points, count, {c.r, c.g, c.b, c.a}, hole)) return false;
+    ++shapes_;
+    return true;
+}
+
+// ---- the frame's start and its background ----------------------------------------------------
+
+void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget) {
     mapping_ = &mapping;
     shapes_ = 0;
+    sdlQueued_ = true;
     currentClip_ = -2;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const PixelRect& vp = mapping.Viewport();
+    const bool raster = textures_.Software() && raster_.Begin(softwareTarget);
+    if (raster) {
+        raster_.SetClip(vp.x, vp.y, vp.w, vp.h);
+    } else {
+        raster_.End();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Without letterbox bars the background fill covers every pixel the clear would.
+    int dw = 0, dh = 0;
+    const bool bars = SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 || vp.y != 0 || vp.w != dw ||
+                      vp.h != dh;
+    if (bars) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    background_ = background;
+    backgroundPending_ = true;
+    // Drawn by SoftwareRaster, the scene may cover the viewport with an opaque sprite, so the
+    // fill waits for DrawScene to see; otherwise it is made now.
+    if (!raster) FillBackground();
     const SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
-    const SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &rect);
     SDL_RenderSetClipRect(renderer_, &rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// ---- sprites ---------------------------------------------------------------------------------
+void SdlRenderer::FillBackground() {
+    if (!backgroundPending_) return;
+    backgroundPending_ = false;
+    const PixelRect& vp = mapping_->Viewport();
+    const SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Color bg = ToSdl(background_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sdlQueued_ = true;
+}
+
+bool SdlRenderer::CoversViewport(const DrawItem& item, const Engine& engine) {
+    if (item.image == nullptr || item.maskCount > 0 || Channel(item.color.a) != 255) return false;
+    const SdlTexture& tex = textures_.ForImage(*item.image);
+    if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0 || tex.software == nullptr) return false;
+    RasterPoint quad[4];
+    if (!SpriteQuad(item, tex, engine, quad)) return false;
+    float x0 = quad[0].x, x1 = x0, y0 = quad[0].y, y1 = y0;
+    for (const RasterPoint& q : quad) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    for (const RasterPoint& q : quad) {  // a rectangle along the screen's axes
+        if (!(Near(q.x, x0) || Near(q.x, x1)) || !(Near(q.y, y0) || Near(q.y, y1))) return false;
+    }
+    // A pixel beyond every edge, whichever way the edge pixels are rounded.
+    const PixelRect& vp = mapping_->Viewport();
+    if (x0 > static_cast<float>(vp.x - 1) || y0 > static_cast<float>(vp.y - 1) ||
+        x1 < static_cast<float>(vp.x + vp.w + 1) || y1 < static_cast<float>(vp.y + vp.h + 1)) {
+        return false;
+    }
+    return tex.software->Opaque();
+}
+
+// ---- sprites and what covers them ------------------------------------------------------------
 
 void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
     engine.BuildDrawList(list);
-    for (const DrawItem& item : list.Items()) DrawSprite(list, item, engine);
+    const std::vector<DrawItem>& items = list.Items();
+    // The background is only seen where the first sprite does not paint.
+    if (backgroundPending_ && (items.empty() || !raster_.Active() || !CoversViewport(items.front(), engine))) {
+        FillBackground();
+    }
+    backgroundPending_ = false;
+    const bool skip = raster_.Active() && skipCovered_;
+    if (skip) FindOcclusion(list, engine);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
+    }
 }
 
-void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine) {
+// The drawable quad of an unmasked sprite, u and v in 0..1 (false: nothing to draw).
+bool SdlRenderer::SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine,
+                             RasterPoint out[4]) const {
+    if (!HasArea(item.corners)) return false;
+    const Camera& camera = engine.GetCamera();
+    const float iu = 1.0f / static_cast<float>(tex.width);
+    const float iv = 1.0f / static_cast<float>(tex.height);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = mapping_->ToDrawable(camera.WorldToScreen(Vec3{item.corners[i], 0.0f}).XY());
+        out[i] = {p.x, p.y, item.uv[i].x * iu, item.uv[i].y * iv};
+    }
+    return true;
+}
+
+void SdlRenderer::FindOcclusion(const DrawList& list, const Engine& engine) {
+    const std::vector<DrawItem>& items = list.Items();
+    occlusion_.Begin(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.image == nullptr || item.color.a <= 0.0f) continue;
+        const SdlTexture& tex = textures_.ForImage(*item.image);
+        if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) continue;
+        if (item.maskCount > 0) {
+            // Drawn in parts: it may take a hole, never gives one. Its bounds are the sprite's.
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vec2& c : item.corners) {
+                const Vec2 p = mapping_->ToDrawable(engine.GetCamera().WorldToScreen(Vec3{c, 0.0f}).XY());
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            occlusion_.AddShapeOnly(i, x0, y0, x1, y1);
+            continue;
+        }
+        RasterPoint quad[4];
+        if (!SpriteQuad(item, tex, engine, quad)) continue;
+        SoftwareTexture::OpaqueCross opaque;  // empty: gives no hole
+        int level = 0;
+        if (tex.software != nullptr && Channel(item.color.a) == 255) {
+            opaque = tex.software->OpaqueArea();
+            level = tex.software->LevelFor(
+                static_cast<float>(SoftwareRaster::TexelsPerPixel(quad, 4, tex.width, tex.height)));
+        }
+        occlusion_.Add(i, quad, tex.width, tex.height, opaque, level);
+    }
+    occlusion_.Resolve();
+}
+
+void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole) {
     if (item.image == nullptr || item.color.a <= 0.0f) return;
     const SdlTexture& tex = textures_.ForImage(*item.image);
     if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) return;
@@ -189,7 +331,7 @@ void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const E
         for (int i = 0; i < 4; ++i) {
             PushVertex(screen(item.corners[i]), item.color, {item.uv[i].x * iu, item.uv[i].y * iv});
         }
-        Submit(tex.texture, 4, kQuadIndices, 6);
+        if (!Rasterise(tex, hole)) Submit(tex.texture, 4, kQuadIndices, 6);
         return;
     }
     for (int m = 0; m < item.maskCount; ++m) {
@@ -200,6 +342,7 @@ void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const E
         for (int i = 0; i < poly.count; ++i) {
             PushVertex(screen(poly.points[i]), item.color, {poly.uv[i].x * iu, poly.uv[i].y * iv});
         }
+        if (Rasterise(tex, hole)) continue;
         for (int i = 1; i + 1 < poly.count; ++i) {  // convex: a fan from the first point
             indices_.push_back(0);
             indices_.push_back(i);
@@ -227,6 +370,7 @@ void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
     }
     if (rect.w <= 0 || rect.h <= 0) rect = {vp.x, vp.y, 1, 1};  // SDL takes an empty rectangle as "no clip"
     SDL_RenderSetClipRect(renderer_, &rect);
+    if (raster_.Active()) raster_.SetClip(rect.x, rect.y, rect.w, rect.h);
 }
 
 namespace {
@@ -241,6 +385,7 @@ bool IsWithin(const Node& node, const Node& ancestor) {
 }  // namespace
 
 void SdlRenderer::DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret) {
+    FillBackground();  // when no scene was drawn
     list.Build(ui);
     const TextInput* focused = showCaret ? ui.FocusedInput() : nullptr;
     for (const UiDrawItem& item : list.Items()) {
@@ -334,12 +479,41 @@ void SdlRenderer::DrawText(const Text& text, const UiScreenTransform& transform,
 }
 
 void SdlRenderer::FlushGlyphs() {
-    if (!vertices_.empty() && glyphPage_ != nullptr) {
+    if (!vertices_.empty() && glyphPage_ != nullptr && !RasteriseGlyphs()) {
         Submit(glyphPage_, static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
     }
     vertices_.clear();
     indices_.clear();
     glyphPage_ = nullptr;
+    glyphSoftwarePage_ = nullptr;
+}
+
+// SDL's triangles cost a text label about as much as a card; one glyph is one quad here.
+bool SdlRenderer::RasteriseGlyphs() {
+    if (!raster_.Active() || glyphSoftwarePage_ == nullptr) return false;
+    if (sdlQueued_) {
+        SDL_RenderFlush(renderer_);
+        sdlQueued_ = false;
+    }
+    for (std::size_t q = 0; q + 4 <= vertices_.size(); q += 4) {
+        RasterPoint points[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const SDL_Vertex& v = vertices_[q + i];
+            points[i] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+        }
+        const SDL_Color c = vertices_[q].color;
+        if (!raster_.Draw(*glyphSoftwarePage_, points, 4, {c.r, c.g, c.b, c.a}, nullptr, RasterFilter::Nearest)) {
+            // Not readable: SDL draws the rest of the run.
+            vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(q));
+            indices_.clear();
+            for (std::size_t base = 0; base + 4 <= vertices_.size(); base += 4) {
+                for (int k : kQuadIndices) indices_.push_back(static_cast<int>(base) + k);
+            }
+            return false;
+        }
+        ++shapes_;
+    }
+    return true;
 }
 
 void SdlRenderer::DrawGlyphRun(const FontMetrics& metrics, std::string_view font, int face, int size,
@@ -366,6 +540,7 @@ void SdlRenderer::DrawGlyphRun(const FontMetrics& metrics, std::string_view font
             if (g.page != glyphPage_) {
                 FlushGlyphs();
                 glyphPage_ = g.page;
+                glyphSoftwarePage_ = g.softwarePage;
             }
             const float x0 = pen + static_cast<float>(g.offsetX) * inv;
             const float x1 = x0 + static_cast<float>(g.width) * inv;
@@ -385,6 +560,7 @@ void SdlRenderer::DrawGlyphRun(const FontMetrics& metrics, std::string_view font
 // ---- notice ----------------------------------------------------------------------------------
 
 void SdlRenderer::DrawNotice(std::string_view text, float alpha) {
+    FillBackground();
     if (alpha <= 0.0f || text.empty()) return;
     const int face = fonts_.FaceOf(Text::kDefaultFont);
     if (face < 0) return;

@@ -14,17 +14,28 @@
 // each draw their part (overlapping masks would draw the overlap twice; the game's masks do not
 // overlap). UI images without a sprite path draw as plain colour rectangles (panels, bars).
 // The focused text field gets a blinking caret at the end of its text.
+//
+// On the software renderer, given the surface it draws into, sprites and glyphs are drawn by
+// SoftwareRaster straight into that surface (SDL's queue is flushed first, so the frame's order
+// holds), leaving out what an opaque sprite drawn later covers (SpriteOcclusion), and the
+// background fill is left out when the first sprite paints the whole viewport. UI images, plain
+// rectangles, the notice's box and any texture the raster cannot read still go through SDL,
+// whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
+// for everything.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/SoftwareRaster.h"
+#include "engine/sdl/SpriteOcclusion.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiDrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -36,7 +47,9 @@ class SdlFonts;
 class SdlGlyphAtlas;
 class SdlScreenMapping;
 class SdlTextureCache;
+class SoftwareTexture;
 class Text;
+struct SdlTexture;
 class UiSystem;
 struct DrawItem;
 struct UiDrawItem;
@@ -48,14 +61,21 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the drawable (the bars black), fills the viewport with the background.
-    void BeginFrame(const SdlScreenMapping& mapping, Color background);
+    // Clears the drawable (the bars black), fills the viewport with the background (on the
+    // software renderer once DrawScene has seen that the scene does not cover it).
+    // softwareTarget: the surface the software renderer draws into, for SoftwareRaster (null:
+    // everything through SDL).
+    void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr);
     void DrawScene(const Engine& engine, DrawList& list);
     // showCaret: the blink phase; the caret stands after the focused text input's label (the
     // label in the field's subtree that shows the field's text).
     void DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret = false);
     // A rounded box at the bottom centre with the text, alpha 0..1.
     void DrawNotice(std::string_view text, float alpha);
+
+    // Whether SoftwareRaster leaves out what a later opaque sprite covers (on by default; off
+    // only to compare the two pictures, which must be the same).
+    void SetSkipCovered(bool on) { skipCovered_ = on; }
 
     // The pixel size glyphs are rasterised at for text covering `pixels` on screen.
     static int RasterSize(float pixels);
@@ -64,7 +84,12 @@ public:
     int ShapesDrawn() const { return shapes_; }
 
 private:
-    void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine);
+    void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
+    bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
+    void FindOcclusion(const DrawList& list, const Engine& engine);
+    // The first sprite paints every pixel of the viewport at full opacity (a background picture).
+    bool CoversViewport(const DrawItem& item, const Engine& engine);
+    void FillBackground();
     void DrawUiItem(const UiDrawItem& item);
     void DrawCaret(const Text& label, const UiScreenTransform& transform, Color color);
     void DrawText(const Text& text, const UiScreenTransform& transform, Color color);
@@ -72,10 +97,13 @@ private:
                       std::string_view text, const UiScreenTransform& transform, Vec2 topLeft, float lineHeight,
                       Color color);
     void FlushGlyphs();
+    bool RasteriseGlyphs();
     void SetClip(int clip, const UiDrawList* list);
     void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     bool SubmitAxisAlignedQuad(SDL_Texture* texture);
     void PushVertex(Vec2 screen, Color color, Vec2 uv);
+    // The vertices pushed so far through SoftwareRaster; false when it cannot (then SDL draws).
+    bool Rasterise(const SdlTexture& texture, const RasterHole* hole = nullptr);
 
     SDL_Renderer* renderer_;
     SdlTextureCache& textures_;
@@ -86,9 +114,16 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* glyphPage_ = nullptr;  // the page the pending glyph quads use
+    SoftwareTexture* glyphSoftwarePage_ = nullptr;
     std::vector<TextLine> noticeLines_;
     int currentClip_ = -2;  // -2: none set yet this frame
     int shapes_ = 0;
+    SoftwareRaster raster_;
+    SpriteOcclusion occlusion_;
+    bool skipCovered_ = true;
+    Color background_ = Color::Black();
+    bool backgroundPending_ = false;  // the viewport's fill, until the scene shows it is needed
+    bool sdlQueued_ = false;  // SDL may hold drawing not yet in the surface
 };
 
 }  // namespace tolvar

@@ -4,21 +4,50 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SoftwareTexture.h"
 
 namespace tolvar {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources)
     : renderer_(renderer), resources_(std::move(resources)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                SDL_strcmp(info.name, "software") == 0;
     textures_.reserve(256);
+    softwareTextures_.reserve(256);
 }
 
 SdlTextureCache::~SdlTextureCache() {
+    softwareTextures_.clear();
     for (SdlTexture& t : textures_) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
 }
 
+SDL_Texture* SdlTextureCache::MakeTexture(SDL_Surface* surface) {
+    if (surface == nullptr) return nullptr;
+    if (!software_) return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (locked) SDL_UnlockSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
+    return texture;
+}
+
 std::uint32_t SdlTextureCache::Insert(std::string_view resourcePath, SdlTexture texture) {
+    if (software_) {
+        softwareTextures_.push_back(std::make_unique<SoftwareTexture>(texture.texture, texture.width, texture.height));
+        texture.software = softwareTextures_.back().get();
+    }
     textures_.push_back(texture);
     const auto handle = static_cast<std::uint32_t>(textures_.size());
     byPath_.insert_or_assign(std::string(resourcePath), handle);
@@ -46,7 +75,7 @@ std::uint32_t SdlTextureCache::Handle(std::string_view resourcePath) {
 }
 
 std::uint32_t SdlTextureCache::AddSurface(std::string_view resourcePath, SDL_Surface* surface) {
-    SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = MakeTexture(surface);
     if (texture == nullptr) {
         Log::Warning("texture for \"" + std::string(resourcePath) + "\" not made: " + SDL_GetError());
         byPath_.insert_or_assign(std::string(resourcePath), 0u);
@@ -54,9 +83,14 @@ std::uint32_t SdlTextureCache::AddSurface(std::string_view resourcePath, SDL_Sur
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (auto it = byPath_.find(resourcePath); it != byPath_.end() && it->second != 0) {
-        SdlTexture& old = textures_[it->second - 1];
+        const std::size_t slot = it->second - 1;
+        SdlTexture& old = textures_[slot];
         SDL_DestroyTexture(old.texture);
-        old = {texture, surface->w, surface->h};
+        old = {texture, surface->w, surface->h, nullptr};
+        if (software_) {
+            softwareTextures_[slot] = std::make_unique<SoftwareTexture>(texture, surface->w, surface->h);
+            old.software = softwareTextures_[slot].get();
+        }
         return it->second;
     }
     return Insert(resourcePath, {texture, surface->w, surface->h});
@@ -82,6 +116,12 @@ std::optional<SpriteImage> SdlTextureCache::Describe(std::string_view resourcePa
     image.height = t.height;
     image.textureHandle = handle;
     return image;
+}
+
+std::size_t SdlTextureCache::SoftwareBytes() const {
+    std::size_t n = 0;
+    for (const auto& t : softwareTextures_) n += t->ExtraBytes();
+    return n;
 }
 
 std::size_t SdlTextureCache::LoadedCount() const {

@@ -6,9 +6,14 @@
 // A handle is the texture's slot + 1 (0 is "none"); the resource loader may store it in
 // SpriteImage::textureHandle so drawing skips the lookup by path. Looking up by path never
 // allocates once the path is known (the map takes string views).
+//
+// On the software renderer every texture is made streaming (ARGB8888) and gets a
+// SoftwareTexture, so SoftwareRaster can read its pixels in place; other renderers keep static
+// textures in whatever format SDL picks.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +29,13 @@ struct SDL_Surface;
 
 namespace tolvar {
 
+class SoftwareTexture;
+
 struct SdlTexture {
     SDL_Texture* texture = nullptr;  // null: the path did not load
     int width = 0;
     int height = 0;
+    SoftwareTexture* software = nullptr;  // on the software renderer only; owned by the cache
 };
 
 class SdlTextureCache {
@@ -55,6 +63,9 @@ public:
     std::uint32_t AddSurface(std::string_view resourcePath, SDL_Surface* surface);
 
     std::size_t LoadedCount() const;
+    bool Software() const { return software_; }
+    // Bytes the software copies (halved copies, kept copies) hold beside the textures.
+    std::size_t SoftwareBytes() const;
 
 private:
     struct Hash {
@@ -63,10 +74,14 @@ private:
     };
 
     std::uint32_t Insert(std::string_view resourcePath, SdlTexture texture);
+    // The texture of the surface (streaming ARGB8888 on the software renderer), or null.
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::optional<Resources> resources_;
+    bool software_ = false;
     std::vector<SdlTexture> textures_;
+    std::vector<std::unique_ptr<SoftwareTexture>> softwareTextures_;  // parallel to textures_
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> byPath_;  // value 0: missing
     SdlTexture none_;
 };

@@ -1,0 +1,446 @@
+// Frame cost of the game in a window: the real screen set (ScreenLayout and the window's
+// TableScreen, the sprite loader, the UI, the sound player) on the SDL backend, built as the
+// tolvar program builds it, drawn at 1920 x 1080 by SDL's offscreen video driver (the software
+// renderer: no GPU, so every pixel is the CPU's).
+//
+// - BM_QuietFrame: a two-pack game (the Deck option 5: 104 cards, 80 of them in the draw pile)
+//   dealt, the human to move, nothing moving but the turn timer.
+// - BM_UndoRelayout: the same game three moves of the human in (it takes when it defends, leads
+//   its first card on an empty table and passes otherwise; the computer seats play as in the
+//   game, from the seeded generator). Each undo goes back from the table after the human's last
+//   move to the one before it: every card of the pile, the hands and the desk is sent to its
+//   place again (the discard pile's stay where they lie), and the frames are timed until the
+//   last card has landed; the later table is put back outside the timing before each undo.
+//   `cards_in_hands` and `cards_on_desk` are those of the table the undo goes back to.
+//
+// One benchmark iteration is one frame of the program: its events, the engine's step, the
+// drawing, the present (SdlApp::RunFrame, with the pacing sleep turned off). Time is the wall
+// clock, CPU the whole process's. `allocations` counts the operator new calls of the timed
+// quiet frames (the game's own events, a notice sliding in, may make a few), the undo its calls
+// per undo (restoring the snapshot, saving the game); `software_MB` is what the software
+// renderer keeps beside the textures (halved copies, the felt's kept copy).
+//
+// Run from a release build: build/<dir>/bench/window_bench [--benchmark_filter=Quiet]
+// TOLVAR_SEED picks another deal (default 7); TOLVAR_BENCH_WINDOW=1 opens a real window (under
+// xvfb-run that is SDL's GL renderer) instead of drawing offscreen; TOLVAR_ASSETS_DIR names the
+// card art (default: the build's generated assets).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RegistryRoundRecords.h"
+#include "app/ScreenLayout.h"
+#include "app/TableScreen.h"
+#include "app/WindowSpriteLoader.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/Camera.h"
+#include "engine/core/ColliderWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/TweenEngine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClipPlayer.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/ui/UiSystem.h"
+#include "round/GameData.h"
+#include "round/RoundController.h"
+#include "round/SaveAndRead.h"
+#include "round/StatisticsAndAchievment.h"
+#include "shell/AudioManager.h"
+#include "shell/TolvarApp.h"
+#include "table/Card.h"
+#include "table/CardInteraction.h"
+
+// --- Counting allocations --------------------------------------------------------------------
+// Replaced for the whole executable; only calls made while `gCounting` is set count.
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try { return Allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try { return Allocate(size); } catch (...) { return nullptr; }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tolvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr float kSetupFrame = 1.0f / 30.0f;  // game time per untimed set-up step
+
+#ifdef TOLVAR_BENCH_ASSETS
+constexpr const char* kBuildAssets = TOLVAR_BENCH_ASSETS;
+#else
+constexpr const char* kBuildAssets = "";
+#endif
+
+// A fresh folder for the saved game (the program writes it on every undo), removed at the end.
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tolvar-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TempDataFolder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+    fs::path path;
+};
+
+// The program's scene, member for member in the order tolvar_main builds it (and the reverse
+// order on the way out).
+class WindowGame {
+public:
+    WindowGame(std::uint64_t seed, bool window, std::string& error) {
+        // Two packs: the most cards the table ever holds.
+        store_.SetInt("Deck", 5);
+        TolvarApp::UseProcessStore(store_);
+        Random::Seed(seed);
+
+        SdlAppOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = !window;
+        options.vsync = false;
+        const char* assets = std::getenv("TOLVAR_ASSETS_DIR");
+        if (assets != nullptr && *assets != '\0') {
+            options.assetsFolder = fs::path(assets);
+        } else if (*kBuildAssets != '\0') {
+            options.assetsFolder = fs::path(kBuildAssets);
+        }
+        app = SdlApp::Create(options, &error);
+        if (app == nullptr) return;
+        app->SetTargetFps(1000);  // a frame as fast as it goes: the pacing sleep is not the frame's work
+        clips_ = std::make_unique<SdlClipPlayer>(app->Sounds());
+
+        tweens_ = std::make_unique<TweenEngine>();
+        engine = std::make_unique<Engine>();
+        tweens_->AttachTo(*engine);
+        ui_ = &engine->Root().AddComponent<UiSystem>();
+        AudioManager& audio = engine->Root().CreateChild("Audio").AddComponent<AudioManager>(*tweens_);
+        audio.source = clips_.get();
+        staAndAch_ = std::make_unique<StatisticsAndAchievment>(store_);
+        records_ = std::make_unique<RegistryRoundRecords>(TolvarApp::Instance(), *staAndAch_);
+
+        ScreenLayoutValues values = DefaultScreenLayoutValues();
+        values.table.trumpIconPath = "TolvarNewUI/ui/Suit_";
+        values.table.winMarkPath = "TolvarNewUI/ui/WinMark";
+        layout = std::make_unique<ScreenLayout>(*engine, *tweens_, store_, values, records_.get(), &audio);
+        records_->Bind(*layout->round, layout->cardInfo, layout->setting);
+        if (!folder_.path.empty()) layout->saveAndRead->SetDataFolder(DataFolder(folder_.path));
+        audio.Gp = layout->game;
+        audio.round_ctrl = layout->round;
+
+        loader_ = std::make_unique<WindowSpriteLoader>(
+            *tweens_, [this](std::string_view path) { return app->Textures().Describe(path); });
+        TableScreen& table = layout->screen->AddComponent<TableScreen>(*layout, *ui_, *loader_, texts_, app.get());
+        table.Build();
+        loader_->AttachTo(*engine);
+        loader_->Scan(engine->Root());
+        std::vector<Component*> order{ui_};  // the UI first, as the program has it
+        for (const Component* c : engine->UpdateOrder()) {
+            if (c != ui_) order.push_back(const_cast<Component*>(c));
+        }
+        engine->SetUpdateOrder(order);
+        app->SetUi(ui_);
+    }
+
+    ~WindowGame() {
+        if (app == nullptr) return;
+        app->SetUi(nullptr);
+        loader_->Detach();
+        tweens_->Detach();
+        layout.reset();
+        engine.reset();
+        tweens_.reset();
+    }
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    RoundController& round() { return *layout->round; }
+    CardInteraction& table() { return layout->cardInteraction(); }
+    CardInfo& cards() { return layout->cardInfo; }
+
+    bool HumanAttacks() { return round().RoundState == RoundStatus::AtkRound && round().Attacker == Seat::player; }
+    bool HumanDefends() { return round().RoundState == RoundStatus::DefRound && round().Defender == Seat::player; }
+    bool HumanMayAct() { return (HumanAttacks() || HumanDefends()) && !table().tweening; }
+
+    // One untimed step of game time without drawing (the set-up plays fast and the same way
+    // every run); the window's size reaches the camera first.
+    void Step() { engine->Step(kSetupFrame); }
+
+    template <class Cond>
+    bool StepUntil(Cond cond, int maxSteps) {
+        for (int i = 0; i < maxSteps; ++i) {
+            Step();
+            if (cond()) return true;
+        }
+        return false;
+    }
+
+    // Drags a hand card above the play line through the pointer, as a player does.
+    bool DragToTable(const Card_I& card) {
+        Vec2 at;
+        if (!VisiblePoint(card, at)) return false;
+        const Node* line = table().playCardLine;
+        const Vec2 to{0.0f, (line != nullptr ? line->WorldPosition().y : 0.0f) + 2.0f};
+        Input& input = engine->GetInput();
+        input.QueuePress(ScreenOf(at));
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            input.QueueMove(ScreenOf(Lerp(at, to, static_cast<float>(i) / 6.0f)));
+            Step();
+        }
+        input.QueueRelease(ScreenOf(to));
+        Step();
+        return true;
+    }
+
+    // Plays the human seat simply until it has made `moves` undoable moves and may act again
+    // with every card settled: it takes when it defends, leads its first card on an empty
+    // table and passes otherwise. The computer seats play themselves.
+    bool PlayHumanMoves(int moves, int maxSteps) {
+        int made = 0;
+        for (int i = 0; i < maxSteps; ++i) {
+            Step();
+            RoundController& r = round();
+            if (r.selectBtn_Activation) {
+                r.Select_Defend();
+                continue;
+            }
+            if (!HumanMayAct() || r.playCard_flag) continue;
+            if (made >= moves) return true;
+            if (HumanDefends()) {
+                if (r.take_flag) continue;
+                r.TakeAndPass();
+            } else if (cards().Desk_Atk.empty() && !cards().Player.empty()) {
+                if (!DragToTable(cards().Player.front())) return false;
+            } else {
+                if (r.pass_flag) continue;
+                r.TakeAndPass();
+            }
+            ++made;
+        }
+        return false;
+    }
+
+    std::size_t CardsInHands() {
+        std::size_t n = 0;
+        for (int s = 0; s < 6; ++s) {
+            if (const std::vector<Card_I>* hand = cards().GetPlayer(s)) n += hand->size();
+        }
+        return n;
+    }
+
+    std::unique_ptr<SdlApp> app;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<ScreenLayout> layout;
+
+private:
+    Vec2 ScreenOf(Vec2 world) const { return engine->GetCamera().WorldToScreen(Vec3{world, 0.0f}).XY(); }
+
+    // A point of the card's box where the card itself is the nearest hit (hand cards overlap).
+    bool VisiblePoint(const Card_I& record, Vec2& out) {
+        Card* card = table().GetCard(record);
+        const BoxCollider* box = card != nullptr ? card->GetNode().GetComponent<BoxCollider>() : nullptr;
+        if (box == nullptr) return false;
+        const Bounds b = box->WorldBounds();
+        for (int iy = 1; iy <= 3; ++iy) {
+            for (int ix = 1; ix <= 9; ++ix) {
+                const Vec2 p{b.min.x + (b.max.x - b.min.x) * static_cast<float>(ix) / 10.0f,
+                             b.min.y + (b.max.y - b.min.y) * static_cast<float>(iy) / 4.0f};
+                if (engine->Colliders().OverlapPoint(p) == box) {
+                    out = p;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    MemoryPreferenceStore store_;
+    TempDataFolder folder_;
+    std::unique_ptr<SdlClipPlayer> clips_;
+    KeyTextSource texts_;
+    std::unique_ptr<TweenEngine> tweens_;
+    UiSystem* ui_ = nullptr;
+    std::unique_ptr<StatisticsAndAchievment> staAndAch_;
+    std::unique_ptr<RegistryRoundRecords> records_;
+    std::unique_ptr<WindowSpriteLoader> loader_;
+};
+
+// The scene both benchmarks share (SDL allows one window per process), with the states they
+// start from, prepared once on first use.
+class Scene {
+public:
+    explicit Scene(std::uint64_t seed, bool window) : game_(seed, window, error_) {}
+
+    WindowGame* Game() { return game_.app != nullptr ? &game_ : nullptr; }
+    const std::string& Error() const { return error_; }
+
+    // Dealt and settled, the human to move.
+    bool Dealt() {
+        if (dealt_) return true;
+        game_.app->RunFrame(*game_.engine);  // sizes the camera to the window
+        dealt_ = game_.StepUntil([this] { return game_.HumanMayAct() && game_.round().GetRetractCount() >= 1; }, 3000);
+        if (!dealt_) error_ = "the deal never ended on the human's turn";
+        return dealt_;
+    }
+
+    // A few moves in, with two undo steps above the opening: `later` is the table now, the
+    // stack's top the table before the human's last move.
+    bool Played() {
+        if (played_) return true;
+        if (!Dealt()) return false;
+        if (!game_.PlayHumanMoves(3, 6000)) {
+            error_ = "the human seat could not make its moves";
+            return false;
+        }
+        RoundController& r = game_.round();
+        if (r.GetRetractCount() < 3) {
+            error_ = "fewer than two undo steps above the opening";
+            return false;
+        }
+        stack_ = r.retractStack;
+        r.SaveGameData();
+        later_ = r.retractStack.back();
+        r.retractStack = stack_;
+        played_ = true;
+        return true;
+    }
+
+    // Puts the later table back on screen with every card landed, so the undo that follows
+    // moves every card from there to the earlier table.
+    void ArmUndo() {
+        RoundController& r = game_.round();
+        r.retractStack = stack_;
+        r.retractStack.push_back(later_);
+        r.Retract();
+        game_.StepUntil([this] { return !game_.table().tweening && !game_.table().retracting; }, 300);
+        // One drawn frame, so the first timed frame's time step is one frame, not the set-up.
+        game_.app->RunFrame(*game_.engine);
+    }
+
+private:
+    std::string error_;
+    WindowGame game_;
+    bool dealt_ = false;
+    bool played_ = false;
+    std::vector<GameData> stack_;
+    GameData later_;
+};
+
+void BM_QuietFrame(benchmark::State& state, Scene* scene) {
+    WindowGame* g = scene->Game();
+    if (g == nullptr || !scene->Dealt()) {
+        state.SkipWithError(scene->Error().c_str());
+        return;
+    }
+    for (int i = 0; i < 5; ++i) g->app->RunFrame(*g->engine);  // every buffer and cache grown
+    gAllocations = 0;
+    gCounting = true;
+    for (auto _ : state) g->app->RunFrame(*g->engine);
+    gCounting = false;
+    state.counters["allocations"] = static_cast<double>(gAllocations.load());
+    state.counters["cards"] = static_cast<double>(g->table().cardList.size());
+    state.counters["software_MB"] = static_cast<double>(g->app->Textures().SoftwareBytes()) / (1024.0 * 1024.0);
+}
+
+void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
+    WindowGame* g = scene->Game();
+    if (g == nullptr || !scene->Played()) {
+        state.SkipWithError(scene->Error().c_str());
+        return;
+    }
+    RoundController& r = g->round();
+    CardInteraction& table = g->table();
+    bool moving = false;
+    long relayouts = 0;
+    long frames = 0;
+    gAllocations = 0;
+    for (auto _ : state) {
+        if (!moving) {
+            state.PauseTiming();
+            gCounting = false;
+            scene->ArmUndo();
+            gCounting = true;
+            state.ResumeTiming();
+            r.Retract();  // the undo button's work belongs to the first frame
+            ++relayouts;
+        }
+        g->app->RunFrame(*g->engine);
+        ++frames;
+        moving = table.tweening || table.retracting;
+    }
+    gCounting = false;
+    const double undos = relayouts > 0 ? static_cast<double>(relayouts) : 1.0;
+    state.counters["allocations_per_undo"] = static_cast<double>(gAllocations.load()) / undos;
+    state.counters["frames_per_undo"] = static_cast<double>(frames) / undos;
+    state.counters["software_MB"] = static_cast<double>(g->app->Textures().SoftwareBytes()) / (1024.0 * 1024.0);
+    state.counters["cards_in_hands"] = static_cast<double>(g->CardsInHands());
+    state.counters["cards_on_desk"] = static_cast<double>(g->cards().Desk_Atk.size() + g->cards().Desk_Def.size());
+}
+
+}  // namespace
+}  // namespace tolvar
+
+int main(int argc, char** argv) {
+    using namespace tolvar;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* windowed = std::getenv("TOLVAR_BENCH_WINDOW");
+    const bool window = windowed != nullptr && std::string(windowed) == "1";
+    if (!window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::uint64_t seed = Random::SeedFromEnvironment().value_or(7);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Scene scene(seed, window);
+    if (scene.Game() == nullptr) {
+        std::fprintf(stderr, "window_bench: no SDL app: %s\n", scene.Error().c_str());
+        return 1;
+    }
+    // Process CPU time: with SDL's GL renderer (TOLVAR_BENCH_WINDOW=1) the drawing runs in the
+    // driver's threads as well.
+    for (auto* b : {benchmark::RegisterBenchmark("BM_QuietFrame", BM_QuietFrame, &scene),
+                    benchmark::RegisterBenchmark("BM_UndoRelayout", BM_UndoRelayout, &scene)}) {
+        b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,555 @@
+#include "engine/sdl/SoftwareRaster.h"
+
+// Sections: target and clip; the pixel loop; polygons; the kept copy.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/sdl/SoftwareTexture.h"
+
+namespace tolvar {
+
+// ---- target and clip -------------------------------------------------------------------------
+
+bool SoftwareRaster::Supports(const SDL_Surface* surface) {
+    if (surface == nullptr || surface->pixels == nullptr || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 f = surface->format->format;
+    return (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) && surface->pitch % 4 == 0;
+}
+
+bool SoftwareRaster::Begin(SDL_Surface* target) {
+    target_ = nullptr;
+    pixels_ = 0;
+    if (!Supports(target)) return false;
+    target_ = target;
+    pixels_base_ = static_cast<std::uint32_t*>(target->pixels);
+    pitch_ = target->pitch / 4;
+    SetClip(0, 0, target->w, target->h);
+    return true;
+}
+
+void SoftwareRaster::SetClip(int x, int y, int w, int h) {
+    const int tw = target_ != nullptr ? target_->w : 0;
+    const int th = target_ != nullptr ? target_->h : 0;
+    clipX0_ = std::clamp(x, 0, tw);
+    clipY0_ = std::clamp(y, 0, th);
+    clipX1_ = std::clamp(x + std::max(w, 0), clipX0_, tw);
+    clipY1_ = std::clamp(y + std::max(h, 0), clipY0_, th);
+}
+
+// ---- the pixel loop --------------------------------------------------------------------------
+
+namespace {
+
+// Texel coordinates are 16.16 fixed point in 64 bits, so a nearly edge-on quad (a huge step per
+// pixel) clamps instead of overflowing.
+constexpr int kFixedBits = 16;
+constexpr double kFixedOne = 65536.0;
+
+struct Sampler {
+    const std::uint32_t* pixels;
+    std::ptrdiff_t pitch;
+    std::int64_t sLo, sHi, tLo, tHi;  // texel centres of the region, fixed point
+    int xMax, yMax;                   // the region's last texel
+};
+
+// Premultiplied, with alpha: each channel * a / 255, rounded.
+struct Tint {
+    std::uint32_t r, g, b, a;
+};
+
+inline std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Div255 on the two 16-bit lanes 0x00FF00FF picks out.
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline std::uint32_t PremultiplyTexel(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    const std::uint32_t rb = Div255Lanes((p & 0x00FF00FFu) * a);
+    const std::uint32_t g = Div255((p >> 8 & 0xFFu) * a);
+    return (a << 24) | rb | (g << 8);
+}
+
+#if defined(__SSE2__)
+
+// The same arithmetic as the plain loop below, bit for bit, four channels in the 16-bit lanes
+// of one register: about twice as fast (the plain loop spends most of its time in multiplies,
+// fourteen a pixel).
+inline __m128i Div255Epi16(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+template <bool kStraight, bool kTint>
+void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+          const Sampler& sm, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tintv = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                         static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const std::int64_t sc = std::clamp(s, sm.sLo, sm.sHi);
+        const std::int64_t tc = std::clamp(t, sm.tLo, sm.tHi);
+        const int x = static_cast<int>(sc >> kFixedBits);
+        const int y = static_cast<int>(tc >> kFixedBits);
+        const int fx = static_cast<int>(sc >> (kFixedBits - 8)) & 0xFF;
+        const int fy = static_cast<int>(tc >> (kFixedBits - 8)) & 0xFF;
+        const int x1 = x < sm.xMax ? x + 1 : x;
+        const std::uint32_t* row0 = sm.pixels + y * sm.pitch;
+        const std::uint32_t* row1 = y < sm.yMax ? row0 + sm.pitch : row0;
+        std::uint32_t p00 = row0[x], p01 = row0[x1], p10 = row1[x], p11 = row1[x1];
+        if constexpr (kStraight) {
+            p00 = PremultiplyTexel(p00);
+            p01 = PremultiplyTexel(p01);
+            p10 = PremultiplyTexel(p10);
+            p11 = PremultiplyTexel(p11);
+        }
+        // Lanes 0-3 the top row, 4-7 the bottom one: across first, then down.
+        const auto pair = [zero](std::uint32_t a, std::uint32_t b) {
+            const __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(b)));
+            return _mm_unpacklo_epi8(both, zero);
+        };
+        const auto weight = [](int w) { return _mm_set1_epi16(static_cast<short>(w)); };
+        const __m128i left = pair(p00, p10);
+        const __m128i right = pair(p01, p11);
+        const __m128i across = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(left, weight(256 - fx)), _mm_mullo_epi16(right, weight(fx))), 8);
+        const __m128i wy = _mm_unpacklo_epi64(weight(256 - fy), weight(fy));
+        __m128i down = _mm_mullo_epi16(across, wy);
+        down = _mm_srli_epi16(_mm_add_epi16(down, _mm_srli_si128(down, 8)), 8);
+        if constexpr (kTint) down = Div255Epi16(_mm_mullo_epi16(down, tintv));
+        const int sa = _mm_extract_epi16(down, 3);
+        if (sa == 0) continue;
+        if (sa == 255) {
+            dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+        const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - sa))));
+        dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(down, kept), zero)));
+    }
+}
+
+#else
+
+// a + (b - a) * f / 256 on all four channels, f in 0..255.
+inline std::uint32_t LerpTexel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t nf = 256 - f;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * nf + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * nf + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+template <bool kStraight, bool kTint>
+void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+          const Sampler& sm, const Tint& tint) {
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const std::int64_t sc = std::clamp(s, sm.sLo, sm.sHi);
+        const std::int64_t tc = std::clamp(t, sm.tLo, sm.tHi);
+        const int x = static_cast<int>(sc >> kFixedBits);
+        const int y = static_cast<int>(tc >> kFixedBits);
+        const auto fx = static_cast<std::uint32_t>(sc >> (kFixedBits - 8)) & 0xFFu;
+        const auto fy = static_cast<std::uint32_t>(tc >> (kFixedBits - 8)) & 0xFFu;
+        const int x1 = x < sm.xMax ? x + 1 : x;
+        const std::uint32_t* row0 = sm.pixels + y * sm.pitch;
+        const std::uint32_t* row1 = y < sm.yMax ? row0 + sm.pitch : row0;
+        std::uint32_t p00 = row0[x], p01 = row0[x1], p10 = row1[x], p11 = row1[x1];
+        if constexpr (kStraight) {
+            p00 = PremultiplyTexel(p00);
+            p01 = PremultiplyTexel(p01);
+            p10 = PremultiplyTexel(p10);
+            p11 = PremultiplyTexel(p11);
+        }
+        std::uint32_t p = LerpTexel(LerpTexel(p00, p01, fx), LerpTexel(p10, p11, fx), fy);
+        if constexpr (kTint) {
+            p = Div255((p >> 24) * tint.a) << 24 | Div255((p >> 16 & 0xFFu) * tint.r) << 16 |
+                Div255((p >> 8 & 0xFFu) * tint.g) << 8 | Div255((p & 0xFFu) * tint.b);
+        }
+        const std::uint32_t sa = p >> 24;
+        if (sa == 0) continue;
+        if (sa == 255) {
+            dst[i] = p;
+            continue;
+        }
+        const std::uint32_t d = dst[i];
+        const std::uint32_t inv = 255 - sa;
+        dst[i] = p + (Div255Lanes((d & 0x00FF00FFu) * inv) | Div255Lanes(((d >> 8) & 0x00FF00FFu) * inv) << 8);
+    }
+}
+
+#endif
+
+// The nearest texel of the full-size picture (straight alpha): glyphs, drawn at about the size
+// they were rasterised at, stay as crisp as SDL's own nearest-texel triangles drew them.
+template <bool kTint>
+void SpanNearest(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+                 const Sampler& sm, const Tint& tint) {
+    constexpr std::int64_t kHalf = std::int64_t{1} << (kFixedBits - 1);
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const int x = static_cast<int>((std::clamp(s, sm.sLo, sm.sHi) + kHalf) >> kFixedBits);
+        const int y = static_cast<int>((std::clamp(t, sm.tLo, sm.tHi) + kHalf) >> kFixedBits);
+        std::uint32_t p = PremultiplyTexel(sm.pixels[y * sm.pitch + x]);
+        if constexpr (kTint) {
+            p = Div255((p >> 24) * tint.a) << 24 | Div255((p >> 16 & 0xFFu) * tint.r) << 16 |
+                Div255((p >> 8 & 0xFFu) * tint.g) << 8 | Div255((p & 0xFFu) * tint.b);
+        }
+        const std::uint32_t sa = p >> 24;
+        if (sa == 0) continue;
+        if (sa == 255) {
+            dst[i] = p;
+            continue;
+        }
+        const std::uint32_t d = dst[i];
+        const std::uint32_t inv = 255 - sa;
+        dst[i] = p + (Div255Lanes((d & 0x00FF00FFu) * inv) | Div255Lanes(((d >> 8) & 0x00FF00FFu) * inv) << 8);
+    }
+}
+
+// Called for every scan line, so neither goes through the maths library (without SSE4.1 the
+// compiler calls out for ceil and llround).
+inline std::int64_t ToFixed(double v) {
+    // Far outside any texture: clamped anyway, and kept clear of overflow.
+    const double f = std::clamp(v, -1e9, 1e9) * kFixedOne;
+    return static_cast<std::int64_t>(f < 0.0 ? f - 0.5 : f + 0.5);
+}
+
+// ceil for the drawable's coordinates (well inside int); NaN gives 0.
+inline int Ceil(float v) {
+    if (!(v > -1e9f && v < 1e9f)) return v > 0.0f ? 1000000000 : (v < 0.0f ? -1000000000 : 0);
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+
+// The affine map from drawable pixels to texture coordinates (u = uX x + uY y + uC, the same
+// for v), from the polygon's widest fan triangle. False for a polygon with no area.
+struct Affine {
+    double uX, uY, uC, vX, vY, vC;
+};
+
+bool AffineOf(const RasterPoint* p, int count, Affine& out) {
+    int best = -1;
+    double bestCross = 0.0;
+    for (int i = 1; i + 1 < count; ++i) {
+        const double c = (static_cast<double>(p[i].x) - p[0].x) * (static_cast<double>(p[i + 1].y) - p[0].y) -
+                         (static_cast<double>(p[i].y) - p[0].y) * (static_cast<double>(p[i + 1].x) - p[0].x);
+        if (std::fabs(c) > std::fabs(bestCross)) {
+            bestCross = c;
+            best = i;
+        }
+    }
+    if (best < 0 || std::fabs(bestCross) < 1e-6) return false;
+    const double ex1 = static_cast<double>(p[best].x) - p[0].x, ey1 = static_cast<double>(p[best].y) - p[0].y;
+    const double ex2 = static_cast<double>(p[best + 1].x) - p[0].x, ey2 = static_cast<double>(p[best + 1].y) - p[0].y;
+    const double du1 = static_cast<double>(p[best].u) - p[0].u, du2 = static_cast<double>(p[best + 1].u) - p[0].u;
+    const double dv1 = static_cast<double>(p[best].v) - p[0].v, dv2 = static_cast<double>(p[best + 1].v) - p[0].v;
+    out.uX = (du1 * ey2 - ey1 * du2) / bestCross;
+    out.uY = (ex1 * du2 - du1 * ex2) / bestCross;
+    out.vX = (dv1 * ey2 - ey1 * dv2) / bestCross;
+    out.vY = (ex1 * dv2 - dv1 * ex2) / bestCross;
+    out.uC = p[0].u - out.uX * p[0].x - out.uY * p[0].y;
+    out.vC = p[0].v - out.vX * p[0].x - out.vY * p[0].y;
+    return true;
+}
+
+double TexelsPerPixelOf(const Affine& a, double tw, double th) {
+    return std::max(std::hypot(a.uX * tw, a.vX * th), std::hypot(a.uY * tw, a.vY * th));
+}
+
+// Edges that are not horizontal, top end first; a row's span is where its centre line crosses
+// them (top ends in, bottom ends out).
+struct Edges {
+    struct Edge {
+        float y0, y1, x0, slope;
+    };
+    Edge edge[SoftwareRaster::kMaxPoints];
+    int count = 0;
+
+    Edges(const RasterPoint* p, int n) {
+        for (int i = 0; i < n; ++i) {
+            const RasterPoint& a = p[i];
+            const RasterPoint& b = p[(i + 1) % n];
+            if (a.y == b.y) continue;
+            const RasterPoint& top = a.y < b.y ? a : b;
+            const RasterPoint& bottom = a.y < b.y ? b : a;
+            edge[count++] = {top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y)};
+        }
+    }
+
+    // The pixels [first, end) of the row whose centres are inside; end <= first when none.
+    void Span(float yc, int& first, int& end) const {
+        float left = 1e30f, right = -1e30f;
+        for (int e = 0; e < count; ++e) {
+            if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
+            const float x = edge[e].x0 + (yc - edge[e].y0) * edge[e].slope;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (!(left < right)) {
+            first = end = 0;
+            return;
+        }
+        first = Ceil(left - 0.5f);
+        end = Ceil(right - 0.5f);
+    }
+};
+
+}  // namespace
+
+// ---- polygons --------------------------------------------------------------------------------
+
+using SpanFn = void (*)(std::uint32_t*, int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, const Sampler&,
+                        const Tint&);
+
+// One polygon ready for its rows: the sampler, the texture coordinates' map in the level's
+// texels, the pixels [x0, x1) x [y0, y1) it may touch.
+struct SoftwareRaster::Rows {
+    Sampler sampler{};
+    Tint tint{};
+    SpanFn span = nullptr;
+    double sX = 0, sY = 0, sC = 0, tX = 0, tY = 0, tC = 0;
+    const RasterPoint* points = nullptr;
+    int count = 0;
+    const RasterHole* hole = nullptr;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+double SoftwareRaster::TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight) {
+    Affine a;
+    if (count < 3 || count > kMaxPoints || !AffineOf(points, count, a)) return 0.0;
+    return TexelsPerPixelOf(a, textureWidth, textureHeight);
+}
+
+bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int count, RasterColor color,
+                          const RasterHole* hole, RasterFilter filter) {
+    if (target_ == nullptr || count < 3 || count > kMaxPoints || color.a == 0) return true;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || !std::isfinite(p[i].u) || !std::isfinite(p[i].v)) {
+            return true;
+        }
+    }
+    if (hole != nullptr) {
+        if (hole->count < 1 || hole->count > 2) hole = nullptr;
+        for (int q = 0; hole != nullptr && q < hole->count; ++q) {
+            for (const RasterPoint& h : hole->quad[q]) {
+                if (!std::isfinite(h.x) || !std::isfinite(h.y)) hole = nullptr;
+            }
+        }
+    }
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    float minU = p[0].u, maxU = p[0].u, minV = p[0].v, maxV = p[0].v;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+        minU = std::min(minU, p[i].u);
+        maxU = std::max(maxU, p[i].u);
+        minV = std::min(minV, p[i].v);
+        maxV = std::max(maxV, p[i].v);
+    }
+    if (!(minX < maxX && minY < maxY)) return true;  // also rejects NaN
+    const int rowFirst = std::max(clipY0_, Ceil(minY - 0.5f));
+    const int rowEnd = std::min(clipY1_, Ceil(maxY - 0.5f));
+    const int colFirst = std::max(clipX0_, Ceil(minX - 0.5f));
+    const int colEnd = std::min(clipX1_, Ceil(maxX - 0.5f));
+    if (rowFirst >= rowEnd || colFirst >= colEnd) return true;
+
+    Affine map;
+    if (!AffineOf(p, count, map)) return true;
+    const double uX = map.uX, uY = map.uY, uC = map.uC, vX = map.vX, vY = map.vY, vC = map.vC;
+
+    const double tw = texture.Width(), th = texture.Height();
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const bool nearest = filter == RasterFilter::Nearest;
+
+    const int level = nearest ? 0 : texture.LevelFor(static_cast<float>(TexelsPerPixelOf(map, tw, th)));
+    if (level == 0 && !texture.Lock()) return false;
+    const SoftwareTexture::Level lv = texture.GetLevel(level);
+    if (lv.pixels == nullptr || lv.width <= 0 || lv.height <= 0) {
+        texture.Unlock();
+        return false;
+    }
+    const double lw = lv.width, lh = lv.height;
+    // Texel centres sit at whole coordinates: s = u * width - 0.5.
+    const auto region = [](float lo, float hi, double size, int& first, int& last) {
+        const int n = static_cast<int>(size);
+        first = static_cast<int>(std::clamp(std::floor(lo * size + 1e-3), 0.0, size - 1.0));
+        last = std::clamp(static_cast<int>(std::clamp(std::ceil(hi * size - 1e-3), 1.0, size)) - 1, first, n - 1);
+    };
+    int rx0, rx1, ry0, ry1;
+    region(minU, maxU, lw, rx0, rx1);
+    region(minV, maxV, lh, ry0, ry1);
+    Rows rows;
+    rows.sampler = {lv.pixels,
+                    lv.pitch,
+                    static_cast<std::int64_t>(rx0) << kFixedBits,
+                    static_cast<std::int64_t>(rx1) << kFixedBits,
+                    static_cast<std::int64_t>(ry0) << kFixedBits,
+                    static_cast<std::int64_t>(ry1) << kFixedBits,
+                    rx1,
+                    ry1};
+    rows.tint = {Div255(std::uint32_t{color.r} * color.a), Div255(std::uint32_t{color.g} * color.a),
+                 Div255(std::uint32_t{color.b} * color.a), color.a};
+    rows.span = nearest            ? (untinted ? SpanNearest<false> : SpanNearest<true>)
+                : lv.premultiplied ? (untinted ? Span<false, false> : Span<false, true>)
+                                   : (untinted ? Span<true, false> : Span<true, true>);
+    rows.sX = uX * lw;
+    rows.sY = uY * lw;
+    rows.sC = uC * lw - 0.5;
+    rows.tX = vX * lh;
+    rows.tY = vY * lh;
+    rows.tC = vC * lh - 0.5;
+    rows.points = p;
+    rows.count = count;
+    rows.hole = hole;
+    rows.x0 = colFirst;
+    rows.x1 = colEnd;
+    rows.y0 = rowFirst;
+    rows.y1 = rowEnd;
+
+    // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied
+    // whole (a hole in it is painted over anyway; copying it is cheaper than cutting it out).
+    const bool axisAligned = std::fabs(uY * tw) < 1e-4 && std::fabs(vX * th) < 1e-4 && uX > 0.0 && vY > 0.0;
+    if (!nearest && untinted && axisAligned && count == 4 && IsRectangle(p) &&
+        static_cast<long>(colEnd - colFirst) * static_cast<long>(rowEnd - rowFirst) >= kKeptCopyArea &&
+        texture.Opaque()) {
+        DrawKept(texture, rows);
+    } else {
+        pixels_ += RasterRows(rows, pixels_base_, pitch_, 0, 0);
+    }
+    if (level == 0) texture.Unlock();
+    return true;
+}
+
+bool SoftwareRaster::IsRectangle(const RasterPoint* p) {
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+    }
+    // Every corner on the bounds (a mask may have cut the quad into another shape).
+    for (int i = 0; i < 4; ++i) {
+        const bool onX = std::fabs(p[i].x - minX) < 0.01f || std::fabs(p[i].x - maxX) < 0.01f;
+        const bool onY = std::fabs(p[i].y - minY) < 0.01f || std::fabs(p[i].y - maxY) < 0.01f;
+        if (!onX || !onY) return false;
+    }
+    return true;
+}
+
+long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, int originX, int originY) {
+    const Edges edges(r.points, r.count);
+    const int holes = r.hole != nullptr ? r.hole->count : 0;
+    const Edges holeA(holes > 0 ? r.hole->quad[0] : r.points, holes > 0 ? 4 : 0);
+    const Edges holeB(holes > 1 ? r.hole->quad[1] : r.points, holes > 1 ? 4 : 0);
+    const std::int64_t ds = ToFixed(r.sX), dt = ToFixed(r.tX);
+    long drawn = 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        int x0 = 0, x1 = 0;
+        edges.Span(yc, x0, x1);
+        x0 = std::max(x0, r.x0);
+        x1 = std::min(x1, r.x1);
+        if (x0 >= x1) continue;
+        // Every pixel of the row steps from the row's first one, with or without a hole, so
+        // leaving pixels out changes none of the others.
+        const double xc = static_cast<double>(x0) + 0.5;
+        const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
+        const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
+        std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
+        const auto run = [&](int from, int to) {
+            if (from >= to) return;
+            const std::int64_t k = from - x0;
+            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, r.sampler, r.tint);
+            drawn += to - from;
+        };
+        int h0 = 0, h1 = 0;
+        if (holes > 0) {
+            holeA.Span(yc, h0, h1);
+            int b0 = 0, b1 = 0;
+            if (holes > 1) holeB.Span(yc, b0, b1);
+            if (b0 < b1) {
+                if (h0 >= h1) {
+                    h0 = b0;
+                    h1 = b1;
+                } else if (b0 <= h1 && h0 <= b1) {  // overlapping: their union
+                    h0 = std::min(h0, b0);
+                    h1 = std::max(h1, b1);
+                } else if (b1 - b0 > h1 - h0) {  // apart (not for a cross): the larger
+                    h0 = b0;
+                    h1 = b1;
+                }
+            }
+        }
+        if (h0 < h1 && h0 < x1 && h1 > x0) {
+            run(x0, std::min(x1, h0));
+            run(std::max(x0, h1), x1);
+        } else {
+            run(x0, x1);
+        }
+    }
+    return drawn;
+}
+
+// ---- the kept copy ---------------------------------------------------------------------------
+
+// The picture is opaque and untinted, so what the rows write does not depend on what was under
+// them: drawn once into the kept copy, the same pixels can be copied on every later frame for
+// as long as the picture is drawn at the same place into the same target and cut by the same
+// clip.
+//
+// The copy's first pixel is placed half a page away (modulo 4096 bytes) from the target's
+// first one: with rows of equal pitch, a source and a destination at nearly the same offset
+// within their pages make every load wait on the store before it that looks the same to the
+// processor (4K aliasing), and the copy of a 1920 x 1080 felt took 3 ms instead of 0.7.
+void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
+    Rows r = rows;
+    r.hole = nullptr;  // a hole in it is painted over anyway
+    SoftwareTexture::KeptCopy& kept = texture.Kept();
+    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+    std::uint32_t* const first = pixels_base_ + static_cast<std::ptrdiff_t>(r.y0) * pitch_ + r.x0;
+    bool same = kept.valid && kept.target == first && kept.pitch == pitch_ && kept.x == r.x0 && kept.y == r.y0 &&
+                kept.width == w && kept.height == h;
+    for (int i = 0; same && i < 4; ++i) {
+        same = kept.quad[i].x == r.points[i].x && kept.quad[i].y == r.points[i].y && kept.quad[i].u == r.points[i].u &&
+               kept.quad[i].v == r.points[i].v;
+    }
+    constexpr std::size_t kPagePixels = 4096 / sizeof(std::uint32_t);
+    if (!same) {
+        kept.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + kPagePixels, 0u);
+        const auto gap = reinterpret_cast<std::uintptr_t>(first) - reinterpret_cast<std::uintptr_t>(kept.pixels.data());
+        kept.offset = static_cast<int>(((gap - 2048) & 4095) / sizeof(std::uint32_t));
+        RasterRows(r, kept.pixels.data() + kept.offset, w, r.x0, r.y0);
+        kept.target = first;
+        kept.pitch = pitch_;
+        kept.x = r.x0;
+        kept.y = r.y0;
+        kept.width = w;
+        kept.height = h;
+        for (int i = 0; i < 4; ++i) kept.quad[i] = r.points[i];
+        kept.valid = true;
+    }
+    const std::uint32_t* from = kept.pixels.data() + kept.offset;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(first + static_cast<std::ptrdiff_t>(y) * pitch_, from + static_cast<std::ptrdiff_t>(y) * w,
+                    static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+    }
+    pixels_ += static_cast<long>(w) * h;
+}
+
+}  // namespace tolvar

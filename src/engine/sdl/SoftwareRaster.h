@@ -1,0 +1,98 @@
+#pragma once
+// Textured convex polygons drawn straight into a 32-bit surface, for the software renderer
+// (no GPU: the offscreen driver, a window without acceleration).
+//
+// SDL's own path for a turned sprite (SDL_RenderGeometry) tests every pixel of each triangle's
+// bounding box, divides twice in 64 bits per pixel, converts each pixel through a generic
+// format routine and samples the nearest texel of the full-size picture: at 1920 x 1080, a
+// table of 104 cards cost over 50 ms a frame. Here each scan line's span is computed from the
+// polygon's edges, texture coordinates step in fixed point, and a texel is a bilinear sample of
+// the halved copy nearest the shown size (SoftwareTexture), so a card shown at a third of its
+// art's size is also smooth instead of speckled. Blending is SDL's "blend" mode (source over,
+// destination alpha kept as SDL keeps it), with the colour modulating the texel.
+//
+// A large opaque picture shown unturned and untinted (the felt) is drawn once into a copy kept
+// with its texture and copied row by row while it stays where it is: its pixels do not depend
+// on what lies under them. SDL's scaled copy stretched it into a temporary surface and blended
+// that, every frame.
+//
+// Pixels are covered when their centre lies inside the polygon (left and top edges in, right
+// and bottom out), so two polygons sharing an edge never draw a pixel twice. The caller flushes
+// SDL's queued drawing before these writes (SDL_RenderFlush), so the order of the frame holds.
+
+#include <cstdint>
+
+struct SDL_Surface;
+
+namespace tolvar {
+
+class SoftwareTexture;
+
+struct RasterPoint {
+    float x = 0.0f;  // drawable pixels, y down
+    float y = 0.0f;
+    float u = 0.0f;  // texture, 0..1 from the top left
+    float v = 0.0f;
+};
+
+struct RasterColor {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// Pixels a polygon leaves alone: up to two convex quads (positions only); per scan line their
+// spans must overlap (both cross the sprite's middle), and the union is left out.
+struct RasterHole {
+    RasterPoint quad[2][4];
+    int count = 0;
+};
+
+// Smooth: bilinear from the halving nearest the shown size (sprites, pictures). Nearest: the
+// full-size texel under each pixel's centre (glyphs, rasterised at the size they show).
+enum class RasterFilter { Smooth, Nearest };
+
+class SoftwareRaster {
+public:
+    static constexpr int kMaxPoints = 8;
+    // Unturned opaque pictures at least this large (pixels, as clipped) keep a copy.
+    static constexpr long kKeptCopyArea = 256 * 256;
+
+    // Whether the surface's layout is one this draws into (32-bit ARGB or XRGB).
+    static bool Supports(const SDL_Surface* surface);
+
+    // Until the next Begin; false (and nothing drawn) for an unsupported surface.
+    bool Begin(SDL_Surface* target);
+    void End() { target_ = nullptr; }
+    bool Active() const { return target_ != nullptr; }
+    // Drawing is cut to this rectangle of the target (and to the target).
+    void SetClip(int x, int y, int w, int h);
+
+    // A convex polygon of 3 to kMaxPoints points (either winding). False when it was not
+    // drawn because the texture cannot be read; true otherwise (also when nothing showed).
+    // hole: null, or the pixels to leave alone because an opaque sprite drawn later covers
+    // them (see SpriteOcclusion).
+    bool Draw(SoftwareTexture& texture, const RasterPoint* points, int count, RasterColor color,
+              const RasterHole* hole = nullptr, RasterFilter filter = RasterFilter::Smooth);
+
+    // Full-size texels per screen pixel along the screen axis that crosses more of them; what
+    // Draw picks the texture's level by. 0 for a polygon with no area.
+    static double TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight);
+
+    // Pixels written since Begin (for tests and figures).
+    long PixelsDrawn() const { return pixels_; }
+
+private:
+    struct Rows;
+    // The rows of a prepared polygon into base (pitch in pixels, whose first pixel is the
+    // target's originX, originY); the pixels written.
+    static long RasterRows(const Rows& rows, std::uint32_t* base, int pitch, int originX, int originY);
+    static bool IsRectangle(const RasterPoint* quad);
+    void DrawKept(SoftwareTexture& texture, const Rows& rows);
+
+    std::uint32_t* pixels_base_ = nullptr;
+    int pitch_ = 0;  // in pixels
+    SDL_Surface* target_ = nullptr;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // [x0, x1) x [y0, y1)
+    long pixels_ = 0;
+};
+
+}  // namespace tolvar

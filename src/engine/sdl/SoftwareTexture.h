@@ -1,0 +1,110 @@
+#pragma once
+// The CPU side of one texture of the software renderer, for SoftwareRaster: halved copies of
+// the picture (a mip chain, premultiplied alpha, box-filtered), whether the picture is opaque,
+// a cross of two opaque rectangles in it, and the kept copy of a large opaque picture shown
+// unturned (the felt) as it was last drawn.
+//
+// The full-size picture is not copied: it is the SDL texture's own surface, read through
+// SDL_LockTexture (the cache makes software textures streaming for that). The halved copies
+// are made the first time a draw needs them and kept (a third of the picture's size in all);
+// the kept copy is at most the drawable's size, redrawn only when the picture moves or the
+// window changes. Nothing here allocates once the levels a scene uses exist.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/sdl/SoftwareRaster.h"
+
+struct SDL_Texture;
+
+namespace tolvar {
+
+class SoftwareTexture {
+public:
+    // ARGB8888 pixels, row by row. Level 0 is straight alpha (the SDL texture), the others
+    // premultiplied.
+    struct Level {
+        const std::uint32_t* pixels = nullptr;
+        int pitch = 0;  // in pixels
+        int width = 0;
+        int height = 0;
+        bool premultiplied = false;
+    };
+
+    static constexpr int kMaxLevels = 8;
+
+    // texture: a streaming ARGB8888 texture of the software renderer, width x height.
+    SoftwareTexture(SDL_Texture* texture, int width, int height);
+    ~SoftwareTexture();
+    SoftwareTexture(const SoftwareTexture&) = delete;
+    SoftwareTexture& operator=(const SoftwareTexture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The level to sample for `texelsPerPixel` full-size texels per screen pixel: the smallest
+    // with at least one texel a pixel, made if missing. Level 0 is only valid while Lock() holds.
+    int LevelFor(float texelsPerPixel);
+    Level GetLevel(int level) const;
+
+    // Level 0 readable until Unlock (the software renderer locks in place: no copy).
+    bool Lock();
+    void Unlock();
+
+    // Every pixel fully opaque (scanned once).
+    bool Opaque();
+
+    // Two large rectangles of fully opaque texels (inclusive texel indices of the full-size
+    // picture), found once: of the rectangles with equal top and bottom insets reaching the
+    // picture's middle column, the widest at least half as tall as the picture and the tallest
+    // at least half as wide. Together (a cross) they leave out little more than a card's
+    // rounded corners and soft edge; one rectangle gave up a band as wide as the corners all
+    // round. Empty (x1 < x0) when the middle is not opaque.
+    struct TexelRect {
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        bool Empty() const { return x1 < x0 || y1 < y0; }
+    };
+    struct OpaqueCross {
+        TexelRect wide, tall;
+        bool Empty() const { return wide.Empty() && tall.Empty(); }
+    };
+    const OpaqueCross& OpaqueArea();
+
+    // What SoftwareRaster last drew of this picture where it is opaque and unturned, and the
+    // quad and pixel rectangle it was drawn for (SoftwareRaster::DrawKept). Tight rows.
+    struct KeptCopy {
+        std::vector<std::uint32_t> pixels;  // the copy starts `offset` pixels in
+        int offset = 0;
+        const std::uint32_t* target = nullptr;  // the target's pixel it went to, and its pitch
+        int pitch = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        RasterPoint quad[4];
+        bool valid = false;
+    };
+    KeptCopy& Kept() { return kept_; }
+
+    // Bytes held beside the SDL texture.
+    std::size_t ExtraBytes() const;
+
+private:
+    struct Owned {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+    };
+
+    bool MakeLevels(int upTo);
+
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    const std::uint32_t* locked_ = nullptr;
+    int lockedPitch_ = 0;
+    int opaque_ = -1;  // -1 not scanned yet
+    bool opaqueAreaFound_ = false;
+    OpaqueCross opaqueArea_;
+    std::vector<Owned> levels_;  // levels 1, 2, ... (index 0 is level 1)
+    KeptCopy kept_;
+};
+
+}  // namespace tolvar

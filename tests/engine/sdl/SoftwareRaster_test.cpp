@@ -1,0 +1,343 @@
+// The software renderer's polygon filler and its texture side: which pixels a polygon covers
+// (shared edges drawn once), the blend against SDL's blend mode on both sampling paths,
+// averaging when a picture is shown small, clips and holes, hostile coordinates, the kept copy
+// of a large opaque picture, the opaque rectangle and the level choice.
+
+#include "engine/sdl/SoftwareRaster.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/sdl/SoftwareTexture.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kW = 96;
+constexpr int kH = 64;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+std::uint32_t Argb(int a, int r, int g, int b) {
+    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
+           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+class SoftwareRasterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(renderer_, nullptr);
+        Clear(kBlack);
+        ASSERT_TRUE(raster_.Begin(target_));
+    }
+    void TearDown() override {
+        textures_.clear();
+        for (SDL_Texture* t : sdlTextures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+
+    // A streaming texture filled by fn(x, y), as the texture cache makes them.
+    SoftwareTexture& Texture(int w, int h, const std::function<std::uint32_t(int, int)>& fn) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        EXPECT_NE(t, nullptr);
+        void* pixels = nullptr;
+        int pitch = 0;
+        EXPECT_EQ(SDL_LockTexture(t, nullptr, &pixels, &pitch), 0);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < w; ++x) row[x] = fn(x, y);
+        }
+        SDL_UnlockTexture(t);
+        sdlTextures_.push_back(t);
+        textures_.push_back(std::make_unique<SoftwareTexture>(t, w, h));
+        return *textures_.back();
+    }
+    SoftwareTexture& Uniform(std::uint32_t argb, int size = 8) {
+        return Texture(size, size, [argb](int, int) { return argb; });
+    }
+
+    void Clear(std::uint32_t argb) { SDL_FillRect(target_, nullptr, argb); }
+    std::uint32_t At(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(target_->pixels) + y * target_->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+    int Count(const std::function<bool(std::uint32_t)>& pred) const {
+        int n = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) n += pred(At(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<std::uint32_t> Snapshot() const {
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) all.push_back(At(x, y));
+        }
+        return all;
+    }
+
+    // The rectangle [x0, x1) x [y0, y1), turned by `degrees` about its centre, the whole texture.
+    static void Quad(float x0, float y0, float x1, float y1, float degrees, RasterPoint out[4]) {
+        const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+        const float c = std::cos(degrees * 3.14159265f / 180.0f), s = std::sin(degrees * 3.14159265f / 180.0f);
+        const float px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) {
+            const float dx = px[i] - cx, dy = py[i] - cy;
+            out[i] = {cx + c * dx - s * dy, cy + s * dx + c * dy, u[i], v[i]};
+        }
+    }
+
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SoftwareRaster raster_;
+    std::vector<SDL_Texture*> sdlTextures_;
+    std::vector<std::unique_ptr<SoftwareTexture>> textures_;
+};
+
+TEST_F(SoftwareRasterTest, CoversThePixelsWhoseCentresAreInside) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    RasterPoint q[4];
+    Quad(10.3f, 5.5f, 20.6f, 15.49f, 0.0f, q);
+    ASSERT_TRUE(raster_.Draw(white, q, 4, {}));
+    // Columns 10..20 (centres 10.5 .. 20.5), rows 5..14 (centre 15.5 is past 15.49).
+    EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), 11 * 10);
+    EXPECT_EQ(At(10, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(At(20, 14), 0xFFFFFFFFu);
+    EXPECT_EQ(At(9, 5), kBlack);
+    EXPECT_EQ(At(21, 14), kBlack);
+    EXPECT_EQ(At(10, 15), kBlack);
+    EXPECT_EQ(raster_.PixelsDrawn(), 110);
+}
+
+// Halves sharing an edge, drawn translucent: every pixel of the whole is blended exactly once
+// (a pixel drawn twice comes out brighter, a gap stays black).
+TEST_F(SoftwareRasterTest, PolygonsSharingAnEdgeDrawEachPixelOnce) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    for (const float degrees : {0.0f, 17.0f, 45.0f, 90.0f, 133.0f, 200.0f}) {
+        SCOPED_TRACE(degrees);
+        RasterPoint q[4];
+        Quad(20.2f, 8.7f, 70.9f, 50.1f, degrees, q);
+        Clear(kBlack);
+        ASSERT_TRUE(raster_.Draw(white, q, 4, {255, 255, 255, 128}));
+        const auto whole = Snapshot();
+        const int once = Count([](std::uint32_t p) { return Channel(p, 16) == 128; });
+        EXPECT_GT(once, 1500);
+
+        // The same quad as two triangles, one of them wound the other way.
+        Clear(kBlack);
+        const RasterPoint a[3] = {q[0], q[1], q[2]};
+        const RasterPoint b[3] = {q[0], q[3], q[2]};
+        ASSERT_TRUE(raster_.Draw(white, a, 3, {255, 255, 255, 128}));
+        ASSERT_TRUE(raster_.Draw(white, b, 3, {255, 255, 255, 128}));
+        EXPECT_EQ(Count([](std::uint32_t p) { return Channel(p, 16) > 128; }), 0) << "drawn twice";
+        EXPECT_EQ(Snapshot(), whole);
+    }
+}
+
+// SDL's blend mode: out = src * a + dst * (1 - a), the texel tinted by the colour, through the
+// full-size path (shown at its size) and the halved copies (shown at an eighth).
+TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
+    struct Case {
+        std::uint32_t texel;
+        RasterColor tint;
+        std::uint32_t under;
+    };
+    const Case cases[] = {
+        {Argb(255, 200, 100, 50), {}, Argb(255, 0, 0, 255)},
+        {Argb(128, 255, 0, 0), {}, Argb(255, 0, 0, 255)},
+        {Argb(255, 255, 255, 255), {255, 0, 0, 128}, Argb(255, 0, 255, 0)},
+        {Argb(64, 40, 80, 120), {128, 255, 64, 200}, Argb(255, 250, 250, 250)},
+        {Argb(0, 255, 255, 255), {}, Argb(255, 10, 20, 30)},
+    };
+    for (const Case& c : cases) {
+        for (const int size : {16, 128}) {
+            SCOPED_TRACE(::testing::Message() << std::hex << c.texel << std::dec << " texture " << size);
+            SoftwareTexture& tex = Uniform(c.texel, size);
+            Clear(c.under);
+            RasterPoint q[4];
+            Quad(30.0f, 20.0f, 46.0f, 36.0f, 0.0f, q);
+            ASSERT_TRUE(raster_.Draw(tex, q, 4, c.tint));
+            const double a = Channel(c.texel, 24) / 255.0 * c.tint.a / 255.0;
+            const int tints[3] = {c.tint.r, c.tint.g, c.tint.b};
+            for (int k = 0; k < 3; ++k) {
+                const int shift = 16 - 8 * k;
+                const double src = Channel(c.texel, shift) * tints[k] / 255.0;
+                const double want = src * a + Channel(c.under, shift) * (1.0 - a);
+                EXPECT_NEAR(Channel(At(38, 28), shift), want, 1.5) << "channel " << k;
+            }
+            EXPECT_EQ(Channel(At(38, 28), 24), 255);  // an opaque target stays opaque
+        }
+    }
+}
+
+TEST_F(SoftwareRasterTest, APictureShownSmallAveragesItsTexels) {
+    // One-texel stripes: a nearest texel shows them as stripes again, an average as grey.
+    SoftwareTexture& stripes = Texture(256, 256, [](int x, int) { return x % 2 == 0 ? 0xFFFFFFFFu : kBlack; });
+    RasterPoint q[4];
+    Quad(8.0f, 8.0f, 40.0f, 40.0f, 30.0f, q);
+    ASSERT_TRUE(raster_.Draw(stripes, q, 4, {}));
+    for (int y = 16; y < 32; ++y) {
+        for (int x = 16; x < 32; ++x) EXPECT_NEAR(Channel(At(x, y), 8), 128, 12) << x << "," << y;
+    }
+}
+
+TEST_F(SoftwareRasterTest, ClipAndHoleLeavePixelsAlone) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    RasterPoint q[4];
+    Quad(-50.0f, -50.0f, 150.0f, 150.0f, 0.0f, q);
+    raster_.SetClip(10, 10, 30, 20);
+    ASSERT_TRUE(raster_.Draw(white, q, 4, {}));
+    EXPECT_EQ(Count([](std::uint32_t p) { return p != kBlack; }), 30 * 20);
+    EXPECT_EQ(At(9, 10), kBlack);
+    EXPECT_EQ(At(39, 29), 0xFFFFFFFFu);
+    EXPECT_EQ(At(40, 29), kBlack);
+
+    raster_.SetClip(0, 0, kW, kH);
+    Clear(kBlack);
+    Quad(10.0f, 10.0f, 50.0f, 50.0f, 20.0f, q);
+    RasterHole hole;
+    Quad(20.0f, 20.0f, 40.0f, 40.0f, 20.0f, hole.quad[0]);
+    hole.count = 1;
+    ASSERT_TRUE(raster_.Draw(white, q, 4, {}, &hole));
+    EXPECT_EQ(At(30, 30), kBlack);       // the hole's middle
+    EXPECT_EQ(At(30, 15), 0xFFFFFFFFu);  // the ring
+    EXPECT_EQ(At(15, 30), 0xFFFFFFFFu);
+
+    // A cross of two: the union is left out, the corners between its arms drawn.
+    Clear(kBlack);
+    Quad(14.0f, 24.0f, 46.0f, 36.0f, 0.0f, hole.quad[0]);
+    Quad(24.0f, 14.0f, 36.0f, 46.0f, 0.0f, hole.quad[1]);
+    hole.count = 2;
+    Quad(10.0f, 10.0f, 50.0f, 50.0f, 0.0f, q);
+    ASSERT_TRUE(raster_.Draw(white, q, 4, {}, &hole));
+    EXPECT_EQ(At(15, 30), kBlack);
+    EXPECT_EQ(At(30, 15), kBlack);
+    EXPECT_EQ(At(30, 30), kBlack);
+    EXPECT_EQ(At(16, 16), 0xFFFFFFFFu);
+    EXPECT_EQ(At(44, 44), 0xFFFFFFFFu);
+    EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), 40 * 40 - (32 * 12 + 12 * 32 - 12 * 12));
+}
+
+TEST_F(SoftwareRasterTest, HostileCoordinatesDrawNothingWrong) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const RasterPoint nothing[][4] = {
+        {{10, 10, 0, 0}, {20, 10, 1, 0}, {30, 10, 1, 1}, {40, 10, 0, 1}},              // no area
+        {{nan, 10, 0, 0}, {20, 10, 1, 0}, {20, 20, 1, 1}, {10, 20, 0, 1}},             // NaN
+        {{-inf, -inf, 0, 0}, {inf, -inf, 1, 0}, {inf, inf, 1, 1}, {-inf, inf, 0, 1}},  // infinite
+        {{10, 10, 0, 0}, {10.0001f, 10, 1, 0}, {10.0001f, 60, 1, 1}, {10, 60, 0, 1}},  // edge-on
+        {{10, 10, 0, 0}, {20, 10, 1, 0}, {20, 20, nan, 1}, {10, 20, 0, 1}},            // NaN texture coordinate
+    };
+    for (const auto& quad : nothing) EXPECT_TRUE(raster_.Draw(white, quad, 4, {}));
+    EXPECT_EQ(Count([](std::uint32_t p) { return p != kBlack; }), 0);
+
+    // Texture coordinates far outside the texture sample its edge, inside the quad only.
+    const RasterPoint wild[4] = {{10, 10, 0, 0}, {20, 10, 1e30f, 0}, {20, 20, 1, -1e30f}, {10, 20, -1e30f, 1}};
+    EXPECT_TRUE(raster_.Draw(white, wild, 4, {}));
+    EXPECT_EQ(Count([](std::uint32_t p) { return p != kBlack; }), 100);
+
+    const float big = 1e30f;
+    const RasterPoint huge[4] = {{-big, -big, 0, 0}, {big, -big, 1, 0}, {big, big, 1, 1}, {-big, big, 0, 1}};
+    EXPECT_TRUE(raster_.Draw(white, huge, 2, {}));  // too few points
+    EXPECT_TRUE(raster_.Draw(white, huge, SoftwareRaster::kMaxPoints + 1, {}));
+    EXPECT_EQ(Count([](std::uint32_t p) { return p != kBlack; }), 100);
+    EXPECT_TRUE(raster_.Draw(white, huge, 4, {}));  // cut to the target
+    EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), kW * kH);
+}
+
+// A large opaque picture is copied from what it drew last time while it stays put; moved, it is
+// drawn again where it now is.
+TEST_F(SoftwareRasterTest, TheKeptCopyFollowsThePicture) {
+    auto checker = [](int x, int y) { return ((x / 7 + y / 5) % 2) ? Argb(255, 200, 30, 30) : Argb(255, 30, 30, 200); };
+    SoftwareTexture& kept = Texture(300, 200, checker);
+    SoftwareTexture& fresh = Texture(300, 200, checker);
+    ASSERT_TRUE(kept.Opaque());
+    RasterPoint at[4], moved[4];
+    Quad(-20.0f, -10.0f, 340.0f, 260.0f, 0.0f, at);
+    Quad(-13.5f, -10.0f, 346.5f, 260.0f, 0.0f, moved);
+
+    // A target past the size a copy is kept for.
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_GE(300L * 240L, SoftwareRaster::kKeptCopyArea);
+    ASSERT_NE(big, nullptr);
+    auto draw = [&](SoftwareTexture& tex, const RasterPoint* q) {
+        SDL_FillRect(big, nullptr, kBlack);
+        EXPECT_TRUE(raster_.Begin(big));
+        EXPECT_TRUE(raster_.Draw(tex, q, 4, {}));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(big->w) * big->h);
+        for (int y = 0; y < big->h; ++y) {
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * big->w,
+                        static_cast<std::uint8_t*>(big->pixels) + y * big->pitch, static_cast<std::size_t>(big->w) * 4);
+        }
+        return pixels;
+    };
+    const auto first = draw(kept, at);
+    EXPECT_GT(kept.ExtraBytes(), 0u);
+    EXPECT_EQ(draw(kept, at), first);
+    const auto afterMove = draw(kept, moved);
+    EXPECT_NE(afterMove, first);
+    EXPECT_EQ(afterMove, draw(fresh, moved));
+    SDL_FreeSurface(big);
+}
+
+TEST_F(SoftwareRasterTest, TheOpaqueCrossStaysInsideRoundedCorners) {
+    // A card: opaque, corners of radius 12 cut round, a one-texel soft edge.
+    constexpr int w = 90, h = 125, r = 12;
+    auto card = [=](int x, int y) {
+        const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
+        const double d = std::hypot(x - cx, y - cy);
+        const int a = d <= r - 1 ? 255 : (d <= r ? 128 : 0);
+        return Argb(a, 250, 250, 240);
+    };
+    SoftwareTexture& tex = Texture(w, h, card);
+    const SoftwareTexture::OpaqueCross& cross = tex.OpaqueArea();
+    ASSERT_FALSE(cross.Empty());
+    int covered = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool in = false;
+            for (const auto* rect : {&cross.wide, &cross.tall}) {
+                in = in || (x >= rect->x0 && x <= rect->x1 && y >= rect->y0 && y <= rect->y1);
+            }
+            if (!in) continue;
+            ASSERT_EQ(card(x, y) >> 24, 255u) << x << "," << y;
+            ++covered;
+        }
+    }
+    // All but the corners' squares and the soft edge.
+    EXPECT_GT(covered, w * h - 4 * r * r - 2 * (w + h));
+    EXPECT_GE(cross.wide.x1 - cross.wide.x0 + 1, w - 2);
+    EXPECT_GE(cross.tall.y1 - cross.tall.y0 + 1, h - 2);
+
+    SoftwareTexture& hollow = Texture(16, 16, [](int x, int) { return x == 8 ? 0u : 0xFFFFFFFFu; });
+    EXPECT_TRUE(hollow.OpaqueArea().Empty());
+}
+
+TEST_F(SoftwareRasterTest, TheLevelIsTheSmallestStillAsFineAsTheScreen) {
+    SoftwareTexture& tex = Uniform(0xFFFFFFFFu, 64);
+    const struct {
+        float texelsPerPixel;
+        int level;
+    } cases[] = {{0.5f, 0}, {1.0f, 0}, {1.99f, 0}, {2.0f, 1}, {3.9f, 1}, {4.0f, 2}, {1000.0f, 4}};
+    for (const auto& c : cases) EXPECT_EQ(tex.LevelFor(c.texelsPerPixel), c.level) << c.texelsPerPixel;
+    // 64 -> 32 -> 16 -> 8 -> 4: the smallest keeps four texels a side.
+    EXPECT_EQ(tex.GetLevel(4).width, 4);
+    EXPECT_TRUE(tex.GetLevel(4).premultiplied);
+}
+
+}  // namespace
+}  // namespace tolvar
