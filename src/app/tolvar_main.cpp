@@ -65,7 +65,9 @@ constexpr const char* kUsage =
     "  --after SECONDS          game time before the screenshot (default 3)\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
-    "Keys: Escape is the back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
+    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
+    "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 
@@ -241,6 +243,7 @@ int Run(const Options& options) {
 
         app->SetUi(&ui);
         app->SetBackKeyHandler([&table] { table.Back(); });
+        app->SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
 
         if (options.screenshot.empty()) {
             app->Run(engine);
@@ -256,6 +259,7 @@ int Run(const Options& options) {
         }
         app->SetUi(nullptr);
         app->SetBackKeyHandler({});
+        app->SetKeyHandler({});
         loader.Detach();
         tweens.Detach();
     }

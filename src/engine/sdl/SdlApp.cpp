@@ -356,6 +356,8 @@ void SdlApp::HandleKey(Engine& engine, const SDL_Event& event) {
         caretSince_ = SDL_GetPerformanceCounter();
     } else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && !repeat) {
         ui_->PressKey(UiKey::Enter);
+    } else if (!editing && !repeat && keyHandler_) {
+        keyHandler_(SDL_GetKeyName(key), (event.key.keysym.mod & KMOD_CTRL) != 0);
     }
 }
 

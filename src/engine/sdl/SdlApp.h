@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DrawHook.h"
@@ -94,6 +95,11 @@ public:
     // Called (between frames) when the device back key goes down: Escape, or the system's back
     // key. While a UI text input has focus, Escape ends its editing instead.
     void SetBackKeyHandler(std::function<void()> handler) { backKey_ = std::move(handler); }
+    // Called (between frames) for every other key pressed down, with the key's name as SDL
+    // spells it ("Space", "Return", "Backspace", "Z", ...) and whether Ctrl is held; not for
+    // auto-repeats, nor while a UI text input has focus (the keys are then its own).
+    using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
+    void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -177,6 +183,7 @@ private:
     NoticeToast* toast_ = nullptr;
     MainThreadQueue* mainQueue_ = nullptr;
     std::function<void()> backKey_;
+    KeyHandler keyHandler_;
 
     struct Notice {
         std::string text;

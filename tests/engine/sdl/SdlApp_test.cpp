@@ -321,9 +321,11 @@ TEST_F(SdlAppTest, PointerEventsReachTheEngineFlippedAndOneAtATime) {
     EXPECT_FALSE(engine_.GetInput().PointerDown());
 }
 
-TEST_F(SdlAppTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
+TEST_F(SdlAppTest, EscapeIsTheBackKeyAndOtherKeysGoByNameUnlessAFieldIsBeingEdited) {
     int backs = 0;
     app_->SetBackKeyHandler([&] { ++backs; });
+    std::vector<std::string> keys;
+    app_->SetKeyHandler([&](std::string_view name, bool ctrl) { keys.push_back(std::string(name) + (ctrl ? "+ctrl" : "")); });
     SDL_Event k{};
     k.type = SDL_KEYDOWN;
     k.key.keysym.sym = SDLK_ESCAPE;
@@ -331,6 +333,16 @@ TEST_F(SdlAppTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
     k.key.repeat = 1;  // held down: still one press
     app_->HandleEvent(engine_, k);
     EXPECT_EQ(backs, 1);
+    k.key.repeat = 0;
+    k.key.keysym.sym = SDLK_SPACE;
+    app_->HandleEvent(engine_, k);
+    k.key.keysym.sym = SDLK_z;
+    k.key.keysym.mod = KMOD_LCTRL;
+    app_->HandleEvent(engine_, k);
+    k.key.repeat = 1;
+    app_->HandleEvent(engine_, k);
+    k.key.keysym.mod = KMOD_NONE;
+    EXPECT_EQ(keys, (std::vector<std::string>{"Space", "Z+ctrl"}));
 
     UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
     app_->SetUi(&ui);
@@ -350,6 +362,7 @@ TEST_F(SdlAppTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
     k.key.keysym.sym = SDLK_ESCAPE;
     app_->HandleEvent(engine_, k);
     EXPECT_EQ(backs, 1);  // ended the edit instead
+    EXPECT_EQ(keys.size(), 2u);  // the field's keys were its own
     EXPECT_FALSE(field.IsFocused());
     app_->SetUi(nullptr);
 }
