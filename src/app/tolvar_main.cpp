@@ -203,6 +203,7 @@ int Run(const Options& options) {
     appOptions.height = options.height;
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
+    appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {

@@ -118,7 +118,7 @@ TEST_F(AssetsTest, TablePiecesArePresentWithTheirSizes) {
         {"TolvarNewUI/ui/Win", 512, 192},           {"TolvarNewUI/ui/Lose", 512, 192},
         {"TolvarNewUI/ui/Draw", 512, 192},          {"TolvarNewUI/ui/Suit_d", 128, 128},
         {"TolvarNewUI/ui/Suit_c", 128, 128},        {"TolvarNewUI/ui/Suit_h", 128, 128},
-        {"TolvarNewUI/ui/Suit_s", 128, 128},
+        {"TolvarNewUI/ui/Suit_s", 128, 128},        {"TolvarNewUI/ui/AppIcon", 256, 256},
         {"TolvarNewUI/figure/GamingPage/Suit_d", 128, 128},
         {"TolvarNewUI/figure/GamingPage/Suit_c", 128, 128},
         {"TolvarNewUI/figure/GamingPage/Suit_h", 128, 128},

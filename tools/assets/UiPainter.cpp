@@ -72,6 +72,7 @@ std::vector<std::pair<std::string, Canvas>> UiPainter::All() {
         out.emplace_back(std::string("TolvarNewUI/ui/Suit_") + letter, icon);
         out.emplace_back(std::string("TolvarNewUI/figure/GamingPage/Suit_") + letter, std::move(icon));
     }
+    out.emplace_back("TolvarNewUI/ui/AppIcon", AppIcon());
     out.emplace_back("TolvarNewUI/figure/GamingPage/TransferFrame", TransferFrame());
     out.emplace_back("TolvarNewUI/figure/GamingPage/TransferAccept", TransferGlow(kAcceptGlow));
     out.emplace_back("TolvarNewUI/figure/GamingPage/TransferRefuse", TransferGlow(kRefuseGlow));
@@ -221,6 +222,35 @@ Canvas UiPainter::SuitIcon(Suit suit) {
     const Rgba ink = SuitInk(suit);
     const Placement at{64, 64, 34.0f, false};
     c.FillShape(at, 1.1f, ink, [suit](V2 p) { return SuitShape(suit, p); });
+    return c;
+}
+
+Canvas UiPainter::AppIcon() {
+    Canvas c(256, 256);
+    c.FillPainted(
+        Whole(c), [](float x, float y) { return sdf::RoundBox({x, y}, {128, 128}, {120, 120}, 44.0f); },
+        [&](float, float y) { return Mix(Rgb8(34, 128, 78), Rgb8(14, 78, 46), Vertical(y, c)); });
+    c.Fill(Whole(c), Rgb8(10, 56, 32), [](float x, float y) {
+        return sdf::Ring(sdf::RoundBox({x, y}, {128, 128}, {120, 120}, 44.0f), 2.0f);
+    });
+    // A card turned by `degrees` about its centre, with its suit at `pip` from the centre.
+    const auto card = [&](V2 centre, float degrees, Suit suit, V2 pip) {
+        const float a = degrees * kPi / 180.0f, ca = std::cos(a), sa = std::sin(a);
+        const auto local = [=](float x, float y) {
+            const V2 d{x - centre.x, y - centre.y};
+            return V2{ca * d.x + sa * d.y, -sa * d.x + ca * d.y};
+        };
+        const auto body = [=](float x, float y) { return sdf::RoundBox(local(x, y), {0, 0}, {56, 78}, 12.0f); };
+        c.Fill(Whole(c), Rgb8(20, 40, 30), [=](float x, float y) { return body(x, y) - 3.0f; });  // rim shade
+        c.Fill(Whole(c), Rgb8(252, 250, 244), body);
+        c.Fill(Whole(c), SuitInk(suit), [=](float x, float y) {
+            const V2 p = local(x, y) - pip;
+            return SuitShape(suit, {p.x / 34.0f, -p.y / 34.0f}) * 34.0f;
+        });
+    };
+    // The heart sits high on the card behind, where the front card leaves it in view.
+    card({102, 124}, -14.0f, Suit::Heart, {-22, -30});
+    card({150, 134}, 8.0f, Suit::Spade, {0, 0});
     return c;
 }
 

@@ -30,6 +30,8 @@ public:
     Canvas LoserHat();
     Canvas Title(const std::string& word, Rgba top, Rgba bottom);
     Canvas SuitIcon(Suit suit);
+    // The window's icon: two cards, a heart behind a spade, on a felt-green tile.
+    Canvas AppIcon();
 
     // The drop target for passing the attack on: card-sized (CardPainter::kCardWidth x kCardHeight)
     // so it lies in the desk row at the cards' scale.

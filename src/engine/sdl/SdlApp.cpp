@@ -92,6 +92,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
                                    options_.width, options_.height, flags);
         if (window_ == nullptr) return fail(std::string("the window does not open: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, 320, 240);
+        SetWindowIcon();
         renderer_ = SDL_CreateRenderer(window_, -1,
                                        SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (renderer_ == nullptr) {
@@ -335,6 +336,18 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlApp::SetWindowIcon() {
+    if (options_.iconSprite.empty() || !resources_) return;
+    const std::optional<std::filesystem::path> file = resources_->FindSprite(options_.iconSprite);
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (icon == nullptr) {
+        Log::Info("no window icon: " + options_.iconSprite + " not found");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlApp::HandleKey(Engine& engine, const SDL_Event& event) {

@@ -63,6 +63,8 @@ class UiSystem;
 
 struct SdlAppOptions {
     std::string title = "Tolvar";
+    // The window's icon, a sprite path under the assets folder; empty or missing: the system's.
+    std::string iconSprite;
     int width = 1600;   // window size in points (the drawable may be larger on high-DPI screens)
     int height = 900;
     bool fullscreen = false;
@@ -161,6 +163,7 @@ private:
     // The surface the software renderer draws into; null on other renderers.
     SDL_Surface* SoftwareTarget() const;
     void UpdateNotice();
+    void SetWindowIcon();
     void HandleKey(Engine& engine, const SDL_Event& event);
     void Pace(std::uint64_t frameStart);
     double Seconds(std::uint64_t from, std::uint64_t to) const;
