@@ -98,6 +98,18 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         if (renderer_ == nullptr) {
             Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        } else if (const std::string driver = SoftwareGlDriver(); !driver.empty()) {
+            // An OpenGL that rasterises on the CPU spends several cores on what our own software
+            // path draws on a fraction of one; a renderer the user asked for by name is kept.
+            Log::Info("OpenGL draws in software here (" + driver + "); using the software renderer");
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_ == nullptr) {
+                Log::Info(std::string("no software renderer (") + SDL_GetError() + "); back to OpenGL");
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED |
+                                                                (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+            }
         }
     }
     if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
@@ -336,6 +348,25 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
         default:
             break;
     }
+}
+
+std::string SdlApp::SoftwareGlDriver() const {
+    SDL_RendererInfo info;
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return {};
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked != nullptr && *asked != '\0') return {};
+    // The renderer's context is current once it is made; GL_RENDERER names the driver.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return {};
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (name == nullptr) return {};
+    const std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (driver.find(soft) != std::string::npos) return driver;
+    }
+    return {};
 }
 
 void SdlApp::SetWindowIcon() {

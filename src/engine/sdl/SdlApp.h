@@ -164,6 +164,9 @@ private:
     SDL_Surface* SoftwareTarget() const;
     void UpdateNotice();
     void SetWindowIcon();
+    // The OpenGL driver's name when the renderer is OpenGL on a CPU rasteriser (and no renderer
+    // was asked for by name), else empty.
+    std::string SoftwareGlDriver() const;
     void HandleKey(Engine& engine, const SDL_Event& event);
     void Pace(std::uint64_t frameStart);
     double Seconds(std::uint64_t from, std::uint64_t to) const;
