@@ -84,6 +84,24 @@ inline std::uint32_t PremultiplyTexel(std::uint32_t p) {
     return (a << 24) | rb | (g << 8);
 }
 
+// A premultiplied texel modulated by the tint colour.
+inline std::uint32_t TintTexel(std::uint32_t p, const Tint& tint) {
+    return Div255((p >> 24) * tint.a) << 24 | Div255((p >> 16 & 0xFFu) * tint.r) << 16 |
+           Div255((p >> 8 & 0xFFu) * tint.g) << 8 | Div255((p & 0xFFu) * tint.b);
+}
+
+// A premultiplied texel over the destination pixel (the destination's alpha kept as SDL keeps it).
+inline void BlendOver(std::uint32_t& dst, std::uint32_t p) {
+    const std::uint32_t sa = p >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        dst = p;
+        return;
+    }
+    const std::uint32_t inv = 255 - sa;
+    dst = p + (Div255Lanes((dst & 0x00FF00FFu) * inv) | Div255Lanes(((dst >> 8) & 0x00FF00FFu) * inv) << 8);
+}
+
 #if defined(__SSE2__)
 
 // The same arithmetic as the plain loop below, bit for bit, four channels in the 16-bit lanes
@@ -175,19 +193,8 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
             p11 = PremultiplyTexel(p11);
         }
         std::uint32_t p = LerpTexel(LerpTexel(p00, p01, fx), LerpTexel(p10, p11, fx), fy);
-        if constexpr (kTint) {
-            p = Div255((p >> 24) * tint.a) << 24 | Div255((p >> 16 & 0xFFu) * tint.r) << 16 |
-                Div255((p >> 8 & 0xFFu) * tint.g) << 8 | Div255((p & 0xFFu) * tint.b);
-        }
-        const std::uint32_t sa = p >> 24;
-        if (sa == 0) continue;
-        if (sa == 255) {
-            dst[i] = p;
-            continue;
-        }
-        const std::uint32_t d = dst[i];
-        const std::uint32_t inv = 255 - sa;
-        dst[i] = p + (Div255Lanes((d & 0x00FF00FFu) * inv) | Div255Lanes(((d >> 8) & 0x00FF00FFu) * inv) << 8);
+        if constexpr (kTint) p = TintTexel(p, tint);
+        BlendOver(dst[i], p);
     }
 }
 
@@ -203,19 +210,8 @@ void SpanNearest(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, 
         const int x = static_cast<int>((std::clamp(s, sm.sLo, sm.sHi) + kHalf) >> kFixedBits);
         const int y = static_cast<int>((std::clamp(t, sm.tLo, sm.tHi) + kHalf) >> kFixedBits);
         std::uint32_t p = PremultiplyTexel(sm.pixels[y * sm.pitch + x]);
-        if constexpr (kTint) {
-            p = Div255((p >> 24) * tint.a) << 24 | Div255((p >> 16 & 0xFFu) * tint.r) << 16 |
-                Div255((p >> 8 & 0xFFu) * tint.g) << 8 | Div255((p & 0xFFu) * tint.b);
-        }
-        const std::uint32_t sa = p >> 24;
-        if (sa == 0) continue;
-        if (sa == 255) {
-            dst[i] = p;
-            continue;
-        }
-        const std::uint32_t d = dst[i];
-        const std::uint32_t inv = 255 - sa;
-        dst[i] = p + (Div255Lanes((d & 0x00FF00FFu) * inv) | Div255Lanes(((d >> 8) & 0x00FF00FFu) * inv) << 8);
+        if constexpr (kTint) p = TintTexel(p, tint);
+        BlendOver(dst[i], p);
     }
 }
 
