@@ -19,46 +19,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/TweenEngine.h"
 
-// --- Counting allocations --------------------------------------------------------------------
-// Replaced for the whole executable; only calls made while `g_counting` is set are counted, so
-// the benchmark library's own bookkeeping between runs does not show.
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (g_counting) ++g_allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try { return Allocate(size); } catch (...) { return nullptr; }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try { return Allocate(size); } catch (...) { return nullptr; }
-}
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// Allocations are counted for the whole executable; only calls made while `gCounting` is set
+// count, so the benchmark library's own bookkeeping between runs does not show.
+#include "support/CountingAllocator.h"
 
 namespace tolvar {
 namespace {
@@ -68,13 +31,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct CountedFrames {
     explicit CountedFrames(benchmark::State& s) : state(s) {
-        g_allocations = 0;
-        g_counting = true;
+        gAllocations = 0;
+        gCounting = true;
     }
     ~CountedFrames() {
-        g_counting = false;
-        state.counters["allocations"] = static_cast<double>(g_allocations);
-        if (g_allocations != 0) state.SkipWithError("a steady-state frame allocated memory");
+        gCounting = false;
+        state.counters["allocations"] = static_cast<double>(gAllocations);
+        if (gAllocations != 0) state.SkipWithError("a steady-state frame allocated memory");
     }
     benchmark::State& state;
 };
