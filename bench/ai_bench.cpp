@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "opponents/AI.h"
 #include "opponents/PlainRoundView.h"
 #include "rules/CardInfo.h"

@@ -18,7 +18,7 @@
 #include "engine/core/TweenEngine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 

@@ -50,7 +50,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"

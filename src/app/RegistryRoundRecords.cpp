@@ -5,10 +5,10 @@
 #include "round/StatisticsAndAchievment.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 #include "services/IInviteToRateSystem.h"
 #include "shell/ITimerSystem.h"
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

@@ -30,7 +30,7 @@
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"

@@ -1,6 +1,6 @@
 #include "round/DefaultStatisticsModel.h"
 
-#include "shell/IStorageUtility.h"
+#include "registry/IStorageUtility.h"
 
 namespace tolvar {
 

@@ -4,7 +4,7 @@
 // the listeners that save each counter at every change, so loading never writes.
 
 #include "round/IStatisticsModel.h"
-#include "shell/ObservableProperty.h"
+#include "registry/ObservableProperty.h"
 
 namespace tolvar {
 

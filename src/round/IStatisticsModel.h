@@ -11,8 +11,8 @@
 
 #include <climits>
 
-#include "shell/ObservableProperty.h"
-#include "shell/ServiceRegistry.h"
+#include "registry/ObservableProperty.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

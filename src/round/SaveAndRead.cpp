@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/RoundController.h"
 #include "round/RoundScene.h"
 #include "round/SaveDataFormat.h"

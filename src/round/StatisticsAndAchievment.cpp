@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 
 namespace tolvar {
 

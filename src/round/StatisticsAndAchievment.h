@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/StaAndAchOptions.h"
 #include "rules/CardInfo.h"
 #include "rules/Card_I.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "rules/SettingOption.h"
 
 namespace tolvar {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace tolvar {
 

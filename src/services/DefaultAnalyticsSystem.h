@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 
 namespace tolvar {
 

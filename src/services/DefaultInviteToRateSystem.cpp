@@ -1,7 +1,7 @@
 #include "services/DefaultInviteToRateSystem.h"
 
 #include "engine/core/Log.h"
-#include "shell/IStorageUtility.h"
+#include "registry/IStorageUtility.h"
 
 namespace tolvar {
 namespace {

@@ -8,7 +8,7 @@
 // answers no (tests may script the answer), and it counts its calls.
 
 #include "services/IInviteToRateSystem.h"
-#include "shell/ObservableProperty.h"
+#include "registry/ObservableProperty.h"
 
 namespace tolvar {
 

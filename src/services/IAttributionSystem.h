@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

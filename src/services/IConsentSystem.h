@@ -2,7 +2,7 @@
 // Starts the platform's privacy-consent flow when the registry initialises. The game never reads
 // the outcome, so the interface has no operations.
 
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

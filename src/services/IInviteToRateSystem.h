@@ -4,8 +4,8 @@
 // asks CheckNeedToInviteRate(); on yes it copies the statistics into the three *WhenLastInvite
 // counters and adds one to InviteRatePanelShowCnt before showing the panel.
 
-#include "shell/ObservableProperty.h"
-#include "shell/ServiceRegistry.h"
+#include "registry/ObservableProperty.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/PreferenceStore.h"
-#include "shell/IStorageUtility.h"
+#include "engine/core/PreferenceStore.h"
+#include "registry/IStorageUtility.h"
 
 namespace tolvar {
 

@@ -10,12 +10,12 @@
 #include "services/DefaultAttributionSystem.h"
 #include "services/DefaultConsentSystem.h"
 #include "services/DefaultInviteToRateSystem.h"
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 #include "services/IAttributionSystem.h"
 #include "services/IConsentSystem.h"
 #include "services/IInviteToRateSystem.h"
 #include "shell/DefaultTimerSystem.h"
-#include "shell/IStorageUtility.h"
+#include "registry/IStorageUtility.h"
 #include "shell/PreferenceStorageUtility.h"
 
 namespace tolvar {

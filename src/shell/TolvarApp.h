@@ -24,9 +24,9 @@
 
 #include <memory>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "shell/ITimerSystem.h"
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

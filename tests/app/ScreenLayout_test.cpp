@@ -12,7 +12,7 @@
 
 #include "app/RegistryRoundRecords.h"
 #include "engine/core/Random.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "opponents/AI.h"
 #include "round/IStatisticsModel.h"
 #include "round/PlayerStatus.h"

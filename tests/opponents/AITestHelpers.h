@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "support/CardLiterals.h"
 #include "opponents/AI.h"
 #include "opponents/PlainRoundView.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/StaAndAchOptions.h"
 #include "rules/CardInfo.h"
 #include "rules/Card_I.h"
 #include "rules/Setting.h"
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 
 namespace tolvar {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "support/CardLiterals.h"
 #include "rules/CardInfo.h"
 #include "rules/DrawCardAnimationRecorder.h"

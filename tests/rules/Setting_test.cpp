@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "rules/SettingOption.h"
 
 namespace tolvar {

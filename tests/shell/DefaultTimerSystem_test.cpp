@@ -5,7 +5,7 @@
 #include <climits>
 #include <memory>
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/IStatisticsModel.h"
 #include "shell/TolvarApp.h"
 

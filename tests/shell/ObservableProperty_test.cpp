@@ -1,4 +1,4 @@
-#include "shell/ObservableProperty.h"
+#include "registry/ObservableProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace tolvar {
 namespace {

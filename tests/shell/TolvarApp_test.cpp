@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/DefaultStatisticsModel.h"
 #include "round/IStatisticsModel.h"
 #include "services/DefaultAnalyticsSystem.h"
 #include "services/DefaultAttributionSystem.h"
 #include "services/DefaultConsentSystem.h"
 #include "services/DefaultInviteToRateSystem.h"
-#include "services/IAnalyticsSystem.h"
+#include "registry/IAnalyticsSystem.h"
 #include "services/IAttributionSystem.h"
 #include "services/IConsentSystem.h"
 #include "services/IInviteToRateSystem.h"
 #include "shell/DefaultTimerSystem.h"
-#include "shell/IStorageUtility.h"
+#include "registry/IStorageUtility.h"
 #include "shell/ITimerSystem.h"
 #include "shell/PreferenceStorageUtility.h"
 

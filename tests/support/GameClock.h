@@ -9,7 +9,7 @@
 
 #include "engine/core/TweenEngine.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace tolvar {
 

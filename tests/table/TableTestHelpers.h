@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/TweenEngine.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "support/CardLiterals.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "round/RoundController.h"
 #include "table/CardInteraction.h"
 

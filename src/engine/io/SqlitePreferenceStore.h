@@ -16,7 +16,7 @@
 // switches the store to memory for the rest of the session (with what could still be read), and
 // each of these writes one clear log line. Main thread only.
 
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 #include <filesystem>
 #include <memory>

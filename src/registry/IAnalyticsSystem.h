@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

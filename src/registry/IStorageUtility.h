@@ -25,7 +25,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
-#include "shell/ServiceRegistry.h"
+#include "registry/ServiceRegistry.h"
 
 namespace tolvar {
 

@@ -1,4 +1,4 @@
-#include "engine/io/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace tolvar {
 
