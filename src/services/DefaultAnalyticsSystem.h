@@ -1,12 +1,18 @@
 #pragma once
-// Stand-in for the analytics system (registered as IAnalyticsSystem).
+// The analytics system (registered as IAnalyticsSystem).
 //
-// The full system waits for the analytics service's asynchronous readiness check, caches the
-// events logged before it answers and drops them if it fails; that comes with the analytics
-// work itself. Until then every event counts as sent at once: it is recorded (tests read
-// SentEvents()) and written to the developer log, so the round flow and the statistics can be
-// built against the real interface and event forms now.
+// The outside service is usable only once its dependency check has passed. Until the answer
+// comes, events are cached in logging order; on "available" they are sent, in order, before any
+// event logged later; on a failure every event, cached or later, is dropped. The answer comes on
+// another thread: the flags, the cache and the re-send share one lock with LogEvent, so an event
+// logged around the moment of readiness is either cached before the re-send or sent directly,
+// never lost and never sent twice.
+//
+// Without a service (ServicePlatform's analytics unset: tests, the simulator) the check counts
+// as failed at once.
 
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +21,21 @@
 
 namespace tolvar {
 
+class AnalyticsSystemProxy;
+
 class DefaultAnalyticsSystem final : public IAnalyticsSystem {
 public:
     struct Event {
         std::string id;
         bool hasParameters = false;  // LogEvent(id, {}) differs from LogEvent(id)
         AnalyticsParameters parameters;
+        bool operator==(const Event&) const = default;
     };
 
-    // Nothing to start in the stand-in (no service, no readiness check).
-    void Init() override {}
+    explicit DefaultAnalyticsSystem(AnalyticsSystemProxy* proxy = nullptr) : monoProxy_(proxy) {}
+    ~DefaultAnalyticsSystem() override;
+
+    void Init() override;
 
     void LogEvent(std::string_view eventID) override;
     void LogEvent(std::string_view eventID, const AnalyticsParameters& parameters) override;
@@ -33,12 +44,25 @@ public:
     void LogGameResult(bool isWin) override;
     void LogInviteToRateResult(std::string_view resultStr) override;
 
-    const std::vector<Event>& SentEvents() const { return sent_; }
+    // The dependency check's answer (the proxy calls it, on whichever thread delivers).
+    void OnDependencyCheck(const std::string& status);
+
+    bool IsAnalyticsReady() const;
+    bool IsAnalyticsFail() const;
+    // What went to the service, in order (tests and the developer's own checks).
+    std::vector<Event> SentEvents() const;
+    std::size_t CachedCount() const;
 
 private:
-    void Send(Event event);
+    void Record(Event event);
+    void SendLocked(const Event& event);
 
-    std::vector<Event> sent_;
+    AnalyticsSystemProxy* monoProxy_;
+    mutable std::mutex mutex_;
+    bool IsAnalyticsReady_ = false;                   // guarded by mutex_
+    bool IsAnalyticsFail_ = false;                    // guarded by mutex_
+    std::optional<std::vector<Event>> cachedLogEvents_;  // guarded by mutex_; made on first use
+    std::vector<Event> sent_;                         // guarded by mutex_
 };
 
 }  // namespace tolvar

@@ -1,11 +1,12 @@
 #pragma once
-// Stand-in for the attribution system (registered as IAttributionSystem).
+// The attribution system (registered as IAttributionSystem): reports win-count milestones.
 //
-// The full system tracks win-count milestones (a listener on the statistics model's GameWin,
-// attached after the model has loaded) with event tokens that are settings of the build; that
-// comes with the attribution work itself. This one records each token it is given (tests read
-// TrackedTokens()) and writes it to the developer log.
+// At initialisation it builds winCntEvtMap (10, 20, 50, 120, 250 and 500 wins, each with the
+// token the attribution service gave that milestone; the tokens are settings of the build) and
+// then listens to the statistics model's GameWin. The model has loaded its counters by then, so
+// the value read at start-up does not fire: each milestone fires when the count first reaches it.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +15,24 @@
 
 namespace tolvar {
 
+class IAttributionService;
+
 class DefaultAttributionSystem final : public IAttributionSystem {
 public:
-    // Nothing to start in the stand-in.
-    void Init() override {}
+    explicit DefaultAttributionSystem(IAttributionService* service = nullptr) : service_(service) {}
+
+    void Init() override;
 
     void LogEvent(std::string_view evtToken) override;
 
+    // The tokens of the build, by milestone.
+    static std::map<int, std::string> MilestoneTokens();
+    const std::map<int, std::string>& WinCntEvtMap() const { return winCntEvtMap_; }
     const std::vector<std::string>& TrackedTokens() const { return tracked_; }
 
 private:
+    IAttributionService* service_;
+    std::map<int, std::string> winCntEvtMap_;
     std::vector<std::string> tracked_;
 };
 

@@ -1,12 +1,12 @@
 #include "services/DefaultConsentSystem.h"
 
-#include "engine/core/Log.h"
+#include "services/ConsentSystemProxy.h"
 
 namespace tolvar {
 
 void DefaultConsentSystem::Init() {
     ++flowStarts_;
-    Log::Info("[IConsentSystem] Init: consent flow not available in this build; nothing is shown");
+    ConsentSystemProxy::Get(service_);
 }
 
 }  // namespace tolvar

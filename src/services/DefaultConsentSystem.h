@@ -1,22 +1,25 @@
 #pragma once
-// Stand-in for the consent system (registered as IConsentSystem).
-//
-// The full system starts the platform's privacy-consent form through a proxy object that lives
-// for the whole process; that comes with the consent work itself. This one only notes, in the
-// developer log and in FlowStarts(), that the flow would have been started.
+// The consent system (registered as IConsentSystem): at initialisation it asks for the
+// process's consent proxy, which starts the platform's consent flow the first time. The game
+// never reads the outcome.
 
 #include "services/IConsentSystem.h"
 
 namespace tolvar {
 
+class IConsentService;
+
 class DefaultConsentSystem final : public IConsentSystem {
 public:
+    explicit DefaultConsentSystem(IConsentService* service = nullptr) : service_(service) {}
+
     void Init() override;
 
-    // How many times the initialisation step started the flow (once per registry).
+    // How many times this system asked for the proxy (once per registry).
     int FlowStarts() const { return flowStarts_; }
 
 private:
+    IConsentService* service_;
     int flowStarts_ = 0;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
-// Stand-in for the rating-prompt decision (registered as IInviteToRateSystem).
+// The rating-prompt decision (registered as IInviteToRateSystem).
 //
-// The five counters are real: loaded from storage group "GeneralStats" at initialisation, then
-// saved at every change by their listeners (load, then register), so what the round writes now
-// is what the full system will read. The decision itself, from those counters and the
-// statistics model, comes with the rating work; until then CheckNeedToInviteRate() logs and
-// answers no (tests may script the answer), and it counts its calls.
+// The five counters are loaded from storage group "GeneralStats" at initialisation, then saved
+// at every change by their listeners (load, then register). CheckNeedToInviteRate() decides from
+// them and the statistics model's counters:
+//   - never after a five-star answer that went through the review flow, nor after 4 invitations;
+//   - not before 2 finished games;
+//   - the first invitation at once; the second and third after 10 more finished games or 3 more
+//     wins since the previous one; the fourth after that and more than two hours of play.
 
 #include "services/IInviteToRateSystem.h"
 #include "registry/ObservableProperty.h"
@@ -24,8 +26,7 @@ public:
 
     bool CheckNeedToInviteRate() override;
 
-    void SetAnswerForTests(bool answer) { answer_ = answer; }
-    int CheckCount() const { return checks_; }
+    static constexpr int seconds_of_2_hour = 7200;
 
 private:
     ObservableProperty<bool> isAlreadyRate5Stars_{false};
@@ -33,8 +34,6 @@ private:
     ObservableProperty<int> gameCntWhenLastInvite_{0};
     ObservableProperty<int> winGameCntWhenLastInvite_{0};
     ObservableProperty<int> timePlayedWhenLastInvite_{0};
-    bool answer_ = false;
-    int checks_ = 0;
 };
 
 }  // namespace tolvar

@@ -23,6 +23,7 @@ namespace {
 
 // The documented single instance and its configuration: set on the main thread only.
 PreferenceStore* g_processStore = nullptr;
+ServicePlatform g_processPlatform;
 TolvarApp* g_scoped = nullptr;
 
 }  // namespace
@@ -38,27 +39,32 @@ TolvarApp& TolvarApp::Instance() {
             Log::Warning("[TolvarApp] Instance: no preference store was given; records last this session only");
             store = &sessionStore;
         }
-        return Create(*store, &Time::RealTimeSinceStartup).release();
+        return Create(*store, &Time::RealTimeSinceStartup, g_processPlatform).release();
     }();
     return *instance;
 }
 
 void TolvarApp::UseProcessStore(PreferenceStore& store) { g_processStore = &store; }
 
-std::unique_ptr<TolvarApp> TolvarApp::Create(PreferenceStore& store, RealTimeClock clock) {
-    std::unique_ptr<TolvarApp> app(new TolvarApp(store, std::move(clock)));
+void TolvarApp::UseProcessPlatform(const ServicePlatform& platform) { g_processPlatform = platform; }
+
+std::unique_ptr<TolvarApp> TolvarApp::Create(PreferenceStore& store, RealTimeClock clock,
+                                             const ServicePlatform& platform) {
+    std::unique_ptr<TolvarApp> app(new TolvarApp(store, std::move(clock), platform));
     app->InitialiseServices();
     return app;
 }
 
-TolvarApp::TolvarApp(PreferenceStore& store, RealTimeClock clock) { RegisterServices(store, std::move(clock)); }
+TolvarApp::TolvarApp(PreferenceStore& store, RealTimeClock clock, const ServicePlatform& platform) {
+    RegisterServices(store, std::move(clock), platform);
+}
 
-void TolvarApp::RegisterServices(PreferenceStore& store, RealTimeClock clock) {
+void TolvarApp::RegisterServices(PreferenceStore& store, RealTimeClock clock, const ServicePlatform& platform) {
     RegisterUtility<IStorageUtility>(std::make_unique<PreferenceStorageUtility>(store));
     RegisterModel<IStatisticsModel>(std::make_unique<DefaultStatisticsModel>());
-    RegisterSystem<IAnalyticsSystem>(std::make_unique<DefaultAnalyticsSystem>());
-    RegisterSystem<IAttributionSystem>(std::make_unique<DefaultAttributionSystem>());
-    RegisterSystem<IConsentSystem>(std::make_unique<DefaultConsentSystem>());
+    RegisterSystem<IAnalyticsSystem>(std::make_unique<DefaultAnalyticsSystem>(platform.analytics));
+    RegisterSystem<IAttributionSystem>(std::make_unique<DefaultAttributionSystem>(platform.attribution));
+    RegisterSystem<IConsentSystem>(std::make_unique<DefaultConsentSystem>(platform.consent));
     RegisterSystem<ITimerSystem>(std::make_unique<DefaultTimerSystem>(std::move(clock)));
     RegisterSystem<IInviteToRateSystem>(std::make_unique<DefaultInviteToRateSystem>());
 }

@@ -5,15 +5,17 @@
 // Registered, in this order (utility, model, systems), each under its interface:
 //   IStorageUtility      PreferenceStorageUtility
 //   IStatisticsModel     DefaultStatisticsModel
-//   IAnalyticsSystem     DefaultAnalyticsSystem       (stand-in)
-//   IAttributionSystem   DefaultAttributionSystem     (stand-in)
-//   IConsentSystem       DefaultConsentSystem         (stand-in)
+//   IAnalyticsSystem     DefaultAnalyticsSystem
+//   IAttributionSystem   DefaultAttributionSystem
+//   IConsentSystem       DefaultConsentSystem
 //   ITimerSystem         DefaultTimerSystem
-//   IInviteToRateSystem  DefaultInviteToRateSystem    (stand-in)
+//   IInviteToRateSystem  DefaultInviteToRateSystem
 // then every model is initialised, then every system, each in registration order and once.
 //
 // The process instance runs over the preference store the program hands to UseProcessStore()
-// before the screen set is built, and over the engine's real-time clock.
+// before the screen set is built, over the outside services given to UseProcessPlatform() (none:
+// analytics fail at once, attribution and consent do nothing), and over the engine's real-time
+// clock.
 //
 // Test seam: Create() builds a fresh, fully initialised registry over any store (a
 // MemoryPreferenceStore) and clock (a fake one), owned by the caller and independent of the
@@ -27,6 +29,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "shell/ITimerSystem.h"
 #include "registry/ServiceRegistry.h"
+#include "services/ServicePlatform.h"
 
 namespace tolvar {
 
@@ -39,9 +42,12 @@ public:
     // registry be made without one, it keeps its records in memory for the session and logs
     // that it did. The store must outlive the process's use of the registry.
     static void UseProcessStore(PreferenceStore& store);
+    // Likewise the outside services; they must outlive the process's use of the registry.
+    static void UseProcessPlatform(const ServicePlatform& platform);
 
-    // A fresh registry over `store` and `clock`, registered and initialised.
-    static std::unique_ptr<TolvarApp> Create(PreferenceStore& store, RealTimeClock clock);
+    // A fresh registry over `store`, `clock` and `platform`, registered and initialised.
+    static std::unique_ptr<TolvarApp> Create(PreferenceStore& store, RealTimeClock clock,
+                                             const ServicePlatform& platform = {});
 
     // While alive, Instance() returns `app` (scopes nest; the innermost wins).
     class ScopedInstance {
@@ -56,8 +62,8 @@ public:
     };
 
 private:
-    TolvarApp(PreferenceStore& store, RealTimeClock clock);
-    void RegisterServices(PreferenceStore& store, RealTimeClock clock);
+    TolvarApp(PreferenceStore& store, RealTimeClock clock, const ServicePlatform& platform);
+    void RegisterServices(PreferenceStore& store, RealTimeClock clock, const ServicePlatform& platform);
 };
 
 }  // namespace tolvar

@@ -24,6 +24,9 @@
 #include "registry/IStorageUtility.h"
 #include "shell/ITimerSystem.h"
 #include "shell/PreferenceStorageUtility.h"
+#include "services/AnalyticsSystemProxy.h"
+#include "services/ServicePlatform.h"
+#include "support/RecordingAnalyticsService.h"
 
 namespace tolvar {
 namespace {
@@ -223,9 +226,12 @@ TEST(TolvarAppTest, GeneralCountersStopAtIntMax) {
 
 // ---- The stand-ins, as the round uses them --------------------------------------------------------
 
-TEST(TolvarAppTest, AnalyticsStandInSendsTheGameEventsInTheirForms) {
+TEST(TolvarAppTest, GameEventsReachTheGivenServiceInTheirForms) {
     MemoryPreferenceStore store;
-    auto app = MakeApp(store);
+    RecordingAnalyticsService service("available");
+    AnalyticsSystemProxy proxy(service);
+    ServicePlatform platform{&proxy, &service, &service};
+    auto app = TolvarApp::Create(store, [] { return 0.0; }, platform);
     IAnalyticsSystem& analytics = app->GetSystem<IAnalyticsSystem>();
     app->GetSystem<IInviteToRateSystem>().InviteRatePanelShowCnt().SetValue(4);
 
@@ -235,30 +241,24 @@ TEST(TolvarAppTest, AnalyticsStandInSendsTheGameEventsInTheirForms) {
     analytics.LogGameResult(false);
     analytics.LogInviteToRateResult("Cancel");
 
-    const auto& sent = dynamic_cast<DefaultAnalyticsSystem&>(analytics).SentEvents();
-    ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[0].id, "start_game");
-    EXPECT_FALSE(sent[0].hasParameters);
-    EXPECT_EQ(sent[1].id, "end_game");
-    EXPECT_EQ(sent[1].parameters, (AnalyticsParameters{{"win", "1"}}));
-    EXPECT_EQ(sent[2].parameters, (AnalyticsParameters{{"win", "0"}}));
-    EXPECT_EQ(sent[3].id, "Popover-Rate");
-    EXPECT_EQ(sent[3].parameters, (AnalyticsParameters{{"Select", "Cancel"}, {"User-Count", "4"}}));
+    using Sent = RecordingAnalyticsService::Sent;
+    EXPECT_EQ(service.SentEvents(), (std::vector<Sent>{
+                                        {"start_game", std::nullopt},
+                                        {"end_game", AnalyticsParameters{{"win", "1"}}},
+                                        {"end_game", AnalyticsParameters{{"win", "0"}}},
+                                        {"Popover-Rate", AnalyticsParameters{{"Select", "Cancel"}, {"User-Count", "4"}}},
+                                    }));
     EXPECT_TRUE(log.Contains("[IAnalyticsSystem] LogEvent: end_game win=1"));
 }
 
-TEST(TolvarAppTest, RatingStandInAnswersNoUntilScripted) {
+TEST(TolvarAppTest, WithoutOutsideServicesEventsAreDroppedAndNothingIsStarted) {
     MemoryPreferenceStore store;
     auto app = MakeApp(store);
-    auto& rate = dynamic_cast<DefaultInviteToRateSystem&>(app->GetSystem<IInviteToRateSystem>());
-    EXPECT_FALSE(rate.CheckNeedToInviteRate());
-    rate.SetAnswerForTests(true);
-    EXPECT_TRUE(rate.CheckNeedToInviteRate());
-    EXPECT_EQ(rate.CheckCount(), 2);
-
-    auto& attribution = dynamic_cast<DefaultAttributionSystem&>(app->GetSystem<IAttributionSystem>());
-    attribution.LogEvent("abc123");
-    EXPECT_EQ(attribution.TrackedTokens(), (std::vector<std::string>{"abc123"}));
+    auto& analytics = dynamic_cast<DefaultAnalyticsSystem&>(app->GetSystem<IAnalyticsSystem>());
+    analytics.LogStartGame();
+    EXPECT_TRUE(analytics.IsAnalyticsFail());
+    EXPECT_TRUE(analytics.SentEvents().empty());
+    EXPECT_EQ(analytics.CachedCount(), 0u);
 }
 
 }  // namespace
