@@ -11,6 +11,7 @@
 #include "CardPainter.h"
 #include "SoundDesign.h"
 #include "TextPainter.h"
+#include "RatePainter.h"
 #include "UiPainter.h"
 #include "WavFile.h"
 
@@ -141,6 +142,7 @@ GenerateResult GenerateAssets(const GenerateOptions& options) {
 
     UiPainter ui(text);
     for (const auto& [path, picture] : ui.All()) out.WritePng(path, picture);
+    for (const auto& [path, picture] : RatePainter().All()) out.WritePng(path, picture);
 
     for (const SoundClip& clip : DesignSounds()) out.Write(clip.path + ".wav", EncodeWav(clip.samples, kSampleRate));
     out.Write("Audio/clips.txt", ClipListText());
