@@ -1,6 +1,7 @@
 #include "app/RegistryRoundRecords.h"
 
 #include "round/IStatisticsModel.h"
+#include "services/Ad.h"
 #include "round/RoundController.h"
 #include "round/StatisticsAndAchievment.h"
 #include "rules/CardInfo.h"
@@ -19,6 +20,10 @@ void RegistryRoundRecords::Bind(RoundController& round, const CardInfo& cards, c
     round_ = &round;
     cards_ = &cards;
     setting_ = &setting;
+}
+
+void RegistryRoundRecords::onShowInterAd() {
+    if (ad_ != nullptr) ad_->onShowInterAd();
 }
 
 void RegistryRoundRecords::LogStartGame() { services_.GetSystem<IAnalyticsSystem>().LogStartGame(); }

@@ -5,13 +5,15 @@
 // the registry by interface type. ScreenLayout's programs hand one to the screen set and bind it
 // to the round controller once that exists (the controller is built with its records).
 //
-// Not bound yet (they do nothing): advert pacing, the saved-game keeper's beginning flag, and
-// localisation (texts are their keys).
+// Advert pacing goes to the table's Ad component once the program gives one (BindAdverts).
+// Not bound yet (they do nothing): the saved-game keeper's beginning flag, and localisation
+// (texts are their keys).
 
 #include "round/RoundRecords.h"
 
 namespace tolvar {
 
+class Ad;
 class CardInfo;
 class RoundController;
 class ServiceRegistry;
@@ -24,6 +26,10 @@ public:
 
     // Must be called before the first frame; until then every judge does nothing.
     void Bind(RoundController& round, const CardInfo& cards, const Setting& setting);
+    // The table's advert pacing; null: no interstitials.
+    void BindAdverts(Ad* ad) { ad_ = ad; }
+
+    void onShowInterAd() override;
 
     void LogStartGame() override;
     void UpdateTimePlayed() override;
@@ -49,6 +55,7 @@ private:
     RoundController* round_ = nullptr;
     const CardInfo* cards_ = nullptr;
     const Setting* setting_ = nullptr;
+    Ad* ad_ = nullptr;
 };
 
 }  // namespace tolvar

@@ -225,7 +225,8 @@ private:
     void ExamineSeats();
     void GameEndDraw();
     void GameEndLoser(Player loser);
-    void RatingCheck();
+    // After a game the human did not lose: the rating rules may show the rating panel.
+    void RatingCheck(bool draw);
     // The seat's name as its marker shows it (the option's name without a marker).
     std::string_view SeatDisplayName(Player seat) const;
     Routine IWinMarkAnimUntil(Player seat);

@@ -173,7 +173,7 @@ void RoundController::GameEndDraw() {
     loserText = records.GetString("It's a draw");
     scene.SetLoserText(loserText);
     scene.ShowGameOverImage("Draw");
-    RatingCheck();
+    RatingCheck(true);
     lastLosser = -1;
     ifPlayerWin = 1;
     records.Nothanks_Ach_Judge();
@@ -191,7 +191,7 @@ void RoundController::GameEndLoser(Player loser) {
         const std::size_t at = loserText.find("{0}");
         if (at != std::string::npos) loserText.replace(at, 3, SeatDisplayName(loser));
         scene.ShowGameOverImage("Win");
-        RatingCheck();
+        RatingCheck(false);
     } else {
         loserText = records.GetString("You Lose");
         scene.ShowGameOverImage("Lose");
@@ -217,8 +217,11 @@ std::string_view RoundController::SeatDisplayName(Player seat) const {
     return setting.PlayerNames[index];
 }
 
-void RoundController::RatingCheck() {
-    if (records.CheckNeedToInviteRate()) scene.ShowInviteRatePanel();
+void RoundController::RatingCheck(bool draw) {
+    Log::Info(draw ? "CheckNeedToInviteRate: 平局" : "CheckNeedToInviteRate: 胜局");
+    if (!records.CheckNeedToInviteRate()) return;
+    if (draw) Log::Info("Invite to rate!");
+    scene.ShowInviteRatePanel();
 }
 
 Routine RoundController::GameOverAnimWaitUntil(Player loser) {
