@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "app/TableScreen.h"
+#include "app/screens/AdOverlay.h"
+#include "app/screens/InviteToRatePanel.h"
+#include "services/ADManager.h"
+#include "services/Ad.h"
+#include "services/RatingLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiSystem.h"
@@ -34,12 +39,29 @@ GameAssembly::GameAssembly(const GameParts& parts)
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
     table.Build();
+    if (parts.outside != nullptr) BuildOutsideServices(parts);
     loader.AttachTo(engine);
     loader.Scan(engine.Root());
     PutUiFirst();
 }
 
 GameAssembly::~GameAssembly() { loader.Detach(); }
+
+void GameAssembly::BuildOutsideServices(const GameParts& parts) {
+    const OutsideServices& outside = *parts.outside;
+    ratePanel = &layout.inviteToRatePanel->AddComponent<InviteToRatePanel>(
+        ui, loader, parts.texts, parts.tweens, parts.services, outside.review, outside.urls, RatingLinks::OfBuild());
+    ratePanel->Build();
+    // The advert manager starts the bridge when the screen set loads; the pacing lives with the table.
+    adManager = &engine.Root().CreateChild("ADManager").AddComponent<ADManager>(outside.ads, outside.uiThread,
+                                                                                 outside.mainThread, parts.store);
+    ad = &layout.game->AddComponent<Ad>(*adManager, nullptr);
+    records.BindAdverts(ad);
+    if (outside.testAdverts != nullptr) {
+        adOverlay = &engine.Root().CreateChild("TestAdverts").AddComponent<AdOverlay>(ui, *outside.testAdverts);
+        adOverlay->Build();
+    }
+}
 
 void GameAssembly::PutUiFirst() {
     std::vector<Component*> order{&ui};

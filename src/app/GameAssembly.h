@@ -21,7 +21,17 @@
 
 namespace tolvar {
 
+class ADManager;
+class Ad;
+class AdOverlay;
 class AudioManager;
+class IAdLibrary;
+class IReviewService;
+class InviteToRatePanel;
+class LocalAdLibrary;
+class MainThreadQueue;
+class UiThread;
+class UrlOpener;
 class ClipPlayer;
 class Engine;
 class HomeScreen;
@@ -31,6 +41,17 @@ class TableScreen;
 class TextSource;
 class TweenEngine;
 class UiSystem;
+
+// The outside services the window reaches: the advert library (through its bridge), the store's
+// review flow and the desktop's link handler. Everything referenced must outlive the assembly.
+struct OutsideServices {
+    UiThread& uiThread;
+    MainThreadQueue& mainThread;
+    IReviewService& review;
+    const UrlOpener& urls;
+    IAdLibrary* ads = nullptr;               // null: no advert library (the bridge's failure paths)
+    LocalAdLibrary* testAdverts = nullptr;   // the stand-in whose test adverts the window draws
+};
 
 // What the assembly is built from; everything referenced must outlive it.
 struct GameParts {
@@ -44,6 +65,8 @@ struct GameParts {
     ClipPlayer* clips = nullptr;  // null: no sound
     HomeScreen* home = nullptr;   // null: going home only closes the window asking for it
     ScreenLayoutValues values = DefaultScreenLayoutValues();
+    // Null: no rating panel and no adverts (the simulator, tests that do not need them).
+    const OutsideServices* outside = nullptr;
 };
 
 class GameAssembly {
@@ -61,11 +84,17 @@ public:
     ScreenLayout layout;
     WindowSpriteLoader loader;
     TableScreen& table;
+    // Built when the parts name outside services, else null.
+    InviteToRatePanel* ratePanel = nullptr;
+    ADManager* adManager = nullptr;
+    Ad* ad = nullptr;
+    AdOverlay* adOverlay = nullptr;
 
 private:
     // The UI system first, so button handlers run before the game reads the frame's input; the
     // screen set's own order follows unchanged.
     void PutUiFirst();
+    void BuildOutsideServices(const GameParts& parts);
 };
 
 }  // namespace tolvar

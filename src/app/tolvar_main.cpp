@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DesktopServices.h"
 #include "app/GameAssembly.h"
 #include "app/TableScreen.h"
 #include "engine/core/Engine.h"
@@ -166,9 +167,11 @@ void PrintStats(const SdlApp& app) {
 // The game on an engine with the tween engine attached, until the window closes (or the
 // screenshot is taken); the exit status.
 int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
-         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts) {
-    GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts,
-                       [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app});
+         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts, const OutsideServices& outside) {
+    GameParts parts{engine, tweens, store, TolvarApp::Instance(), texts,
+                    [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app};
+    parts.outside = &outside;
+    GameAssembly game(parts);
     game.layout.saveAndRead->SetDataFolder(folder);
     TableScreen& table = game.table;
 
@@ -210,6 +213,10 @@ int Run(const Options& options) {
         store = std::make_unique<MemoryPreferenceStore>();
     }
     TolvarApp::UseProcessStore(*store);
+    // Before the registry is first used; they outlive the engine, whose advert manager cleans up
+    // through them.
+    DesktopServices services(folder);
+    TolvarApp::UseProcessPlatform(services.Platform());
     // A fixed seed repeats the deals, for reproducing what a player reports.
     if (const std::optional<std::uint64_t> seed = Random::SeedFromEnvironment()) {
         Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
@@ -231,6 +238,7 @@ int Run(const Options& options) {
         return 1;
     }
     // The sound source and the texts outlive the engine, whose components hold them to the end.
+    app->SetMainThreadQueue(&services.mainThread);
     SdlClipPlayer clips(app->Sounds());
     KeyTextSource texts;
     int status = 0;
@@ -239,9 +247,10 @@ int Run(const Options& options) {
         TweenEngine tweens;
         Engine engine;
         tweens.AttachTo(engine);
-        status = Play(options, *app, engine, tweens, *store, folder, clips, texts);
+        status = Play(options, *app, engine, tweens, *store, folder, clips, texts, services.Outside());
         tweens.Detach();
     }
+    app->SetMainThreadQueue(nullptr);
     if (options.stats) PrintStats(*app);
     return status;
 }
