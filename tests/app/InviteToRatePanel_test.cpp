@@ -15,7 +15,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
+#include "support/UiDriver.h"
 #include "engine/ui/UiSystem.h"
 #include "services/AnalyticsSystemProxy.h"
 #include "services/IInviteToRateSystem.h"
