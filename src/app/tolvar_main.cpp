@@ -194,6 +194,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&game] { game.navigator.BackKey(); });
     app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
+    app.SetWheelHandler([&game](float notches) { game.Wheel(notches); });
 
     int status = 0;
     if (options.screenshot.empty()) {
@@ -212,6 +213,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
+    app.SetWheelHandler({});
     return status;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screens/MainMenuScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -148,6 +149,31 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     const int before = g.round().GetRetractCount();
     EXPECT_TRUE(table.PressKey("Z", true));
     EXPECT_LT(g.round().GetRetractCount(), before);
+}
+
+TEST_F(WindowTableScreenTest, TabChoosesATableButtonAndTheKeysAnswerAConfirmationWindow) {
+    UntilHumanTurn();
+    // Tab walks the buttons that show, the Menu button among them; Return presses it.
+    const Button* menu = table.menuBtn->GetComponentInChildren<Button>(true);
+    for (int i = 0; i < 10 && table.Focus().Focused() != menu; ++i) EXPECT_TRUE(table.PressKey("Tab", false));
+    ASSERT_EQ(table.Focus().Focused(), menu);
+    EXPECT_TRUE(table.PressKey("Return", false));
+    EXPECT_TRUE(g.game.mainMenu.Showing());
+    nav.BackKey();
+    ASSERT_FALSE(g.game.mainMenu.Showing());
+
+    // The escape window: nothing chosen, so Return does nothing; Right chooses Yes, again No.
+    nav.BackKey();
+    ASSERT_TRUE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(table.PressKey("Return", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Space", false));
+    g.Step();
+    g.Step();
+    EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_EQ(g.home.Count(), 0);  // No: still here
+    EXPECT_FALSE(nav.Paused());
 }
 
 }  // namespace

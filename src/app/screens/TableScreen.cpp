@@ -49,6 +49,11 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         if (window != nullptr && window->Showing()) return window->PressKey(keyName);
     }
     if (!nav_.TableInFront()) return false;
+    // Tab walks the buttons that show; Return or Space then press the one chosen, not the
+    // take/pass button. The arrow keys are left to the cards.
+    if (keyName == "Tab") return focus_.PressKey(keyName);
+    const bool pressKey = keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter";
+    if (pressKey && focus_.Focused() != nullptr) return focus_.PressKey(keyName);
     const auto press = [](Node* node) {
         if (node == nullptr || !node->ActiveInHierarchy()) return false;
         Button* button = node->GetComponentInChildren<Button>(false);
@@ -56,7 +61,7 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         button->Click();  // the same path as a click, its sound included
         return true;
     };
-    if (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter") {
+    if (pressKey) {
         if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
             return press(layout_.GameOver->FindChild("Buttons"));
         }
@@ -102,6 +107,7 @@ RectNode& TableScreen::LocalPanel(Node& parent, const char* name, Vec2 size, flo
 
 void TableScreen::Bind(Button& button, void (ButtonEvent::*handler)()) {
     button.Clicked().Add([nav = &nav_, handler] { (nav->*handler)(); });
+    focus_.Add(button);
 }
 
 void TableScreen::BuildButtons() {

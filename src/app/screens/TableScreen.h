@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/screens/FocusRing.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -51,12 +52,14 @@ public:
     // the first frame.
     void Build();
 
-    // Desktop keys, by key name: Space or Return presses the take/pass button (or Next Game on
-    // the game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
-    // choice. A key only presses a button that is showing, as a click would, and none while a
+    // Desktop keys, by key name: Tab moves a visible focus over the buttons that show and Space
+    // or Return press the focused one; with none focused Space or Return press the take/pass
+    // button (or Next Game on the game-over panel). Backspace or Ctrl+Z undoes, T and D answer the
+    // transfer-or-defend choice; a confirmation window takes Tab, the arrows, Return and Space. A key only presses a button that is showing, as a click would, and none while a
     // confirmation window or a screen is over the table. Returns whether the key pressed
     // something.
     bool PressKey(std::string_view keyName, bool ctrl);
+    const FocusRing& Focus() const { return focus_; }
 
     // ---- Built nodes ------------------------------------------------------------------------
     Node* felt = nullptr;
@@ -101,6 +104,7 @@ private:
     std::array<Node*, 6> nameBars_{};
     std::unique_ptr<ConfirmWindow> escapeWindow_;
     std::unique_ptr<ConfirmWindow> restartWindow_;
+    FocusRing focus_;
 };
 
 }  // namespace tolvar
