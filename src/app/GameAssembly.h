@@ -1,33 +1,44 @@
 #pragma once
 // The window game, put together in one place: the UI system, the sound player, the statistics and
-// the round's records, the screen set (ScreenLayout), the sprite loader and the window's screens,
-// and the update order with the UI first. The program, the window benchmark and the window tests
-// build the game through it, so what they run is what a player gets.
+// the round's records, the screen set (ScreenLayout), the sprite loader, the navigator and the
+// window's screens (the table, the main menu, the statistics, the achievements), and the update
+// order with the UI first. The program, the window benchmark and the window tests build the game
+// through it, so what they run is what a player gets.
 //
 //     GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts, describe, &clips, app});
 //     game.layout.saveAndRead->SetDataFolder(folder);  // optional, before the first frame
 //     app->SetUi(&game.ui);
+//     app->SetBackKeyHandler([&] { game.navigator.BackKey(); });
+//     app->SetKeyHandler([&](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
 //
 // The tween engine must be attached to the engine before, and detached after, the assembly; it
 // outlives the engine, as components reach it while they are destroyed. Members are built in
 // the order they are declared and torn down in reverse.
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/RegistryRoundRecords.h"
 #include "app/ScreenLayout.h"
 #include "app/WindowSpriteLoader.h"
+#include "app/screens/ScreenContext.h"
+#include "app/screens/ScreenKit.h"
 #include "round/StatisticsAndAchievment.h"
 
 namespace tolvar {
 
-class ADManager;
+class AchievementsScreen;
 class Ad;
+class ADManager;
 class AdOverlay;
 class AudioManager;
+class ButtonEvent;
 class IAdLibrary;
-class IReviewService;
 class InviteToRatePanel;
+class IReviewService;
 class LocalAdLibrary;
 class MainThreadQueue;
 class UiThread;
@@ -35,12 +46,16 @@ class UrlOpener;
 class ClipPlayer;
 class Engine;
 class HomeScreen;
+class MainMenuScreen;
 class PreferenceStore;
+class Screen;
 class ServiceRegistry;
+class StatisticsScreen;
 class TableScreen;
 class TextSource;
 class TweenEngine;
 class UiSystem;
+class UrlOpener;
 
 // The outside services the window reaches: the advert library (through its bridge), the store's
 // review flow and the desktop's link handler. Everything referenced must outlive the assembly.
@@ -67,14 +82,33 @@ struct GameParts {
     ScreenLayoutValues values = DefaultScreenLayoutValues();
     // Null: no rating panel and no adverts (the simulator, tests that do not need them).
     const OutsideServices* outside = nullptr;
+    // Quitting from the main menu (null: it goes home); the privacy policy's opener (null: none).
+    std::function<void()> quit;
+    const UrlOpener* urlOpener = nullptr;
 };
 
 class GameAssembly {
 public:
+    // The privacy policy's address, a setting of the build (TOLVAR_PRIVACY_URL).
+    static const char* const kPrivacyUrl;
+    // The names `tolvar --screen` takes.
+    static constexpr std::string_view kScreenNames[] = {"table", "main-menu", "settings", "statistics",
+                                                        "achievements"};
+    static bool IsScreenName(std::string_view name);
+
     explicit GameAssembly(const GameParts& parts);
     ~GameAssembly();
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
+
+    // Goes to the named screen once the start-up has shown the table; "table" stays there.
+    void StartOn(std::string_view screen);
+    // A key of the window: the showing screen's, else the table's.
+    bool PressKey(std::string_view keyName, bool ctrl);
+    // The back key: a test advert closes, then the rating panel answers "not now" (or "cancel"),
+    // else the navigator's order.
+    void BackKey();
+    void Wheel(float notches);
 
     Engine& engine;
     UiSystem& ui;
@@ -83,7 +117,15 @@ public:
     RegistryRoundRecords records;
     ScreenLayout layout;
     WindowSpriteLoader loader;
+    ScreenKit kit;
+    ButtonEvent& navigator;
     TableScreen& table;
+    ScreenContext context;
+    MainMenuScreen& mainMenu;
+    StatisticsScreen& statistics;
+    AchievementsScreen& achievements;
+    // The settings screen, once there is one; until then ToSetting shows nothing.
+    Screen* settings = nullptr;
     // Built when the parts name outside services, else null.
     InviteToRatePanel* ratePanel = nullptr;
     ADManager* adManager = nullptr;

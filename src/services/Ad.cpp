@@ -14,6 +14,7 @@ void Ad::Start() {
     if (ifOver4Days_) {
         bannerShow_ = true;
         if (BottomMenu_ != nullptr) BottomMenu_->SetAnchoredPosition({0.0f, 274.0f});
+        if (makeRoom_) makeRoom_();
     }
 }
 

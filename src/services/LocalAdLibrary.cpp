@@ -221,8 +221,10 @@ void LocalAdLibrary::TimerLoop() {
             continue;
         }
         const auto first = due_.begin();
-        if (Clock::now() < first->first) {
-            wake_.wait_until(lock, first->first);
+        // A copy: the map may be cleared while the wait has the lock released.
+        const Clock::time_point when = first->first;
+        if (Clock::now() < when) {
+            wake_.wait_until(lock, when);
             continue;
         }
         std::function<void()> work = std::move(first->second);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/WindowSpriteLoader.h"
+#include "app/screens/ScreenKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
@@ -62,17 +63,19 @@ struct Panel {
         opened.push_back(argv.back());
         return openFails ? OpenUrlResult{false, "no handler"} : OpenUrlResult{true, {}};
     }};
+    ScreenKit kit;
     InviteToRatePanel* panel = nullptr;
     UiDriver driver;
 
     Panel()
         : ui(Init(engine).Root().AddComponent<UiSystem>()),
           app(TolvarApp::Create(store, [] { return 0.0; }, ServicePlatform{&proxy, &analytics, &analytics})),
+          kit(ui, loader, keys),
           driver(engine, ui) {
         tweens.AttachTo(engine);
         Node& node = engine.Root().CreateChild("inviteToRatePanel");
         node.SetActive(false);
-        panel = &node.AddComponent<InviteToRatePanel>(ui, loader, keys, tweens, *app, review, urls,
+        panel = &node.AddComponent<InviteToRatePanel>(kit, tweens, *app, review, urls,
                                                        RatingLinks{"mailto:team@example.org", "https://example.org/store"});
         panel->Build();
         Seconds(0.1f);
@@ -159,6 +162,18 @@ TEST(InviteToRatePanelTest, FiveStarsThroughTheReviewFlowCountEvenWhenItFails) {
         EXPECT_EQ(p.Results(), (std::vector<std::string>{"5Stars"}));
         EXPECT_FALSE(p.panel->HasReviewTicket());
     }
+}
+
+TEST(InviteToRatePanelTest, NumberKeysTapTheStarsOnceTheyTakeInput) {
+    Panel p;
+    p.Show();
+    p.Seconds(0.5f);
+    EXPECT_FALSE(p.panel->PressKey("3")) << "during the demonstration";
+    p.Seconds(1.8f);
+    EXPECT_TRUE(p.panel->PressKey("3"));
+    EXPECT_TRUE(p.panel->imgFullStars[2]->GetNode().ActiveSelf());
+    EXPECT_TRUE(p.panel->PressKey("F"));
+    EXPECT_EQ(p.Results(), (std::vector<std::string>{"Feedback"}));
 }
 
 TEST(InviteToRatePanelTest, FeedbackOpensTheEscapedMailLink) {

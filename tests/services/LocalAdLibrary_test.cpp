@@ -70,3 +70,24 @@ TEST(LocalAdLibraryTest, AnInterstitialShowsOnceLoadedAndClosesWithItsControl) {
 
 }  // namespace
 }  // namespace tolvar
+
+namespace tolvar {
+namespace {
+
+TEST(LocalAdLibraryTest, CleaningUpWhileALoadIsDueDropsItSafely) {
+    LocalAdLibrary library({.mediationDelay = 200ms, .loadDelay = 200ms});
+    library.OnCreate();
+    auto banner = library.NewBannerView("banner", 2);
+    std::atomic<int> calls{0};
+    auto listener = std::make_shared<AdListener>();
+    listener->onSuccess = [&] { ++calls; };
+    banner->load(listener);
+    std::this_thread::sleep_for(20ms);  // the timer thread now waits for the load's moment
+    library.OnDestroy();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(calls.load(), 0);
+    EXPECT_FALSE(library.Snapshot().bannerLoaded);
+}
+
+}  // namespace
+}  // namespace tolvar

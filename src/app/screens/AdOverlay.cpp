@@ -1,11 +1,9 @@
 #include "app/screens/AdOverlay.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 
 namespace tolvar {
 namespace {
@@ -14,13 +12,6 @@ constexpr Color kAdInk{0.10f, 0.10f, 0.12f, 1.0f};
 constexpr Color kAdPaper{0.96f, 0.96f, 0.92f, 1.0f};
 constexpr Color kAdMark{0.85f, 0.20f, 0.20f, 1.0f};
 
-CanvasSettings Screen(int sortOrder) {
-    CanvasSettings settings;
-    settings.referenceSize = {1000.0f * 16.0f / 9.0f, 1000.0f};
-    settings.scale = CanvasScale::MatchHeight;
-    settings.sortOrder = sortOrder;
-    return settings;
-}
 
 Text& Label(RectNode& parent, const char* name, const char* text, int size, Vec2 box, Vec2 at, Color colour) {
     RectNode& node = RectNode::Create(parent, name, RectLayout::Fixed({0.5f, 0.5f}, box, at));
@@ -37,7 +28,7 @@ void AdOverlay::Build() {
     Node& root = GetNode();
     // Test texts of the stand-in library itself, like a real advert's: not the game's texts.
     banner = &root.CreateChild("TestBanner");
-    RectNode& bannerCanvas = ui_.CreateScreenCanvas(*banner, "Canvas", Screen(18));
+    RectNode& bannerCanvas = kit_.ScreenCanvas(*banner, "Canvas", 18);
     RectNode& strip = RectNode::Create(bannerCanvas, "Strip",
                                        RectLayout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kBannerHeight}});
     strip.AddComponent<Image>().SetColor(kAdPaper);
@@ -48,7 +39,7 @@ void AdOverlay::Build() {
     banner->SetActive(false);
 
     interstitial = &root.CreateChild("TestInterstitial");
-    RectNode& full = ui_.CreateScreenCanvas(*interstitial, "Canvas", Screen(30));
+    RectNode& full = kit_.ScreenCanvas(*interstitial, "Canvas", 30);
     RectNode& shade = RectNode::Create(full, "Shade", RectLayout::Fill());
     shade.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.8f});
     RectNode& card = RectNode::Create(full, "Card", RectLayout::Fixed({0.5f, 0.5f}, {1100.0f, 680.0f}, {}));
@@ -63,6 +54,12 @@ void AdOverlay::Build() {
     closeButton->Clicked().Add([this] { library_.CloseInterstitial(); });
     Label(close, "Label", "Close", 44, {300.0f, 96.0f}, {}, kAdPaper);
     interstitial->SetActive(false);
+}
+
+bool AdOverlay::PressKey(std::string_view keyName) {
+    if (!InterstitialShowing()) return false;
+    if (keyName == "Return" || keyName == "Space" || keyName == "Escape") Close();
+    return true;  // nothing under a full-screen advert takes keys
 }
 
 void AdOverlay::Update() {

@@ -6,21 +6,31 @@
 // The library's state is read once a frame (a small copy under its lock); the nodes change only
 // when it did, so a quiet frame does nothing.
 
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "app/screens/ScreenKit.h"
 #include "services/LocalAdLibrary.h"
 
 namespace tolvar {
 
 class Button;
 class RectNode;
-class UiSystem;
+class ScreenKit;
 
 class AdOverlay final : public Component {
 public:
-    static constexpr float kBannerHeight = 90.0f;  // canvas units: a hundredth of the window's height
+    static constexpr float kReferenceHeight = ScreenKit::kHeight;  // the canvas's height in its units
+    static constexpr float kBannerHeight = 90.0f;
 
-    AdOverlay(UiSystem& ui, LocalAdLibrary& library) : ui_(ui), library_(library) {}
+    AdOverlay(ScreenKit& kit, LocalAdLibrary& library) : kit_(kit), library_(library) {}
     void Build();
+
+    bool InterstitialShowing() const { return interstitial != nullptr && interstitial->ActiveSelf(); }
+    // Return, Space and Escape close the test interstitial, as its control does.
+    bool PressKey(std::string_view keyName);
+    void Close() { library_.CloseInterstitial(); }
 
     Node* banner = nullptr;
     Node* interstitial = nullptr;
@@ -30,7 +40,7 @@ protected:
     void Update() override;
 
 private:
-    UiSystem& ui_;
+    ScreenKit& kit_;
     LocalAdLibrary& library_;
     LocalAdLibrary::View shown_;
 };

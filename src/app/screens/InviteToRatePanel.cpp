@@ -3,29 +3,23 @@
 #include <string>
 #include <utility>
 
-#include "app/WindowSpriteLoader.h"
+#include "app/screens/ScreenKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTween.h"
 #include "registry/IAnalyticsSystem.h"
 #include "registry/ServiceRegistry.h"
 #include "services/IInviteToRateSystem.h"
-#include "table/TextSource.h"
 
 namespace tolvar {
 namespace {
 
-constexpr Color kLabel{1.0f, 0.97f, 0.88f, 1.0f};
-constexpr Color kDark{0.12f, 0.10f, 0.08f, 1.0f};
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Vec2 kPanelSize{900.0f, 720.0f};
 constexpr float kStarSize = 96.0f;
 constexpr float kBrowRest = 37.4f;
@@ -33,12 +27,9 @@ constexpr float kBrowRaised = 35.4f;
 
 }  // namespace
 
-InviteToRatePanel::InviteToRatePanel(UiSystem& ui, WindowSpriteLoader& loader, TextSource& texts, TweenEngine& tweens,
-                                     ServiceRegistry& registry, IReviewService& review, const UrlOpener& urls,
-                                     RatingLinks links)
-    : ui_(ui),
-      loader_(loader),
-      texts_(texts),
+InviteToRatePanel::InviteToRatePanel(ScreenKit& kit, TweenEngine& tweens, ServiceRegistry& registry,
+                                     IReviewService& review, const UrlOpener& urls, RatingLinks links)
+    : kit_(kit),
       tweens_(tweens),
       registry_(registry),
       review_(review),
@@ -53,7 +44,7 @@ void InviteToRatePanel::OnEnable() {
 
 void InviteToRatePanel::ShowPanelAnim() {
     RequestReviewTicket();
-    txtCancelOrNotNow->SetText(texts_.GetString("_not_now"));
+    txtCancelOrNotNow->SetText(kit_.Tr("_not_now"));
     ShowFeedbackOffer(false);
     for (Image* star : imgFullStars) star->GetNode().SetActive(false);
     isRateThenCancel_ = false;
@@ -91,7 +82,7 @@ void InviteToRatePanel::OnBtnStarOfIndexClick(int index) {
         HidePanel();
         return;
     }
-    txtCancelOrNotNow->SetText(texts_.GetString("_cancel"));
+    txtCancelOrNotNow->SetText(kit_.Tr("_cancel"));
     ShowFeedbackOffer(true);
 }
 
@@ -108,6 +99,20 @@ void InviteToRatePanel::OnBtnFeedbackClick() {
 void InviteToRatePanel::OnBtnCancelClick() {
     HidePanel();
     LogResult(isRateThenCancel_ ? "Cancel" : "NotNow");
+}
+
+bool InviteToRatePanel::PressKey(std::string_view keyName) {
+    if (!canvasGroup->Interactable()) return false;
+    if (keyName.size() == 1 && keyName[0] >= '1' && keyName[0] <= '5') {
+        if (!starBtns[0]->Interactable()) return false;
+        starBtns[keyName[0] - '1']->Click();
+        return true;
+    }
+    if ((keyName == "F" || keyName == "f") && btnFeedback->GetNode().ActiveSelf()) {
+        btnFeedback->Click();
+        return true;
+    }
+    return false;
 }
 
 // ---- 3. Review flow and animations ----------------------------------------------------------------
@@ -217,84 +222,54 @@ void InviteToRatePanel::PlayStarDemo() {
 // ---- Construction -------------------------------------------------------------------------------
 
 void InviteToRatePanel::Build() {
-    Node& root = GetNode();
-    // A screen canvas over everything, a hundredth of the window's height to a unit, like the
-    // confirmation windows; its shade takes every press meant for the table below.
-    CanvasSettings settings;
-    settings.referenceSize = {1000.0f * 16.0f / 9.0f, 1000.0f};
-    settings.scale = CanvasScale::MatchHeight;
-    settings.sortOrder = 25;
-    RectNode& canvas = ui_.CreateScreenCanvas(root, "Canvas", settings);
+    // Over everything, the confirmation windows included; its shade takes every press meant for
+    // the table below.
+    RectNode& canvas = kit_.ScreenCanvas(GetNode(), "Canvas", 25);
     RectNode& shade = RectNode::Create(canvas, "Shade", RectLayout::Fill());
-    shade.AddComponent<Image>().SetColor(kShade);
+    shade.AddComponent<Image>().SetColor(ScreenKit::kShade);
     panel = &RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.5f, 0.5f}, kPanelSize, {0.0f, 0.0f}));
     canvasGroup = &panel->AddComponent<FadeGroup>();
-    AddImage(*panel, "Background", "TolvarNewUI/ui/Panel", kPanelSize, {});
-    AddImage(*panel, "Background2", "TolvarNewUI/ui/Panel", kPanelSize, {});
+    kit_.AddPanelBackground(*panel, kPanelSize);
 
-    RectNode& face = AddImage(*panel, "Face", "TolvarNewUI/rate/Face", {190.0f, 190.0f}, {0.0f, 220.0f});
-    eyeLeft = &AddImage(face, "eyeLeft", "TolvarNewUI/rate/Eye", {30.0f, 35.0f}, {-38.0f, 8.0f});
-    eyeRight = &AddImage(face, "eyeRight", "TolvarNewUI/rate/Eye", {30.0f, 35.0f}, {38.0f, 8.0f});
-    browLeft = &AddImage(face, "browLeft", "TolvarNewUI/rate/Brow", {46.0f, 15.0f}, {-40.0f, kBrowRest});
-    browRight = &AddImage(face, "browRight", "TolvarNewUI/rate/Brow", {46.0f, 15.0f}, {40.0f, kBrowRest});
+    RectNode& face = kit_.AddImage(*panel, "Face", "TolvarNewUI/rate/Face", {190.0f, 190.0f}, {0.0f, 220.0f});
+    eyeLeft = &kit_.AddImage(face, "eyeLeft", "TolvarNewUI/rate/Eye", {30.0f, 35.0f}, {-38.0f, 8.0f});
+    eyeRight = &kit_.AddImage(face, "eyeRight", "TolvarNewUI/rate/Eye", {30.0f, 35.0f}, {38.0f, 8.0f});
+    browLeft = &kit_.AddImage(face, "browLeft", "TolvarNewUI/rate/Brow", {46.0f, 15.0f}, {-40.0f, kBrowRest});
+    browRight = &kit_.AddImage(face, "browRight", "TolvarNewUI/rate/Brow", {46.0f, 15.0f}, {40.0f, kBrowRest});
     browRight->SetLocalScale({-1.0f, 1.0f, 1.0f});
-    handLeft = &AddImage(face, "handLeft", "TolvarNewUI/rate/Hand", {70.0f, 70.0f}, {-86.0f, -62.0f});
-    handRight = &AddImage(face, "handRight", "TolvarNewUI/rate/Hand", {70.0f, 70.0f}, {86.0f, -62.0f});
+    handLeft = &kit_.AddImage(face, "handLeft", "TolvarNewUI/rate/Hand", {70.0f, 70.0f}, {-86.0f, -62.0f});
+    handRight = &kit_.AddImage(face, "handRight", "TolvarNewUI/rate/Hand", {70.0f, 70.0f}, {86.0f, -62.0f});
     handRight->SetLocalScale({-1.0f, 1.0f, 1.0f});
 
-    txtTitle = &AddText(*panel, "txtTitle", "_invite_to_rate_title", 44, {820.0f, 64.0f}, {0.0f, 80.0f});
-    txtContent = &AddText(*panel, "txtContent", "_invite_to_rate_content", 30, {800.0f, 96.0f}, {0.0f, 4.0f});
+    txtTitle = &kit_.AddText(*panel, "txtTitle", "_invite_to_rate_title", 44, {820.0f, 64.0f}, {0.0f, 80.0f});
+    txtContent = &kit_.AddText(*panel, "txtContent", "_invite_to_rate_content", 30, {800.0f, 96.0f}, {0.0f, 4.0f});
     txtContent->SetWrap(true);
 
     RectNode& stars = RectNode::Create(*panel, "Stars", RectLayout::Fixed({0.5f, 0.5f}, {560.0f, 110.0f}, {0.0f, -120.0f}));
     starsCanvasGroup = &stars.AddComponent<FadeGroup>();
     for (int i = 0; i < 5; ++i) {
-        const Vec2 at{(i - 2) * 110.0f, 0.0f};
-        RectNode& node = AddImage(stars, "Star", "TolvarNewUI/rate/Star", {kStarSize, kStarSize}, at);
+        RectNode& node = kit_.AddImage(stars, "Star", "TolvarNewUI/rate/Star", {kStarSize, kStarSize}, {(i - 2) * 110.0f, 0.0f});
         Button& button = node.AddComponent<Button>();
         button.Clicked().Add([this, i] { OnBtnStarOfIndexClick(i); });
         starBtns[i] = &button;
-        RectNode& full = AddImage(node, "FullStar", "TolvarNewUI/rate/StarFull", {kStarSize, kStarSize}, {});
+        RectNode& full = kit_.AddImage(node, "FullStar", "TolvarNewUI/rate/StarFull", {kStarSize, kStarSize});
         imgFullStars[i] = full.GetComponent<Image>();
         full.SetActive(false);
     }
 
-    btnFeedback = &AddButton(*panel, "btnFeedback", {300.0f, 92.0f}, {-190.0f, -290.0f}, &txtFeedback);
-    btnFeedback->Clicked().Add([this] { OnBtnFeedbackClick(); });
-    txtFeedback->SetText(texts_.GetString("_feedback"));
+    btnFeedback = &AddButton(*panel, "btnFeedback", "_feedback", {-190.0f, -290.0f}, &InviteToRatePanel::OnBtnFeedbackClick,
+                             txtFeedback);
     divideImage = &RectNode::Create(*panel, "divideImage", RectLayout::Fixed({0.5f, 0.5f}, {3.0f, 80.0f}, {0.0f, -290.0f}));
     divideImage->AddComponent<Image>().SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    btnCancelOrNotNow = &AddButton(*panel, "btnCancelOrNotNow", {300.0f, 92.0f}, {0.0f, -290.0f}, &txtCancelOrNotNow);
-    btnCancelOrNotNow->Clicked().Add([this] { OnBtnCancelClick(); });
-    txtCancelOrNotNow->SetText(texts_.GetString("_not_now"));
+    btnCancelOrNotNow = &AddButton(*panel, "btnCancelOrNotNow", "_not_now", {0.0f, -290.0f},
+                                   &InviteToRatePanel::OnBtnCancelClick, txtCancelOrNotNow);
     ShowFeedbackOffer(false);
 }
 
-RectNode& InviteToRatePanel::AddImage(RectNode& parent, const char* name, std::string_view path, Vec2 size,
-                                      Vec2 position) {
-    RectNode& node = RectNode::Create(parent, name, RectLayout::Fixed({0.5f, 0.5f}, size, position));
-    SpriteImage sprite = loader_.Image(path, size.x);
-    if (sprite.texture.empty()) sprite.texture = std::string(path);
-    node.AddComponent<Image>().SetSprite(std::move(sprite));
-    return node;
-}
-
-Text& InviteToRatePanel::AddText(RectNode& parent, const char* name, std::string_view key, int fontSize, Vec2 size,
-                                 Vec2 position) {
-    RectNode& node = RectNode::Create(parent, name, RectLayout::Fixed({0.5f, 0.5f}, size, position));
-    Text& text = node.AddComponent<Text>(texts_.GetString(key));
-    text.SetFontSize(fontSize);
-    text.SetAlignment(TextAlignX::Center, TextAlignY::Middle);
-    text.SetColor(kLabel);
-    return text;
-}
-
-Button& InviteToRatePanel::AddButton(RectNode& parent, const char* name, Vec2 size, Vec2 position, Text** label) {
-    RectNode& node = AddImage(parent, name, "TolvarNewUI/ui/Button", size, position);
-    Button& button = node.AddComponent<Button>();
-    Text& text = AddText(node, "Label", "", static_cast<int>(size.y * 0.4f), size, {});
-    text.SetColor(kDark);
-    *label = &text;
+Button& InviteToRatePanel::AddButton(RectNode& parent, const char* name, std::string_view key, Vec2 position,
+                                     void (InviteToRatePanel::*handler)(), Text*& label) {
+    Button& button = kit_.AddButton(parent, name, key, {300.0f, 92.0f}, position, [this, handler] { (this->*handler)(); });
+    label = button.GetNode().Child(button.GetNode().ChildCount() - 1).GetComponent<Text>();
     return button;
 }
 

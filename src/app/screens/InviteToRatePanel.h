@@ -8,7 +8,7 @@
 // that opens a mail to the makers. Every answer is reported to analytics ("5Stars",
 // "Feedback", "Cancel", "NotNow").
 //
-//     node.AddComponent<InviteToRatePanel>(ui, loader, texts, tweens, registry, review, urls, links).Build();
+//     node.AddComponent<InviteToRatePanel>(kit, tweens, registry, review, urls, links).Build();
 //
 // Sections: 1. handlers, 2. built nodes, 3. animations and construction (the .cpp).
 
@@ -30,19 +30,17 @@ class Button;
 class FadeGroup;
 class Image;
 class RectNode;
+class ScreenKit;
 class ServiceRegistry;
 class Text;
-class TextSource;
 class TweenEngine;
-class UiSystem;
 class UrlOpener;
-class WindowSpriteLoader;
 
 class InviteToRatePanel final : public Component {
 public:
     // Every reference must outlive the component.
-    InviteToRatePanel(UiSystem& ui, WindowSpriteLoader& loader, TextSource& texts, TweenEngine& tweens,
-                      ServiceRegistry& registry, IReviewService& review, const UrlOpener& urls, RatingLinks links);
+    InviteToRatePanel(ScreenKit& kit, TweenEngine& tweens, ServiceRegistry& registry, IReviewService& review,
+                      const UrlOpener& urls, RatingLinks links);
     // Builds the panel under this component's node (once, before the first frame).
     void Build();
 
@@ -52,6 +50,9 @@ public:
     void OnBtnStarOfIndexClick(int index);
     void OnBtnFeedbackClick();
     void OnBtnCancelClick();
+    // Desktop keys while the panel shows: 1 to 5 tap that star, F the feedback offer when it is
+    // shown; only when the stars take input. Returns whether the key did something.
+    bool PressKey(std::string_view keyName);
 
     bool isRateThenCancel() const { return isRateThenCancel_; }
     bool HasReviewTicket() const { return playReviewInfo_.has_value(); }
@@ -89,13 +90,10 @@ private:
     void SetStarsTakeInput(bool take);
     void LogResult(std::string_view result);
 
-    RectNode& AddImage(RectNode& parent, const char* name, std::string_view path, Vec2 size, Vec2 position);
-    Text& AddText(RectNode& parent, const char* name, std::string_view key, int fontSize, Vec2 size, Vec2 position);
-    Button& AddButton(RectNode& parent, const char* name, Vec2 size, Vec2 position, Text** label);
+    Button& AddButton(RectNode& parent, const char* name, std::string_view key, Vec2 position,
+                      void (InviteToRatePanel::*handler)(), Text*& label);
 
-    UiSystem& ui_;
-    WindowSpriteLoader& loader_;
-    TextSource& texts_;
+    ScreenKit& kit_;
     TweenEngine& tweens_;
     ServiceRegistry& registry_;
     IReviewService& review_;
