@@ -21,6 +21,7 @@
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "shell/AudioClips.h"
+#include "shell/Screen.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -72,8 +73,8 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
     const std::vector<Case> cases = {
         {"table, back: the escape window", none, back, Showing::Table, true, 1},
         {"table, menu button", none, [](ButtonEvent& n) { n.ToMainMenu(); }, Showing::MainMenu, true, 0},
-        {"table, settings button (none built): the table stays paused", none,
-         [](ButtonEvent& n) { n.ToSetting(); }, Showing::Table, true, 0},
+        {"table, settings button without a settings screen: nothing", none, [](ButtonEvent& n) { n.ToSetting(); },
+         Showing::Table, false, 0},
         {"menu, back: the table", toMenu, back, Showing::Table, false, 0},
         {"menu, continue", toMenu, [](ButtonEvent& n) { n.ToGameProcessing(); }, Showing::Table, false, 0},
         {"menu, statistics", toMenu, [](ButtonEvent& n) { n.ToStatistics(); }, Showing::Statistics, true, 0},
@@ -119,6 +120,40 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
         EXPECT_EQ(f.screen().game->ActiveSelf(), c.expected == Showing::Table);
         if (c.paused) EXPECT_EQ(f.round().RoundState, RoundStatus::idle);
     }
+}
+
+// A settings screen with two pages: the back key closes its top page, then leaves it.
+class TwoPageSettings final : public Screen {
+public:
+    void Build() override {}
+    void Show() override { pages = 2; }
+    void Hide() override { pages = 0; }
+    bool Showing() const override { return pages > 0; }
+    bool Back() override {
+        if (pages < 2) return false;
+        --pages;
+        return true;
+    }
+    int pages = 0;
+};
+
+TEST_F(NavigationTest, TheBackKeyGoesToTheSettingsOwnStepsFirstAndNeverToTheEscapeWindow) {
+    TwoPageSettings settings;
+    nav.SettingMenu = &settings;
+    UntilHumanTurn();
+    const RoundStatus playing = g.round().RoundState;
+    nav.ToSetting();
+    EXPECT_TRUE(nav.Paused());
+    EXPECT_FALSE(g.table().GetNode().ActiveSelf());
+    nav.BackKey();
+    EXPECT_EQ(settings.pages, 1);
+    nav.BackKey();  // its last page: back to the game
+    EXPECT_FALSE(settings.Showing());
+    EXPECT_EQ(nav.OpenWindows(), 0u);
+    EXPECT_FALSE(nav.Paused());
+    EXPECT_TRUE(g.table().GetNode().ActiveSelf());
+    EXPECT_EQ(g.round().RoundState, playing);
+    nav.SettingMenu = nullptr;
 }
 
 TEST_F(NavigationTest, TheBackKeyClosesAScreensOwnWindowBeforeTheScreen) {
