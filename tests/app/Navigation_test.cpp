@@ -246,6 +246,15 @@ TEST_F(NavigationTest, TheKeysWalkTheMenuAndPressTheChosenButton) {
     EXPECT_EQ(Now(), Showing::MainMenu);
 }
 
+TEST_F(NavigationTest, TheMenusButtonsClick) {
+    nav.ToMainMenu();
+    g.clips.played.clear();
+    g.game.mainMenu.Panel()->FindChild("Statistics")->GetComponent<Button>()->Click();
+    Frames(2);
+    EXPECT_NE(std::find(g.clips.played.begin(), g.clips.played.end(), std::string(audio_clips::kClick)),
+              g.clips.played.end());
+}
+
 TEST_F(NavigationTest, TheUndoButtonPlaysTheUndoSound) {
     // A move of the human first: the undo button shows once there is one to undo.
     UntilHumanTurn();
