@@ -99,6 +99,20 @@ TEST(AdTest, InterstitialsAtMostEveryThirtySecondsOfPlay) {
     EXPECT_EQ(p.library.showInterCalls.load(), 2) << "31 s after it";
 }
 
+TEST(AdTest, TimeInTheBackgroundIsNotPlay) {
+    Pacing p;
+    ADManager& adm = p.Make();
+    Ad& ad = p.engine.Root().CreateChild("table").AddComponent<Ad>(adm, nullptr);
+    p.Seconds(29.0f);
+    p.engine.NotifyAppBackground();
+    p.Frame(600.0f);  // ten minutes away: the first frame back counts a capped frame time only
+    p.engine.NotifyAppReturn();
+    EXPECT_LT(ad.interADInterval(), 30.0f);
+    ad.onShowInterAd();
+    p.Seconds(0.3f);
+    EXPECT_EQ(p.library.showInterCalls.load(), 0);
+}
+
 TEST(AdTest, TheBannerFollowsTheTableOnlyAfterFourDays) {
     for (bool over : {false, true}) {
         Pacing p;
