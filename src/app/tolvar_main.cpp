@@ -1,13 +1,13 @@
 // tolvar: the game in a window.
 //
 // Start-up: the data folder (TOLVAR_DATA_DIR, the XDG folder, or --data-dir), the developer log's
-// file and the preference store in it, the window, then the screen set with the window's looks
-// (TableScreen) and its sound. Without a usable data folder the game still runs, keeping its
-// preferences in memory for the session and saving nothing.
+// file and the preference store in it, the window, then the whole game (GameAssembly: the screen
+// set, the window's screens, the navigator, the sound). Without a usable data folder the game
+// still runs, keeping its preferences in memory for the session and saving nothing.
 //
 // --screenshot renders into an offscreen surface, runs the game for the given game time at the
 // display's frame pacing, writes the frame as a PNG and exits; with SDL_VIDEODRIVER=offscreen
-// it needs no display.
+// it needs no display. --screen starts on a menu screen instead of the table.
 
 #include <charconv>
 #include <cstdio>
@@ -19,11 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/RegistryRoundRecords.h"
-#include "app/ScreenLayout.h"
-#include "app/TableScreen.h"
-#include "app/WindowSpriteLoader.h"
-#include "engine/core/Component.h"
+#include "app/GameAssembly.h"
+#include "app/KeyTextSource.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/ButtonEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,10 +35,7 @@
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
-#include "round/RoundController.h"
 #include "round/SaveAndRead.h"
-#include "round/StatisticsAndAchievment.h"
-#include "shell/AudioManager.h"
 #include "shell/TolvarApp.h"
 
 namespace tolvar {
@@ -63,11 +59,15 @@ constexpr const char* kUsage =
     "  --screenshot FILE        render offscreen, write the screen after --after seconds\n"
     "                           of game time to FILE as a PNG, and exit\n"
     "  --after SECONDS          game time before the screenshot (default 3)\n"
+    "  --screen NAME            start on a screen: table (default), main-menu, settings,\n"
+    "                           statistics or achievements\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
     "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
     "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "back key (it closes a menu, or asks before leaving the game); F11 toggles fullscreen.\n"
+    "In the menus and windows Tab and the arrow keys move between the buttons and Return or\n"
+    "Space presses the one shown; Page Up, Page Down and the mouse wheel scroll a page.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 
@@ -82,6 +82,7 @@ struct Options {
     double after = 3.0;
     bool afterGiven = false;
     bool stats = false;
+    std::string screen = "table";
 };
 
 bool ParseInt(std::string_view text, int low, int high, int& out) {
@@ -134,6 +135,14 @@ std::optional<Options> ParseArgs(const std::vector<std::string_view>& args, std:
                         "'";
                 return std::nullopt;
             }
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!GameAssembly::IsScreenName(v)) {
+                error = "--screen takes table, main-menu, settings, statistics or achievements, not '" +
+                        std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.screen = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = std::filesystem::path(v);
@@ -169,14 +178,43 @@ void PrintStats(const SdlApp& app) {
     std::printf("time to first frame: %.3f s\n", app.TimeToFirstFrame());
 }
 
-// The UI system first, so button handlers run before the game reads the frame's input; the
-// screen set's own order follows unchanged.
-void PutUiFirst(Engine& engine, UiSystem& ui) {
-    std::vector<Component*> order{&ui};
-    for (const Component* c : engine.UpdateOrder()) {
-        if (c != &ui) order.push_back(const_cast<Component*>(c));
+// The game on an engine with the tween engine attached, until the window closes (or the
+// screenshot is taken); the exit status.
+int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
+         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts) {
+    const UrlOpener urls;
+    GameParts parts{engine, tweens, store, TolvarApp::Instance(), texts,
+                    [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app};
+    parts.quit = [&app] { app.RequestQuit(); };
+    parts.urlOpener = &urls;
+    GameAssembly game(parts);
+    game.layout.saveAndRead->SetDataFolder(folder);
+    game.StartOn(options.screen);
+
+    app.SetUi(&game.ui);
+    app.SetBackKeyHandler([&game] { game.navigator.BackKey(); });
+    app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
+    app.SetWheelHandler([&game](float notches) { game.Wheel(notches); });
+
+    int status = 0;
+    if (options.screenshot.empty()) {
+        app.Run(engine);
+    } else {
+        while (engine.GetTime().TimeSinceStart() < options.after && app.RunFrame(engine)) {
+        }
+        std::string error;
+        if (!app.SaveScreenshot(engine, options.screenshot, &error)) {
+            std::fprintf(stderr, "tolvar: the screenshot was not written: %s\n", error.c_str());
+            status = 1;
+        }
+        // Leaving saves the game, as closing the window does.
+        engine.NotifyAppBackground();
     }
-    engine.SetUpdateOrder(order);
+    app.SetUi(nullptr);
+    app.SetBackKeyHandler({});
+    app.SetKeyHandler({});
+    app.SetWheelHandler({});
+    return status;
 }
 
 int Run(const Options& options) {
@@ -213,55 +251,16 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    // The sound source and the texts outlive the engine, whose components hold them to the end.
     SdlClipPlayer clips(app->Sounds());
     KeyTextSource texts;
-
     int status = 0;
     {
         // The tween engine outlives the engine: components reach it while they are destroyed.
         TweenEngine tweens;
         Engine engine;
         tweens.AttachTo(engine);
-        UiSystem& ui = engine.Root().AddComponent<UiSystem>();
-        AudioManager& audio = engine.Root().CreateChild("Audio").AddComponent<AudioManager>(tweens);
-        audio.source = &clips;
-
-        StatisticsAndAchievment staAndAch(*store);
-        RegistryRoundRecords records(TolvarApp::Instance(), staAndAch);
-
-        ScreenLayout layout(engine, tweens, *store, DefaultScreenLayoutValues(), &records, &audio);
-        records.Bind(*layout.round, layout.cardInfo, layout.setting);
-        layout.saveAndRead->SetDataFolder(folder);
-        audio.Gp = layout.game;
-        audio.round_ctrl = layout.round;
-
-        WindowSpriteLoader loader(tweens, [&app](std::string_view path) { return app->Textures().Describe(path); });
-        TableScreen& table = layout.screen->AddComponent<TableScreen>(layout, ui, loader, texts, app.get());
-        table.Build();
-        loader.AttachTo(engine);
-        loader.Scan(engine.Root());
-        PutUiFirst(engine, ui);
-
-        app->SetUi(&ui);
-        app->SetBackKeyHandler([&table] { table.Back(); });
-        app->SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
-
-        if (options.screenshot.empty()) {
-            app->Run(engine);
-        } else {
-            while (engine.GetTime().TimeSinceStart() < options.after && app->RunFrame(engine)) {
-            }
-            if (!app->SaveScreenshot(engine, options.screenshot, &error)) {
-                std::fprintf(stderr, "tolvar: the screenshot was not written: %s\n", error.c_str());
-                status = 1;
-            }
-            // Leaving saves the game, as closing the window does.
-            engine.NotifyAppBackground();
-        }
-        app->SetUi(nullptr);
-        app->SetBackKeyHandler({});
-        app->SetKeyHandler({});
-        loader.Detach();
+        status = Play(options, *app, engine, tweens, *store, folder, clips, texts);
         tweens.Detach();
     }
     if (options.stats) PrintStats(*app);
