@@ -180,35 +180,46 @@ bool SdlRenderer::Rasterise(const SdlTexture& texture, const RasterHole* hole) {
 
 // ---- the frame's start and its background ----------------------------------------------------
 
-void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget) {
+void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget,
+                             const PixelRect* region) {
     mapping_ = &mapping;
     shapes_ = 0;
     sdlQueued_ = true;
     currentClip_ = -2;
+    clipEmpty_ = false;
     const PixelRect& vp = mapping.Viewport();
+    region_ = vp;
+    if (region != nullptr) {
+        const SDL_Rect a{vp.x, vp.y, vp.w, vp.h}, b{region->x, region->y, region->w, region->h};
+        SDL_Rect both;
+        region_ = SDL_IntersectRect(&a, &b, &both) ? PixelRect{both.x, both.y, both.w, both.h} : PixelRect{vp.x, vp.y, 0, 0};
+    }
     const bool raster = textures_.Software() && raster_.Begin(softwareTarget);
     if (raster) {
         raster_.SetClip(vp.x, vp.y, vp.w, vp.h);
+        raster_.SetRegion(region_.x, region_.y, region_.w, region_.h);
     } else {
         raster_.End();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Without letterbox bars the background fill covers every pixel the clear would.
+    // Without letterbox bars the background fill covers every pixel the clear would; a region
+    // lies inside the viewport.
     int dw = 0, dh = 0;
-    const bool bars = SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 || vp.y != 0 || vp.w != dw ||
-                      vp.h != dh;
+    const bool bars = region == nullptr && (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 ||
+                                            vp.y != 0 || vp.w != dw || vp.h != dh);
     if (bars) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    // SDL takes an empty rectangle as "no clip": an empty region keeps one pixel of itself.
+    const SDL_Rect rect{region_.x, region_.y, std::max(region_.w, 1), std::max(region_.h, 1)};
+    SDL_RenderSetClipRect(renderer_, &rect);
     background_ = background;
     backgroundPending_ = true;
     // Drawn by SoftwareRaster, the scene may cover the viewport with an opaque sprite, so the
     // fill waits for DrawScene to see; otherwise it is made now.
     if (!raster) FillBackground();
-    const SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetClipRect(renderer_, &rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -254,6 +265,10 @@ bool SdlRenderer::CoversViewport(const DrawItem& item, const Engine& engine) {
 
 void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
     engine.BuildDrawList(list);
+    DrawBuiltScene(engine, list);
+}
+
+void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
     const std::vector<DrawItem>& items = list.Items();
     // The background is only seen where the first sprite does not paint.
     if (backgroundPending_ && (items.empty() || !raster_.Active() || !CoversViewport(items.front(), engine))) {
@@ -368,9 +383,15 @@ void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
         if (!SDL_IntersectRect(&rect, &c, &both)) both = {vp.x, vp.y, 0, 0};
         rect = both;
     }
-    if (rect.w <= 0 || rect.h <= 0) rect = {vp.x, vp.y, 1, 1};  // SDL takes an empty rectangle as "no clip"
-    SDL_RenderSetClipRect(renderer_, &rect);
+    // The raster steps its textures from the clip; the region only cuts what it writes.
     if (raster_.Active()) raster_.SetClip(rect.x, rect.y, rect.w, rect.h);
+    const SDL_Rect region{region_.x, region_.y, region_.w, region_.h};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&rect, &region, &cut)) cut = {rect.x, rect.y, 0, 0};
+    // Nothing is left: the items under this clip are not drawn (SDL would take an empty
+    // rectangle as "no clip").
+    clipEmpty_ = cut.w <= 0 || cut.h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &cut);
 }
 
 namespace {
@@ -385,11 +406,16 @@ bool IsWithin(const Node& node, const Node& ancestor) {
 }  // namespace
 
 void SdlRenderer::DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret) {
-    FillBackground();  // when no scene was drawn
     list.Build(ui);
+    DrawBuiltUi(ui, list, showCaret);
+}
+
+void SdlRenderer::DrawBuiltUi(const UiSystem& ui, const UiDrawList& list, bool showCaret) {
+    FillBackground();  // when no scene was drawn
     const TextInput* focused = showCaret ? ui.FocusedInput() : nullptr;
     for (const UiDrawItem& item : list.Items()) {
         SetClip(item.clip, &list);
+        if (clipEmpty_) continue;
         if (item.clip >= 0) {
             const Bounds& b = list.Clips()[static_cast<std::size_t>(item.clip)];
             if (b.max.x <= b.min.x || b.max.y <= b.min.y) continue;  // clipped away entirely

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SoftwareRaster.h"
 #include "engine/sdl/SpriteOcclusion.h"
 #include "engine/ui/FontMetrics.h"
@@ -43,6 +44,7 @@ namespace tolvar {
 
 class DrawList;
 class Engine;
+class FrameDamage;
 class SdlFonts;
 class SdlGlyphAtlas;
 class SdlScreenMapping;
@@ -65,11 +67,23 @@ public:
     // software renderer once DrawScene has seen that the scene does not cover it).
     // softwareTarget: the surface the software renderer draws into, for SoftwareRaster (null:
     // everything through SDL).
-    void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr);
+    // region: only this rectangle of the drawable is drawn (a redraw of what changed, see
+    // FrameDamage); null: the whole drawable, the letterbox bars included.
+    void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr,
+                    const PixelRect* region = nullptr);
+    // Builds the list, then draws it.
     void DrawScene(const Engine& engine, DrawList& list);
+    // Draws a list built this frame (one list serves several regions).
+    void DrawBuiltScene(const Engine& engine, const DrawList& list);
     // showCaret: the blink phase; the caret stands after the focused text input's label (the
     // label in the field's subtree that shows the field's text).
     void DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret = false);
+    void DrawBuiltUi(const UiSystem& ui, const UiDrawList& list, bool showCaret = false);
+
+    // The built lists' footprints (SdlRenderer_Damage.cpp): for each sprite and UI graphic a hash
+    // of what decides its pixels and the drawable rectangle it may touch.
+    void RecordFootprints(const Engine& engine, const DrawList& list, const UiDrawList* ui,
+                          const SdlScreenMapping& mapping, FrameDamage& damage);
     // A rounded box at the bottom centre with the text, alpha 0..1.
     void DrawNotice(std::string_view text, float alpha);
 
@@ -84,6 +98,8 @@ public:
     int ShapesDrawn() const { return shapes_; }
 
 private:
+    std::uint64_t SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine, float bounds[4]);
+    std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
     bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
     void FindOcclusion(const DrawList& list, const Engine& engine);
@@ -117,6 +133,8 @@ private:
     SoftwareTexture* glyphSoftwarePage_ = nullptr;
     std::vector<TextLine> noticeLines_;
     int currentClip_ = -2;  // -2: none set yet this frame
+    bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
+    PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
     int shapes_ = 0;
     SoftwareRaster raster_;
     SpriteOcclusion occlusion_;
