@@ -58,6 +58,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, cons
     : renderer_(renderer), textures_(textures), fonts_(fonts), glyphs_(glyphs) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    spriteBounds_.reserve(1024);
+    uiBounds_.reserve(1024);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -105,6 +107,12 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
     }
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return true;
+    // Nothing of it inside the clip: SDL would draw nothing either, but the software renderer
+    // scales a picture that reaches past the drawable's edge whole, before clipping it.
+    if (x1 < static_cast<float>(sdlClip_.x - 1) || x0 > static_cast<float>(sdlClip_.x + sdlClip_.w + 1) ||
+        y1 < static_cast<float>(sdlClip_.y - 1) || y0 > static_cast<float>(sdlClip_.y + sdlClip_.h + 1)) {
+        return true;
+    }
     const SDL_Color c = v[0].color;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -140,7 +148,13 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
     if (Near(a.tex_coord.y, t1) && !Near(t0, t1)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Unflipped, the plain copy: the software renderer's turned-or-flipped path scales the whole
+    // picture into a temporary surface first, however little of it the clip lets through.
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -187,6 +201,7 @@ void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, 
     sdlQueued_ = true;
     currentClip_ = -2;
     clipEmpty_ = false;
+    partial_ = region != nullptr;
     const PixelRect& vp = mapping.Viewport();
     region_ = vp;
     if (region != nullptr) {
@@ -215,6 +230,7 @@ void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, 
     // SDL takes an empty rectangle as "no clip": an empty region keeps one pixel of itself.
     const SDL_Rect rect{region_.x, region_.y, std::max(region_.w, 1), std::max(region_.h, 1)};
     SDL_RenderSetClipRect(renderer_, &rect);
+    sdlClip_ = {rect.x, rect.y, rect.w, rect.h};
     background_ = background;
     backgroundPending_ = true;
     // Drawn by SoftwareRaster, the scene may cover the viewport with an opaque sprite, so the
@@ -276,10 +292,18 @@ void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
     }
     backgroundPending_ = false;
     const bool skip = raster_.Active() && skipCovered_;
+    cullSprites_ = partial_ && spriteBounds_.size() == items.size();
     if (skip) FindOcclusion(list, engine);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
         DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
     }
+}
+
+bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const {
+    // The footprints' bounds are already grown by their margin; one more pixel for rounding.
+    return b[2] < static_cast<float>(region_.x - 1) || b[0] > static_cast<float>(region_.x + region_.w + 1) ||
+           b[3] < static_cast<float>(region_.y - 1) || b[1] > static_cast<float>(region_.y + region_.h + 1);
 }
 
 // The drawable quad of an unmasked sprite, u and v in 0..1 (false: nothing to draw).
@@ -302,6 +326,8 @@ void SdlRenderer::FindOcclusion(const DrawList& list, const Engine& engine) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.image == nullptr || item.color.a <= 0.0f) continue;
+        // Outside the region it neither shows nor covers anything that shows.
+        if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
         const SdlTexture& tex = textures_.ForImage(*item.image);
         if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) continue;
         if (item.maskCount > 0) {
@@ -391,7 +417,10 @@ void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
     // Nothing is left: the items under this clip are not drawn (SDL would take an empty
     // rectangle as "no clip").
     clipEmpty_ = cut.w <= 0 || cut.h <= 0;
-    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &cut);
+    if (!clipEmpty_) {
+        SDL_RenderSetClipRect(renderer_, &cut);
+        sdlClip_ = {cut.x, cut.y, cut.w, cut.h};
+    }
 }
 
 namespace {
@@ -413,7 +442,10 @@ void SdlRenderer::DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret) {
 void SdlRenderer::DrawBuiltUi(const UiSystem& ui, const UiDrawList& list, bool showCaret) {
     FillBackground();  // when no scene was drawn
     const TextInput* focused = showCaret ? ui.FocusedInput() : nullptr;
-    for (const UiDrawItem& item : list.Items()) {
+    const bool cull = partial_ && uiBounds_.size() == list.Items().size();
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        const UiDrawItem& item = list.Items()[i];
+        if (cull && OutsideRegion(uiBounds_[i])) continue;
         SetClip(item.clip, &list);
         if (clipEmpty_) continue;
         if (item.clip >= 0) {

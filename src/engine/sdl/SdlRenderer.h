@@ -23,6 +23,7 @@
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
 // for everything.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,7 @@ public:
 private:
     std::uint64_t SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine, float bounds[4]);
     std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
+    bool OutsideRegion(const std::array<float, 4>& bounds) const;
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
     bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
     void FindOcclusion(const DrawList& list, const Engine& engine);
@@ -135,6 +137,12 @@ private:
     int currentClip_ = -2;  // -2: none set yet this frame
     bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
     PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
+    PixelRect sdlClip_;       // SDL's clip rectangle as last set
+    bool partial_ = false;    // this pass redraws a region only
+    bool cullSprites_ = false;
+    // Each item's drawable bounds from the last RecordFootprints, in list order.
+    std::vector<std::array<float, 4>> spriteBounds_;
+    std::vector<std::array<float, 4>> uiBounds_;
     int shapes_ = 0;
     SoftwareRaster raster_;
     SpriteOcclusion occlusion_;

@@ -1,6 +1,7 @@
 // SdlRenderer's footprints for FrameDamage: what decides each drawn item's pixels, and where.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -36,6 +37,15 @@ void Extend(float b[4], Vec2 p) {
     b[1] = std::min(b[1], p.y);
     b[2] = std::max(b[2], p.x);
     b[3] = std::max(b[3], p.y);
+}
+
+// As FrameDamage grows a footprint; NaN bounds never count as outside anything.
+std::array<float, 4> Grown(const float b[4]) {
+    constexpr float m = FrameDamage::kMargin;
+    if (!std::isfinite(b[0]) || !std::isfinite(b[1]) || !std::isfinite(b[2]) || !std::isfinite(b[3])) {
+        return {-1e30f, -1e30f, 1e30f, 1e30f};
+    }
+    return {b[0] - m, b[1] - m, b[2] + m, b[3] + m};
 }
 
 void Reset(float b[4]) {
@@ -116,15 +126,20 @@ std::uint64_t SdlRenderer::UiFootprint(const UiDrawItem& item, const UiDrawList&
 void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, const UiDrawList* ui,
                                    const SdlScreenMapping& mapping, FrameDamage& damage) {
     mapping_ = &mapping;
+    // The bounds are kept: a redraw of a region passes over what lies outside it.
+    spriteBounds_.clear();
+    uiBounds_.clear();
     float b[4];
     for (const DrawItem& item : list.Items()) {
         const std::uint64_t h = SpriteFootprint(item, list, engine, b);
         damage.Add(h, b[0], b[1], b[2], b[3]);
+        spriteBounds_.push_back(Grown(b));
     }
     if (ui == nullptr) return;
     for (const UiDrawItem& item : ui->Items()) {
         const std::uint64_t h = UiFootprint(item, *ui, b);
         damage.Add(h, b[0], b[1], b[2], b[3]);
+        uiBounds_.push_back(Grown(b));
     }
 }
 
