@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
@@ -33,8 +34,10 @@
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
+#include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "shell/TolvarApp.h"
+#include "table/CardInteraction.h"
 
 namespace tolvar {
 namespace {
@@ -175,6 +178,19 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&table] { table.Back(); });
     app.SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
+    // The start-up figure a player feels: the dealt table on screen, the human's turn, no card moving.
+    bool dealtShown = false;
+    app.SetPresentedHandler([&game, &dealtShown] {
+        if (dealtShown) return;
+        const RoundController& r = *game.layout.round;
+        const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
+                          (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);
+        if (!turn || game.layout.cardInteraction().tweening) return;
+        char line[64];
+        std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
+        Log::Info(line);
+        dealtShown = true;
+    });
 
     int status = 0;
     if (options.screenshot.empty()) {
@@ -193,6 +209,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
+    app.SetPresentedHandler({});
     return status;
 }
 

@@ -235,6 +235,7 @@ bool SdlApp::RunFrame(Engine& engine) {
                           Time::RealTimeSinceStartup(), timeToFirstFrame_);
             Log::Info(line);
         }
+        if (presented_) presented_();
     }
     Pace(engine, start, changed_ != FrameDamage::Result::None);
     return !quitRequested_;
@@ -260,7 +261,15 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     // A presented frame waits for the display with vsync; one that showed nothing new does not.
     if (fps == 0 && (!vsyncActive_ || !presented)) fps = DisplayRefreshRate();
     if (fps == 0) return;  // vsync paces
-    const double remaining = 1.0 / fps - Seconds(frameStart, SDL_GetPerformanceCounter());
+    double frame = 1.0 / fps;
+    stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
+    lastPaced_ = frameStart;
+    if (targetFps_ == 0 && stillSeconds_ >= kStillBeforeSlowing) {
+        // A still picture for a while: frames come at most kStillFrame apart, sooner when a tween
+        // or a routine is due; input ends the wait at once.
+        frame = std::max(frame, std::min(kStillFrame, static_cast<double>(engine.SecondsToNextDeadline())));
+    }
+    const double remaining = frame - Seconds(frameStart, SDL_GetPerformanceCounter());
     if (remaining <= 0.001) return;
     // Asleep until the frame is due, or until input arrives: then the next frame starts at once
     // (its measured time is what passed, so the game's clock is not disturbed).

@@ -18,8 +18,9 @@
 // changed rectangles; otherwise the whole frame is drawn and presented.
 // The frame rate follows the display (vsync) unless SetTargetFps asks for another; a frame not
 // paced by vsync (the software renderer, or nothing presented) sleeps until the next is due or
-// input arrives (SDL_WaitEventTimeout), so a still table costs next to nothing. The game steps
-// at the same rate either way: frame times and fixed steps are those of a loop that draws.
+// input arrives (SDL_WaitEventTimeout), so a still table costs next to nothing. Once the picture
+// has been still for kStillBeforeSlowing, frames come at most kStillFrame apart (sooner when a
+// tween or routine is due, at once on input); each frame's time is what passed, below the cap.
 //
 // Renderer: on a machine without a GPU render node the window draws in software from the start,
 // without loading OpenGL; with one, SDL's accelerated renderer is taken, unless it turns out to
@@ -111,6 +112,8 @@ public:
     // auto-repeats, nor while a UI text input has focus (the keys are then its own).
     using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Called after every frame that presented a picture (for figures: when the table shows).
+    void SetPresentedHandler(std::function<void()> handler) { presented_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -188,6 +191,12 @@ private:
     // was asked for by name), else empty.
     std::string SoftwareGlDriver() const;
     void HandleKey(Engine& engine, const SDL_Event& event);
+    // After this long without a change on screen (and following the display's rate), frames
+    // come at most kStillFrame apart. The game's own waits that count frame time in Update (a
+    // computer seat's pause after the cards stop) fall well inside the first stretch, so they
+    // keep their timing; the frame time stays below the engine's cap, so game time keeps up.
+    static constexpr double kStillBeforeSlowing = 0.5;
+    static constexpr double kStillFrame = 0.1;
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
     void Present();
@@ -215,6 +224,7 @@ private:
     MainThreadQueue* mainQueue_ = nullptr;
     std::function<void()> backKey_;
     KeyHandler keyHandler_;
+    std::function<void()> presented_;
 
     struct Notice {
         std::string text;
@@ -235,6 +245,8 @@ private:
     int targetFps_ = 0;
     std::uint64_t createdAt_ = 0;
     std::uint64_t lastFrame_ = 0;
+    std::uint64_t lastPaced_ = 0;
+    double stillSeconds_ = 0.0;  // since a frame last presented anything
     double timeToFirstFrame_ = -1.0;
     std::uint64_t framesPresented_ = 0;
     FrameStats stats_;
