@@ -216,17 +216,10 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
 int Run(const Options& options) {
     std::optional<DataFolder> folder = DataFolder::Open(options.dataDir);
     std::optional<LogFile> logFile;
-    std::unique_ptr<PreferenceStore> store;
     if (folder) {
         logFile.emplace(*folder);
         if (!logFile->IsOpen()) Log::Warning("no log file: " + logFile->Error());
-        store = SqlitePreferenceStore::OpenIn(*folder);
     }
-    if (store == nullptr) {
-        Log::Warning("no preference store on disk: preferences last for this session only");
-        store = std::make_unique<MemoryPreferenceStore>();
-    }
-    TolvarApp::UseProcessStore(*store);
     // A fixed seed repeats the deals, for reproducing what a player reports.
     if (const std::optional<std::uint64_t> seed = Random::SeedFromEnvironment()) {
         Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
@@ -238,6 +231,8 @@ int Run(const Options& options) {
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
+    // The felt's own colour: the window opens on it while the art loads (the felt covers it after).
+    appOptions.background = Color{24.0f / 255.0f, 103.0f / 255.0f, 65.0f / 255.0f, 1.0f};
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {
@@ -247,6 +242,15 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    // The store after the window: a first run creates it, which syncs the disk several times,
+    // and the window need not wait for that.
+    std::unique_ptr<PreferenceStore> store;
+    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
+    if (store == nullptr) {
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        store = std::make_unique<MemoryPreferenceStore>();
+    }
+    TolvarApp::UseProcessStore(*store);
     // The sound source and the texts outlive the engine, whose components hold them to the end.
     SdlClipPlayer clips(app->Sounds());
     KeyTextSource texts;

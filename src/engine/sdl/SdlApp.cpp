@@ -77,11 +77,6 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     } else {
         resources_ = Resources::Open();
     }
-    fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
-                                        resources_ ? std::optional(resources_->Root()) : std::nullopt);
-    std::string fontError;
-    if (!fonts_->CheckDefault(&fontError)) return fail(fontError);
-
     if (options_.offscreen) {
         offscreenSurface_ =
             SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -126,6 +121,18 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         }
     }
     if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
+    if (window_ != nullptr) {
+        // The window shows its background at once; fonts and art load behind it.
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        SDL_SetRenderDrawColor(renderer_, channel(options_.background.r), channel(options_.background.g),
+                               channel(options_.background.b), 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
+    fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
+                                        resources_ ? std::optional(resources_->Root()) : std::nullopt);
+    std::string fontError;
+    if (!fonts_->CheckDefault(&fontError)) return fail(fontError);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer reports vsync but presents at once, so it is paced by sleeping.
