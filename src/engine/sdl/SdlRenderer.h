@@ -22,6 +22,11 @@
 // rectangles, the notice's box and any texture the raster cannot read still go through SDL,
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
 // for everything.
+//
+// A frame may be drawn in regions (BeginFrame's region, one pass each): only the region's pixels
+// are written, and each is the pixel a whole-frame draw writes there (the raster steps textures
+// from the viewport or UI clip, not from the region), so the picture left is the same. A pass
+// skips the items whose footprint (RecordFootprints) lies outside its region.
 
 #include <array>
 #include <cstdint>
