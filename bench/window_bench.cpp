@@ -19,18 +19,24 @@
 // per undo (restoring the snapshot, saving the game); `software_MB` is what the software
 // renderer keeps beside the textures (halved copies, the felt's kept copy).
 //
+// TOLVAR_BENCH_IDLE=turn or =over measures what the program costs while the player thinks (see
+// RunIdle); bench/figures.sh runs it in a window under Xvfb.
+//
 // Run from a release build: build/<dir>/bench/window_bench [--benchmark_filter=Quiet]
 // TOLVAR_SEED picks another deal (default 7); TOLVAR_BENCH_WINDOW=1 opens a real window (under
 // xvfb-run that is SDL's GL renderer) instead of drawing offscreen; TOLVAR_ASSETS_DIR names the
 // card art (default: the build's generated assets).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -188,17 +194,19 @@ public:
     // Plays the human seat simply until it has made `moves` undoable moves and may act again
     // with every card settled: it takes when it defends, leads its first card on an empty
     // table and passes otherwise. The computer seats play themselves.
-    bool PlayHumanMoves(int moves, int maxSteps) {
+    // With `until`, it plays on as long as that is false, then stops (true) whatever the moves.
+    bool PlayHumanMoves(int moves, int maxSteps, const std::function<bool()>& until = nullptr) {
         int made = 0;
         for (int i = 0; i < maxSteps; ++i) {
             Step();
+            if (until && until()) return true;
             RoundController& r = round();
             if (r.selectBtn_Activation) {
                 r.Select_Defend();
                 continue;
             }
             if (!HumanMayAct() || r.playCard_flag) continue;
-            if (made >= moves) return true;
+            if (made >= moves && !until) return true;
             if (HumanDefends()) {
                 if (r.take_flag) continue;
                 r.TakeAndPass();
@@ -295,6 +303,20 @@ public:
         return true;
     }
 
+    // The game played to its end by the same simple human, the game-over panel up and every
+    // card landed.
+    bool Over() {
+        if (!Dealt()) return false;
+        auto over = [this] { return game_.layout->GameOver != nullptr && game_.layout->GameOver->ActiveInHierarchy(); };
+        if (!game_.PlayHumanMoves(0, 200000, over)) {
+            error_ = "the game never ended";
+            return false;
+        }
+        game_.StepUntil([this] { return !game_.table().tweening; }, 600);
+        for (int i = 0; i < 150; ++i) game_.Step();  // the panel's own entrance settles
+        return true;
+    }
+
     // Puts the later table back on screen with every card landed, so the undo that follows
     // moves every card from there to the earlier table.
     void ArmUndo() {
@@ -370,6 +392,52 @@ void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
 }  // namespace
 }  // namespace tolvar
 
+// TOLVAR_BENCH_IDLE=turn|over: instead of the benchmarks, the program's own loop (paced to the
+// display, as tolvar runs) for TOLVAR_BENCH_IDLE_SECONDS (default 10) of wall time at the human's
+// turn (only the timer and the hand's glow move) or on the game-over panel (nothing moves), and
+// the process's CPU time over it as a share of one core.
+int RunIdle(tolvar::Scene& scene, const std::string& where) {
+    using namespace tolvar;
+    WindowGame* g = scene.Game();
+    const bool ready = where == "over" ? scene.Over() : scene.Dealt();
+    if (!ready) {
+        std::fprintf(stderr, "window_bench: %s\n", scene.Error().c_str());
+        return 1;
+    }
+    const char* text = std::getenv("TOLVAR_BENCH_IDLE_SECONDS");
+    const double seconds = text != nullptr && std::atof(text) > 0.0 ? std::atof(text) : 10.0;
+    g->app->SetTargetFps(0);
+    for (int i = 0; i < 30; ++i) g->app->RunFrame(*g->engine);  // the first frames draw everything
+    const auto cpu = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    };
+    const auto wall = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    const std::uint64_t framesBefore = g->app->FramesPresented();
+    const double cpu0 = cpu(), wall0 = wall();
+    long frames = 0;
+    double drawnCpu = 0.0;  // of the frames that presented something
+    long full = 0;          // of them, redrawn whole
+    for (double c = cpu(); wall() - wall0 < seconds; ++frames) {
+        const std::uint64_t presented = g->app->FramesPresented();
+        if (!g->app->RunFrame(*g->engine)) break;
+        const double now = cpu();
+        if (g->app->FramesPresented() != presented) drawnCpu += now - c;
+        if (g->app->LastFrameDrawing() == FrameDamage::Result::Full) ++full;
+        c = now;
+    }
+    const double used = cpu() - cpu0, elapsed = wall() - wall0;
+    const auto drawn = static_cast<long>(g->app->FramesPresented() - framesBefore);
+    std::printf("idle %s: %.2f %% of one core over %.1f s (%ld frames, %ld presented (%ld whole) at %.3f ms CPU "
+                "each, the others %.3f ms)\n",
+                where == "over" ? "on the game-over panel" : "at the human's turn", 100.0 * used / elapsed, elapsed,
+                frames, drawn, full, drawn > 0 ? drawnCpu / static_cast<double>(drawn) * 1e3 : 0.0,
+                frames > drawn ? (used - drawnCpu) / static_cast<double>(frames - drawn) * 1e3 : 0.0);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     using namespace tolvar;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -384,6 +452,9 @@ int main(int argc, char** argv) {
     if (scene.Game() == nullptr) {
         std::fprintf(stderr, "window_bench: no SDL app: %s\n", scene.Error().c_str());
         return 1;
+    }
+    if (const char* idle = std::getenv("TOLVAR_BENCH_IDLE"); idle != nullptr && *idle != '\0') {
+        return RunIdle(scene, idle);
     }
     // Process CPU time: with SDL's GL renderer (TOLVAR_BENCH_WINDOW=1) the drawing runs in the
     // driver's threads as well.

@@ -27,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
@@ -36,8 +37,10 @@
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
+#include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "shell/TolvarApp.h"
+#include "table/CardInteraction.h"
 
 namespace tolvar {
 namespace {
@@ -196,6 +199,19 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetBackKeyHandler([&game] { game.BackKey(); });
     app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
     app.SetWheelHandler([&game](float notches) { game.Wheel(notches); });
+    // The start-up figure a player feels: the dealt table on screen, the human's turn, no card moving.
+    bool dealtShown = false;
+    app.SetPresentedHandler([&game, &dealtShown] {
+        if (dealtShown) return;
+        const RoundController& r = *game.layout.round;
+        const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
+                          (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);
+        if (!turn || game.layout.cardInteraction().tweening) return;
+        char line[64];
+        std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
+        Log::Info(line);
+        dealtShown = true;
+    });
 
     int status = 0;
     if (options.screenshot.empty()) {
@@ -215,23 +231,17 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
     app.SetWheelHandler({});
+    app.SetPresentedHandler({});
     return status;
 }
 
 int Run(const Options& options) {
     std::optional<DataFolder> folder = DataFolder::Open(options.dataDir);
     std::optional<LogFile> logFile;
-    std::unique_ptr<PreferenceStore> store;
     if (folder) {
         logFile.emplace(*folder);
         if (!logFile->IsOpen()) Log::Warning("no log file: " + logFile->Error());
-        store = SqlitePreferenceStore::OpenIn(*folder);
     }
-    if (store == nullptr) {
-        Log::Warning("no preference store on disk: preferences last for this session only");
-        store = std::make_unique<MemoryPreferenceStore>();
-    }
-    TolvarApp::UseProcessStore(*store);
     // Before the registry is first used; they outlive the engine, whose advert manager cleans up
     // through them.
     DesktopServices services(folder);
@@ -247,6 +257,8 @@ int Run(const Options& options) {
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
+    // The felt's own colour: the window opens on it while the art loads (the felt covers it after).
+    appOptions.background = Color{24.0f / 255.0f, 103.0f / 255.0f, 65.0f / 255.0f, 1.0f};
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {
@@ -256,8 +268,17 @@ int Run(const Options& options) {
         }
         return 1;
     }
-    // The sound source and the texts outlive the engine, whose components hold them to the end.
+    // The store after the window: a first run creates it, which syncs the disk several times,
+    // and the window need not wait for that.
+    std::unique_ptr<PreferenceStore> store;
+    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
+    if (store == nullptr) {
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        store = std::make_unique<MemoryPreferenceStore>();
+    }
+    TolvarApp::UseProcessStore(*store);
     app->SetMainThreadQueue(&services.mainThread);
+    // The sound source and the texts outlive the engine, whose components hold them to the end.
     SdlClipPlayer clips(app->Sounds());
     KeyTextSource texts;
     int status = 0;

@@ -82,6 +82,22 @@ TEST(SimTest, TheSameSeedOptionsAndFrameTimeGiveTheSameTrace) {
     EXPECT_NE(TraceOf(RandomGames(2, 78)), TraceOf(RandomGames(2, 79)));
 }
 
+// Frames with nothing due are jumped over by default: the games are the same, move for move,
+// as when every frame of the frame time is stepped, in far fewer frames.
+TEST(SimTest, JumpingToTheNextDeadlinePlaysTheGamesOfEveryFrame) {
+    for (const std::uint64_t seed : {5u, 6u}) {
+        SimConfig every = RandomGames(3, seed, 1.0f / 60.0f);
+        every.jumpIdleFrames = false;
+        SimConfig jumping = every;
+        jumping.jumpIdleFrames = true;
+        SimResult a, b;
+        const std::string stepped = TraceOf(every, &a);
+        ASSERT_GT(stepped.size(), 1000u);
+        EXPECT_TRUE(stepped == TraceOf(jumping, &b)) << "seed " << seed;
+        EXPECT_LT(b.frames * 2, a.frames) << "seed " << seed;
+    }
+}
+
 // Every event's exact set of fields (besides "ev"); move events add "state".
 const std::map<std::string, std::set<std::string>>& EventFields() {
     static const std::map<std::string, std::set<std::string>> fields{
@@ -227,6 +243,7 @@ TEST(SimTest, ArgumentsAreParsedStrictly) {
         {{"--games", "5", "--seed", "9", "--dt", "1/60"}, true},
         {{"--dt", "0.05", "--option", "Transfer=1", "--option", "DealCardsMode=1"}, true},
         {{"--random-options", "--trace", "t.jsonl", "--explain"}, true},
+        {{"--every-frame", "--games", "2"}, true},
         {{"--games", "0"}, false},
         {{"--games", "x"}, false},
         {{"--games"}, false},
@@ -255,6 +272,8 @@ TEST(SimTest, ArgumentsAreParsedStrictly) {
     EXPECT_FLOAT_EQ(config->dt, 1.0f / 60.0f);
     ASSERT_EQ(config->options.size(), 1u);
     EXPECT_EQ(config->options[0], std::make_pair(SimOptionIndex("Deck"), 2));
+    EXPECT_TRUE(config->jumpIdleFrames);
+    EXPECT_FALSE(ParseSimArgs({"--every-frame"}, error)->jumpIdleFrames);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ const char* SimUsage() {
            "  --random-options     each game draws every option that is not fixed (2 to 6 seats)\n"
            "  --dt SECONDS         frame time, a decimal or a fraction such as 1/60 (default 1/60,\n"
            "                       at most 1/3)\n"
+           "  --every-frame        step every frame of --dt, also where nothing is due (by default\n"
+           "                       such frames are jumped over, up to 1/3 s at a time)\n"
            "  --trace FILE         write the game trace (JSON Lines)\n"
            "  --explain            with --trace: add the opponent's per-card scores to its moves\n"
            "  --bout-limit N       give up a game after N bouts (default 2000)\n"
@@ -150,6 +152,8 @@ std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args,
                 return std::nullopt;
             }
             config.tracePath = std::string(v);
+        } else if (arg == "--every-frame") {
+            config.jumpIdleFrames = false;
         } else if (arg == "--count-allocations") {
             config.countAllocations = true;
         } else if (arg == "--explain") {

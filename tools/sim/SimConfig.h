@@ -30,6 +30,10 @@ struct SimConfig {
     // Every game draws the options that are not fixed from their allowed values.
     bool randomOptions = false;
     float dt = 1.0f / 60.0f;
+    // Where nothing is due before the next frame (no input, no tween playing, no routine
+    // waking, see Engine::SecondsToNextDeadline), step straight to the next deadline, at most
+    // the engine's frame cap ahead; --every-frame turns it off.
+    bool jumpIdleFrames = true;
     std::string tracePath;
     bool explain = false;
     // A game that has not ended after this many bouts is given up (counted unfinished).

@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "SeatZeroBot.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/core/PreferenceStore.h"
@@ -118,7 +120,8 @@ SimResult Simulator::Run() {
         const unsigned long long allocationsBefore =
             config_.allocationCounter != nullptr ? config_.allocationCounter->load(std::memory_order_relaxed) : 0;
         const bool botActed = bot_->BeforeFrame();
-        world_->backend.StepFrame(config_.dt);
+        const float dt = FrameTime(botActed);
+        world_->backend.StepFrame(dt);
         ++result_.frames;
         CommitPending();
         if (config_.allocationCounter != nullptr && !botActed && events_ == eventsBefore && setUp_ && !ended_) {
@@ -129,7 +132,7 @@ SimResult Simulator::Run() {
         }
         if (!errorLine_.empty()) Fail("the controller logged an impossible state: " + errorLine_);
         if (!result_.failed && setUp_) CheckCards();
-        if (!result_.failed) CheckStuck();
+        if (!result_.failed) CheckStuck(dt);
         if (result_.failed) break;
 
         if (ended_ && screen.GameOver->ActiveSelf()) {
@@ -153,6 +156,14 @@ SimResult Simulator::Run() {
     result_.humanTransferAnswers = bot_->TransferAnswers();
     result_.humanDefendAnswers = bot_->DefendAnswers();
     return result_;
+}
+
+float Simulator::FrameTime(bool botActed) const {
+    if (!config_.jumpIdleFrames || botActed) return config_.dt;
+    // The game's own waits count frame time in Update (a computer seat's pause, the automatic
+    // pass), so a longer frame ends them no later in game time than the frames it stands for.
+    const float ahead = world_->backend.GetEngine().SecondsToNextDeadline(true);
+    return ahead > config_.dt ? std::min(ahead, Time::kMaxDeltaTime) : config_.dt;
 }
 
 void Simulator::NextGameOrStop(bool& stop) {
@@ -256,15 +267,15 @@ std::uint64_t Simulator::Signature() const {
     return h;
 }
 
-void Simulator::CheckStuck() {
+void Simulator::CheckStuck(float dt) {
     const std::uint64_t signature = Signature();
     if (signature != lastSignature_) {
         lastSignature_ = signature;
         quietSeconds_ = 0.0f;
     } else {
-        quietSeconds_ += config_.dt;
+        quietSeconds_ += dt;
     }
-    if (setUp_ && !ended_) boutSeconds_ += config_.dt;
+    if (setUp_ && !ended_) boutSeconds_ += dt;
     const RoundController& r = *world_->screen->round;
     const auto describe = [&] {
         return " (round state " + std::to_string(static_cast<int>(r.RoundState)) + ", attacker " +

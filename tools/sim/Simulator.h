@@ -99,9 +99,11 @@ private:
     // 1.
     void ApplyOptions();
     void NextGameOrStop(bool& stop);
+    // This frame's time: the configured one, or a jump to the next deadline.
+    float FrameTime(bool botActed) const;
     // 2.
     void CheckCards();
-    void CheckStuck();
+    void CheckStuck(float dt);
     void Fail(const std::string& what);
     std::uint64_t Signature() const;
     // 3.

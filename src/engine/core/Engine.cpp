@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/DestroyListener.h"
@@ -20,6 +21,8 @@ namespace tolvar {
 Engine::Engine() : root_(std::make_unique<Node>("root")) {
     root_->engine_ = this;
     components_.reserve(512);
+    steppers_.reserve(256);
+    fixedSteppers_.reserve(32);
     sprites_.reserve(512);
     deadNodes_.reserve(128);
     nodesWithDeadComponents_.reserve(32);
@@ -30,6 +33,8 @@ Engine::~Engine() {
     // Routines first: their frames may hold references to components.
     routines_.Clear();
     components_.clear();
+    steppers_.clear();
+    fixedSteppers_.clear();
     sprites_.clear();
     masks_.clear();
     listeners_.clear();
@@ -58,6 +63,20 @@ void Engine::Step(float rawDeltaSeconds) {
     if (drawHook_ != nullptr) drawHook_->Draw(*this);
     inFrame_ = false;
     FreeDestroyed();
+}
+
+float Engine::SecondsToNextDeadline(bool eventsOnly) const {
+    // A press, a release or a held pointer changes the input the next frame reads.
+    if (lifecycleDirty_ || input_.QueuedEvents() > 0 || input_.PointerDown() || input_.PointerUp() ||
+        input_.PointerHeld()) {
+        return 0.0f;
+    }
+    const float routines = routines_.SecondsToNextWake();
+    if (routines <= 0.0f) return 0.0f;
+    const float tweens = tweenDriver_ == nullptr ? std::numeric_limits<float>::infinity()
+                         : eventsOnly          ? tweenDriver_->SecondsToNextEvent()
+                                               : tweenDriver_->SecondsToNextChange();
+    return std::min(routines, tweens);
 }
 
 void Engine::RunCreationAndStart() {
@@ -89,9 +108,9 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         time_.SetInFixedStep(true);
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c != nullptr && c->started_ && c->TakesFixedUpdate() && c->IsActiveAndEnabled()) c->FixedUpdate();
+        for (std::size_t i = 0; i < fixedSteppers_.size(); ++i) {
+            Component* c = fixedSteppers_[i];
+            if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
         time_.SetInFixedStep(false);
     }
@@ -99,9 +118,9 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->TakesUpdate() && c->IsActiveAndEnabled()) c->Update();
+    for (std::size_t i = 0; i < steppers_.size(); ++i) {
+        Component* c = steppers_[i];
+        if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
@@ -124,6 +143,17 @@ void Engine::SetUpdateOrder(std::span<Component* const> order) {
     }
     components_ = std::move(result);
     hasHoles_ = false;
+    RebuildSteppers();
+}
+
+void Engine::RebuildSteppers() {
+    steppers_.clear();
+    fixedSteppers_.clear();
+    for (Component* c : components_) {
+        if (c == nullptr) continue;
+        if (c->TakesUpdate()) steppers_.push_back(c);
+        if (c->TakesFixedUpdate()) fixedSteppers_.push_back(c);
+    }
 }
 
 std::vector<const Component*> Engine::UpdateOrder() const {
@@ -165,6 +195,8 @@ void Engine::RegisterComponent(Component& component) {
     }
     component.attached_ = true;
     components_.push_back(&component);
+    if (component.TakesUpdate()) steppers_.push_back(&component);
+    if (component.TakesFixedUpdate()) fixedSteppers_.push_back(&component);
     lifecycleDirty_ = true;
     component.OnAttach(*this);
 }
@@ -173,10 +205,13 @@ void Engine::Unregister(Component& component) {
     if (!component.attached_) return;
     component.attached_ = false;
     component.OnDetach(*this);
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) {
-        *it = nullptr;  // keeps the indices of a running pass valid; compacted after the frame
-        hasHoles_ = true;
+    // Nulls keep the indices of a running pass valid; compacted after the frame.
+    for (std::vector<Component*>* list : {&components_, &steppers_, &fixedSteppers_}) {
+        auto it = std::find(list->begin(), list->end(), &component);
+        if (it != list->end()) {
+            *it = nullptr;
+            hasHoles_ = true;
+        }
     }
 }
 
@@ -263,6 +298,8 @@ void Engine::FreeDestroyed() {
     deadNodes_.clear();
     if (hasHoles_) {
         std::erase(components_, nullptr);
+        std::erase(steppers_, nullptr);
+        std::erase(fixedSteppers_, nullptr);
         hasHoles_ = false;
     }
 }

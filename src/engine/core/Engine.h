@@ -87,6 +87,13 @@ public:
 
     // Runs one frame; rawDeltaSeconds is the time since the previous frame.
     void Step(float rawDeltaSeconds);
+    // Frame time until a routine or a tween is due, or a component still has to be created or
+    // started, or queued input applied: 0 when the next frame has that to do, infinity when
+    // none of them has anything ahead. A playing tween is due every frame (what is drawn
+    // changes); with eventsOnly, only when it starts, ends or calls back (nobody draws: the
+    // simulator). Components' own Update code is not seen: a caller that jumps ahead by this
+    // still steps frames no longer than the frame cap.
+    float SecondsToNextDeadline(bool eventsOnly = false) const;
     bool InFrame() const { return inFrame_; }
 
     void NotifyAppBackground();
@@ -114,6 +121,7 @@ private:
     void RunCreationAndStart();
     void RunFixedSteps();
     void RunUpdates();
+    void RebuildSteppers();
     void Unregister(Component& component);
     void DestroyComponentNow(Component& component);
     void DestroySubtree(Node& node);
@@ -129,6 +137,10 @@ private:
     DrawHook* drawHook_ = nullptr;
 
     std::vector<Component*> components_;  // update order; null where one was destroyed
+    // The components that take Update / FixedUpdate, in the same order (nulls likewise): most
+    // components (sprites, colliders) take no step, and a fixed step visits only these.
+    std::vector<Component*> steppers_;
+    std::vector<Component*> fixedSteppers_;
     std::vector<Sprite*> sprites_;        // joining order
     std::vector<SpriteMask*> masks_;
     std::vector<DestroyListener*> listeners_;

@@ -1,6 +1,8 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -174,12 +176,26 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 
 // ---- local transform -------------------------------------------------------------------------
 
+namespace {
+
+// The same bits: writing them again changes nothing (a tween holding a value, a layout pass
+// that finds a card in place), so the subtree's world transforms stay valid.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+}  // namespace
+
 void Node::SetLocalPosition(Vec3 position) {
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkWorldDirty();
 }
 
 void Node::SetLocalEulerAngles(Vec3 degrees) {
+    if (SameBits(degrees, localEuler_)) return;
     localEuler_ = degrees;
     localRotation_ = Quaternion::FromEuler(degrees);
     MarkWorldDirty();

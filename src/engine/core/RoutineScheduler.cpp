@@ -1,5 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <exception>
 #include <string>
 
@@ -148,6 +151,17 @@ void RoutineScheduler::Sweep() {
     std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.root; });
     needsSweep_ = false;
     sweeping_ = false;
+}
+
+float RoutineScheduler::SecondsToNextWake() const {
+    float next = std::numeric_limits<float>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.stopped || !e.root) continue;
+        const RoutineWait& wait = e.root.promise().ownWait;
+        if (wait.kind != RoutineWait::Kind::Seconds) return 0.0f;
+        next = std::min(next, std::max(wait.remaining, 0.0f));
+    }
+    return next;
 }
 
 }  // namespace tolvar

@@ -38,6 +38,9 @@ public:
     // Resumes every routine whose wait is over; frameDelta counts towards WaitSeconds.
     void ResumeAll(float frameDelta);
     std::uint64_t Frame() const { return frame_; }
+    // Frame time until a routine may go on: 0 when one waits for a frame or a condition (tested
+    // every frame), the shortest WaitSeconds left otherwise, infinity with none waiting.
+    float SecondsToNextWake() const;
 
 private:
     struct Entry {

@@ -10,6 +10,12 @@ public:
     // Called once per frame after the routines have been resumed, with the frame's delta time
     // (already capped). The tween engine applies its own global time scale on top.
     virtual void Advance(float frameDeltaTime) = 0;
+    // Frame time until a tween, a sequence or a delayed call changes anything: 0 while one
+    // plays, the shortest delay left while all wait, infinity when none would ever change.
+    virtual float SecondsToNextChange() const { return 0.0f; }
+    // Frame time until one starts, ends or calls back: what code other than drawing can see
+    // (a playing tween's values in between change every frame, but no callback runs).
+    virtual float SecondsToNextEvent() const { return 0.0f; }
 };
 
 }  // namespace tolvar

@@ -156,6 +156,8 @@ public:
     std::size_t TweenCapacity() const { return tweenCapacity_; }
     std::size_t SequenceCapacity() const { return sequenceCapacity_; }
     std::size_t TweensInUse() const { return tweensInUse_; }
+    float SecondsToNextChange() const override;
+    float SecondsToNextEvent() const override;
     std::size_t SequencesInUse() const { return sequencesInUse_; }
 
     // --- DestroyListener ---------------------------------------------------------------------
@@ -210,6 +212,7 @@ private:
 
     // Playback (TweenEngine_Playback.cpp).
     static double PlayEnd(const Slot& slot);
+    float SecondsAhead(bool eventsOnly) const;
     void Goto(std::uint32_t index, double time);
     void GotoLeaf(std::uint32_t index, double time);
     void GotoSequence(std::uint32_t index, double time);

@@ -89,6 +89,30 @@ void TweenEngine::Advance(float frameDeltaTime) {
     Flush();
 }
 
+float TweenEngine::SecondsToNextChange() const { return SecondsAhead(false); }
+
+float TweenEngine::SecondsToNextEvent() const { return SecondsAhead(true); }
+
+float TweenEngine::SecondsAhead(bool eventsOnly) const {
+    double next = std::numeric_limits<double>::infinity();
+    const bool frozen = !(timeScale_ > 0.0f);
+    for (const std::uint32_t index : active_) {
+        const Slot& s = At(index);
+        if (!s.alive || s.parent != kNone || s.paused || s.phase == Phase::Done) continue;
+        if (frozen && !s.ignoreTimeScale) continue;  // stands still until the scale changes
+        double wait = static_cast<double>(s.delay) - s.elapsed;
+        if (!(wait > 0.0)) {
+            // Playing: it changes its values every frame; its next event is its end, unless it
+            // calls back on each step or is a sequence (whose children start and end inside).
+            if (!eventsOnly || s.kind == Kind::Sequence) return 0.0f;
+            wait = PlayEnd(s) - s.elapsed;
+            if (!(wait > 0.0)) return 0.0f;
+        }
+        next = std::min(next, s.ignoreTimeScale ? wait : wait / timeScale_);
+    }
+    return static_cast<float>(next);
+}
+
 // --- Timing ----------------------------------------------------------------------------------
 
 // Where a playable ends, delay included; infinite when it loops forever.

@@ -1,5 +1,7 @@
 #include "engine/io/NrbfWriter.h"
 
+#include <algorithm>
+
 #include <deque>
 #include <string>
 
@@ -23,6 +25,8 @@ public:
     std::vector<std::uint8_t> Run() {
         if (doc_.root >= doc_.objects.size()) Bad("root index out of range");
         if (doc_.objects[doc_.root].inlineValue) Bad("the root cannot be an in-place value");
+        // Most records take a few dozen bytes: one allocation instead of a dozen regrowths.
+        out_.reserve(64 + 48 * doc_.objects.size());
         Rec0(Rec::SerializedStreamHeader);
         I32(1);   // root id: the root is always numbered first
         I32(-1);  // header id
@@ -44,7 +48,10 @@ private:
     void U8(std::uint8_t v) { out_.push_back(v); }
     void Rec0(Rec r) { U8(static_cast<std::uint8_t>(r)); }
     void RawLE(std::uint64_t v, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        // Bytes gathered first and appended at once: one capacity check instead of one per byte.
+        std::uint8_t bytes[8];
+        for (std::size_t i = 0; i < n && i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out_.insert(out_.end(), bytes, bytes + std::min<std::size_t>(n, 8));
     }
     void I32(std::int32_t v) { RawLE(static_cast<std::uint32_t>(v), 4); }
     void Lps(const std::string& s) {

@@ -7,7 +7,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -75,11 +77,6 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     } else {
         resources_ = Resources::Open();
     }
-    fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
-                                        resources_ ? std::optional(resources_->Root()) : std::nullopt);
-    std::string fontError;
-    if (!fonts_->CheckDefault(&fontError)) return fail(fontError);
-
     if (options_.offscreen) {
         offscreenSurface_ =
             SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -93,8 +90,19 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         if (window_ == nullptr) return fail(std::string("the window does not open: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, 320, 240);
         SetWindowIcon();
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool named = asked != nullptr && *asked != '\0';
+        if (!named && !HasRenderNode(kRenderNodeFolder)) {
+            // No GPU: asking SDL for an accelerated renderer would load OpenGL (and a CPU
+            // rasteriser) only to find it slow, and remake the window for it.
+            Log::Info("no GPU render node; using the software renderer");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        }
         if (renderer_ == nullptr) {
             Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -113,6 +121,18 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         }
     }
     if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
+    if (window_ != nullptr) {
+        // The window shows its background at once; fonts and art load behind it.
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        SDL_SetRenderDrawColor(renderer_, channel(options_.background.r), channel(options_.background.g),
+                               channel(options_.background.b), 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
+    fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
+                                        resources_ ? std::optional(resources_->Root()) : std::nullopt);
+    std::string fontError;
+    if (!fonts_->CheckDefault(&fontError)) return fail(fontError);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         // The software renderer reports vsync but presents at once, so it is paced by sleeping.
@@ -192,6 +212,7 @@ bool SdlApp::RunFrame(Engine& engine) {
     }
     if (engine.InBackground()) {
         lastFrame_ = 0;  // the time away is no frame's time: the next frame counts as a fresh one
+        damage_.Invalidate();
         return true;
     }
     if (mainQueue_ != nullptr) mainQueue_->Drain();
@@ -201,33 +222,66 @@ bool SdlApp::RunFrame(Engine& engine) {
     const double delta = lastFrame_ == 0 ? 1.0 / DisplayRefreshRate() : Seconds(lastFrame_, start);
     lastFrame_ = start;
     drew_ = false;
+    changed_ = FrameDamage::Result::None;
     engine.SetDrawHook(this);
     engine.Step(static_cast<float>(delta));
     engine.SetDrawHook(nullptr);
     if (!drew_) return !quitRequested_;
 
-    stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
-    SDL_RenderPresent(renderer_);
-    ++framesPresented_;
-    if (timeToFirstFrame_ < 0.0) {
-        timeToFirstFrame_ = Seconds(createdAt_, SDL_GetPerformanceCounter());
-        // The window's own figure leaves out what ran before it (the data folder, the store);
-        // the log also has the one from the process's start, what a player waits for.
-        char line[96];
-        std::snprintf(line, sizeof line, "first frame shown %.3f s after start (%.3f s after the window was asked for)",
-                      Time::RealTimeSinceStartup(), timeToFirstFrame_);
-        Log::Info(line);
+    if (changed_ != FrameDamage::Result::None) {
+        stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
+        Present();
+        ++framesPresented_;
+        if (timeToFirstFrame_ < 0.0) {
+            timeToFirstFrame_ = Seconds(createdAt_, SDL_GetPerformanceCounter());
+            // The window's own figure leaves out what ran before it (the data folder, the store);
+            // the log also has the one from the process's start, what a player waits for.
+            char line[96];
+            std::snprintf(line, sizeof line,
+                          "first frame shown %.3f s after start (%.3f s after the window was asked for)",
+                          Time::RealTimeSinceStartup(), timeToFirstFrame_);
+            Log::Info(line);
+        }
+        if (presented_) presented_();
     }
-    Pace(start);
+    Pace(engine, start, changed_ != FrameDamage::Result::None);
     return !quitRequested_;
 }
 
-void SdlApp::Pace(std::uint64_t frameStart) {
+void SdlApp::Present() {
+    const bool partial = changed_ == FrameDamage::Result::Partial && window_ != nullptr && softwareRenderer_;
+    if (!partial) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // Only what was redrawn goes to the screen (SDL's present would send the whole surface).
+    SDL_RenderFlush(renderer_);
+    presentRects_.clear();
+    for (const PixelRect& r : damage_.Rects()) presentRects_.push_back({r.x, r.y, r.w, r.h});
+    if (SDL_UpdateWindowSurfaceRects(window_, presentRects_.data(), static_cast<int>(presentRects_.size())) != 0) {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     int fps = targetFps_;
-    if (fps == 0 && !vsyncActive_) fps = DisplayRefreshRate();
+    // A presented frame waits for the display with vsync; one that showed nothing new does not.
+    if (fps == 0 && (!vsyncActive_ || !presented)) fps = DisplayRefreshRate();
     if (fps == 0) return;  // vsync paces
-    const double remaining = 1.0 / fps - Seconds(frameStart, SDL_GetPerformanceCounter());
-    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+    double frame = 1.0 / fps;
+    stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
+    lastPaced_ = frameStart;
+    if (targetFps_ == 0 && stillSeconds_ >= kStillBeforeSlowing) {
+        // A still picture for a while: frames come at most kStillFrame apart, sooner when a tween
+        // or a routine is due; input ends the wait at once.
+        frame = std::max(frame, std::min(kStillFrame, static_cast<double>(engine.SecondsToNextDeadline())));
+    }
+    const double remaining = frame - Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (remaining <= 0.001) return;
+    // Asleep until the frame is due, or until input arrives: then the next frame starts at once
+    // (its measured time is what passed, so the game's clock is not disturbed).
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000.0)) != 0) HandleEvent(engine, event);
 }
 
 void SdlApp::RefreshMapping(Engine* engine) {
@@ -301,6 +355,10 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshMapping(&engine);
+                    damage_.Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    damage_.Invalidate();  // the system may have lost what the window showed
                     break;
                 default:
                     break;
@@ -354,6 +412,14 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
         default:
             break;
     }
+}
+
+bool SdlApp::HasRenderNode(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
 }
 
 std::string SdlApp::SoftwareGlDriver() const {
@@ -449,36 +515,79 @@ SDL_Surface* SdlApp::SoftwareTarget() const {
     return window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
-void SdlApp::RenderContent(const Engine& engine) {
-    drawer_->BeginFrame(mapping_, options_.background, SoftwareTarget());
-    drawer_->DrawScene(engine, drawList_);
-    if (ui_ != nullptr) {
-        drawer_->DrawUi(*ui_, uiDrawList_, CaretVisible(Seconds(caretSince_, SDL_GetPerformanceCounter())));
-    }
+namespace {
+
+std::uint64_t MixState(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E37ull; }
+
+}  // namespace
+
+FrameDamage::Result SdlApp::RenderContent(const Engine& engine) {
+    engine.BuildDrawList(drawList_);
+    if (ui_ != nullptr) uiDrawList_.Build(*ui_);
+    const bool caret = ui_ != nullptr && ui_->FocusedInput() != nullptr &&
+                       CaretVisible(Seconds(caretSince_, SDL_GetPerformanceCounter()));
+    float noticeAlpha = 0.0f;
     if (notice_.active) {
-        const float alpha = NoticeAlpha(Seconds(notice_.shownAt, SDL_GetPerformanceCounter()), notice_.seconds);
-        if (alpha <= 0.0f && Seconds(notice_.shownAt, SDL_GetPerformanceCounter()) >= notice_.seconds) {
-            notice_.active = false;
-        } else {
-            drawer_->DrawNotice(notice_.text, alpha);
-        }
+        const double elapsed = Seconds(notice_.shownAt, SDL_GetPerformanceCounter());
+        noticeAlpha = NoticeAlpha(elapsed, notice_.seconds);
+        if (noticeAlpha <= 0.0f && elapsed >= notice_.seconds) notice_.active = false;
     }
+
+    // The frame-wide state: a change of any of it redraws everything.
+    const PixelRect& vp = mapping_.Viewport();
+    std::uint64_t global = 0xCBF29CE484222325ull;
+    for (int v : {vp.x, vp.y, vp.w, vp.h, mapping_.DrawableWidth(), mapping_.DrawableHeight()}) {
+        global = MixState(global, static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+    }
+    global = MixState(global, std::bit_cast<std::uint64_t>(std::array<float, 2>{options_.background.r, options_.background.g}));
+    global = MixState(global, std::bit_cast<std::uint64_t>(std::array<float, 2>{options_.background.b, options_.background.a}));
+    global = MixState(global, caret ? reinterpret_cast<std::uintptr_t>(ui_->FocusedInput()) : 0u);
+    if (notice_.active) {
+        global = MixState(global, std::hash<std::string>{}(notice_.text));
+        global = MixState(global, std::bit_cast<std::uint32_t>(noticeAlpha));
+    }
+    damage_.Begin(global);
+    drawer_->RecordFootprints(engine, drawList_, ui_ != nullptr ? &uiDrawList_ : nullptr, mapping_, damage_);
+    FrameDamage::Result result = damage_.Finish(vp);
+    if (result == FrameDamage::Result::None) return result;
+    // Only the software renderer keeps its picture between frames; other renderers redraw it all.
+    SDL_Surface* target = SoftwareTarget();
+    if (result == FrameDamage::Result::Partial && target == nullptr) result = FrameDamage::Result::Full;
+
+    const int passes = result == FrameDamage::Result::Full ? 1 : static_cast<int>(damage_.Rects().size());
+    for (int i = 0; i < passes; ++i) {
+        const PixelRect* region = result == FrameDamage::Result::Full ? nullptr : &damage_.Rects()[static_cast<std::size_t>(i)];
+        drawer_->BeginFrame(mapping_, options_.background, target, region);
+        drawer_->DrawBuiltScene(engine, drawList_);
+        if (ui_ != nullptr) drawer_->DrawBuiltUi(*ui_, uiDrawList_, caret);
+        if (notice_.active) drawer_->DrawNotice(notice_.text, noticeAlpha);
+    }
+    return result;
 }
 
-void SdlApp::SetSkipCoveredPixels(bool on) { drawer_->SetSkipCovered(on); }
+void SdlApp::SetSkipCoveredPixels(bool on) {
+    drawer_->SetSkipCovered(on);
+    damage_.Invalidate();
+}
 
 void SdlApp::Draw(Engine& engine) {
-    RenderContent(engine);
+    changed_ = RenderContent(engine);
     drew_ = true;
 }
 
 bool SdlApp::SaveScreenshot(const Engine& engine, const std::filesystem::path& file, std::string* error) {
+    damage_.Invalidate();  // the whole picture, whatever the last frame drew
+    RenderContent(engine);
+    return SaveShownPicture(file, error);
+}
+
+bool SdlApp::SaveShownPicture(const std::filesystem::path& file, std::string* error) {
     auto fail = [&](std::string message) {
         Log::Warning(message);
         if (error != nullptr) *error = std::move(message);
         return false;
     };
-    RenderContent(engine);
+    SDL_RenderFlush(renderer_);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         return fail(std::string("screenshot: no output size: ") + SDL_GetError());

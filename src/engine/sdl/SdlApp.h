@@ -12,11 +12,19 @@
 //
 // One frame (RunFrame): the window's events go to the engine's input and the UI; the main-thread
 // queue is drained; the scene's size follows the window; Engine::Step runs with the real time
-// since the last frame, with this app as its draw hook for that step (rendering the frame); the
-// frame is presented.
-// The frame rate follows the display (vsync) unless SetTargetFps asks for another; without
-// vsync (the software renderer) frames are paced by sleeping to the display's refresh rate.
+// since the last frame, with this app as its draw hook for that step. The hook compares the
+// frame's footprints with the last drawn frame's (FrameDamage): when nothing changed nothing is
+// drawn or presented; on the software renderer a small change redraws and presents only the
+// changed rectangles; otherwise the whole frame is drawn and presented.
+// The frame rate follows the display (vsync) unless SetTargetFps asks for another; a frame not
+// paced by vsync (the software renderer, or nothing presented) sleeps until the next is due or
+// input arrives (SDL_WaitEventTimeout), so a still table costs next to nothing. Once the picture
+// has been still for kStillBeforeSlowing, frames come at most kStillFrame apart (sooner when a
+// tween or routine is due, at once on input); each frame's time is what passed, below the cap.
 //
+// Renderer: on a machine without a GPU render node the window draws in software from the start,
+// without loading OpenGL; with one, SDL's accelerated renderer is taken, unless it turns out to
+// be OpenGL rasterised on the CPU. SDL_RENDER_DRIVER, when set, decides instead.
 // Lifecycle: minimising or hiding the window delivers "app goes to background", restoring it
 // (or it being shown or focused again while not minimised) delivers "app returns"; closing the
 // window delivers "goes to background" before Run returns, so quitting saves like leaving the
@@ -39,6 +47,7 @@
 #include "engine/core/Math.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/HomeScreen.h"
+#include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlScreenMapping.h"
@@ -47,6 +56,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace tolvar {
@@ -105,6 +115,8 @@ public:
     // Called (between frames) for the mouse wheel, in notches: positive turned away from the
     // player (the page shows what is further up), whatever the system's natural scrolling.
     void SetWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
+    // Called after every frame that presented a picture (for figures: when the table shows).
+    void SetPresentedHandler(std::function<void()> handler) { presented_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -121,6 +133,11 @@ public:
     int DisplayRefreshRate() const;
     bool VsyncActive() const { return vsyncActive_; }
 
+    // Where the system lists its GPUs' render nodes (renderD128, ...). With none there the
+    // window draws in software without loading OpenGL, unless SDL_RENDER_DRIVER names one.
+    static constexpr const char* kRenderNodeFolder = "/dev/dri";
+    static bool HasRenderNode(const std::filesystem::path& folder);
+
     // ---- window ----
     void ToggleFullscreen();
     bool IsFullscreen() const;
@@ -131,6 +148,9 @@ public:
     // Renders the engine's current state (without stepping it or presenting) and writes it as a
     // PNG. False with a message when the pixels cannot be read or the file not written.
     bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file, std::string* error = nullptr);
+    // Writes the picture as the last frame left it (on the software renderer: the redrawn parts
+    // over what earlier frames drew), without drawing.
+    bool SaveShownPicture(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Software renderer: whether pixels a later opaque sprite covers are left out (see
     // SdlRenderer::SetSkipCovered).
@@ -141,6 +161,8 @@ public:
     // Seconds from Create to the first presented frame; negative before it.
     double TimeToFirstFrame() const { return timeToFirstFrame_; }
     std::uint64_t FramesPresented() const { return framesPresented_; }
+    // What the last frame redrew: nothing (it was not presented), the changed parts, or all.
+    FrameDamage::Result LastFrameDrawing() const { return changed_; }
 
     // ---- services of the backend ----
     SdlTextureCache& Textures() { return *textures_; }
@@ -162,7 +184,8 @@ private:
     bool Init(const SdlAppOptions& options, std::string* error);
     void RefreshMapping(Engine* engine);
     void SyncTextInput();
-    void RenderContent(const Engine& engine);
+    // Draws what changed since the last drawn frame (everything after an Invalidate).
+    FrameDamage::Result RenderContent(const Engine& engine);
     // The surface the software renderer draws into; null on other renderers.
     SDL_Surface* SoftwareTarget() const;
     void UpdateNotice();
@@ -171,7 +194,15 @@ private:
     // was asked for by name), else empty.
     std::string SoftwareGlDriver() const;
     void HandleKey(Engine& engine, const SDL_Event& event);
-    void Pace(std::uint64_t frameStart);
+    // After this long without a change on screen (and following the display's rate), frames
+    // come at most kStillFrame apart. The game's own waits that count frame time in Update (a
+    // computer seat's pause after the cards stop) fall well inside the first stretch, so they
+    // keep their timing; the frame time stays below the engine's cap, so game time keeps up.
+    static constexpr double kStillBeforeSlowing = 0.5;
+    static constexpr double kStillFrame = 0.1;
+    // Sleeps until the next frame is due or input arrives (handled at once).
+    void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
+    void Present();
     double Seconds(std::uint64_t from, std::uint64_t to) const;
 
     SdlAppOptions options_;
@@ -187,6 +218,9 @@ private:
     SdlScreenMapping mapping_;
     DrawList drawList_;
     UiDrawList uiDrawList_;
+    FrameDamage damage_;
+    FrameDamage::Result changed_ = FrameDamage::Result::None;  // by the last frame's drawing
+    std::vector<SDL_Rect> presentRects_;
 
     UiSystem* ui_ = nullptr;
     NoticeToast* toast_ = nullptr;
@@ -194,6 +228,7 @@ private:
     std::function<void()> backKey_;
     KeyHandler keyHandler_;
     std::function<void(float)> wheelHandler_;
+    std::function<void()> presented_;
 
     struct Notice {
         std::string text;
@@ -214,6 +249,8 @@ private:
     int targetFps_ = 0;
     std::uint64_t createdAt_ = 0;
     std::uint64_t lastFrame_ = 0;
+    std::uint64_t lastPaced_ = 0;
+    double stillSeconds_ = 0.0;  // since a frame last presented anything
     double timeToFirstFrame_ = -1.0;
     std::uint64_t framesPresented_ = 0;
     FrameStats stats_;

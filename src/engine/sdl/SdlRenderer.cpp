@@ -58,6 +58,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, cons
     : renderer_(renderer), textures_(textures), fonts_(fonts), glyphs_(glyphs) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    spriteBounds_.reserve(1024);
+    uiBounds_.reserve(1024);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -105,6 +107,12 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
     }
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return true;
+    // Nothing of it inside the clip: SDL would draw nothing either, but the software renderer
+    // scales a picture that reaches past the drawable's edge whole, before clipping it.
+    if (x1 < static_cast<float>(sdlClip_.x - 1) || x0 > static_cast<float>(sdlClip_.x + sdlClip_.w + 1) ||
+        y1 < static_cast<float>(sdlClip_.y - 1) || y0 > static_cast<float>(sdlClip_.y + sdlClip_.h + 1)) {
+        return true;
+    }
     const SDL_Color c = v[0].color;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -140,7 +148,13 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
     if (Near(a.tex_coord.y, t1) && !Near(t0, t1)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Unflipped, the plain copy: the software renderer's turned-or-flipped path scales the whole
+    // picture into a temporary surface first, however little of it the clip lets through.
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -180,35 +194,48 @@ bool SdlRenderer::Rasterise(const SdlTexture& texture, const RasterHole* hole) {
 
 // ---- the frame's start and its background ----------------------------------------------------
 
-void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget) {
+void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget,
+                             const PixelRect* region) {
     mapping_ = &mapping;
     shapes_ = 0;
     sdlQueued_ = true;
     currentClip_ = -2;
+    clipEmpty_ = false;
+    partial_ = region != nullptr;
     const PixelRect& vp = mapping.Viewport();
+    region_ = vp;
+    if (region != nullptr) {
+        const SDL_Rect a{vp.x, vp.y, vp.w, vp.h}, b{region->x, region->y, region->w, region->h};
+        SDL_Rect both;
+        region_ = SDL_IntersectRect(&a, &b, &both) ? PixelRect{both.x, both.y, both.w, both.h} : PixelRect{vp.x, vp.y, 0, 0};
+    }
     const bool raster = textures_.Software() && raster_.Begin(softwareTarget);
     if (raster) {
         raster_.SetClip(vp.x, vp.y, vp.w, vp.h);
+        raster_.SetRegion(region_.x, region_.y, region_.w, region_.h);
     } else {
         raster_.End();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Without letterbox bars the background fill covers every pixel the clear would.
+    // Without letterbox bars the background fill covers every pixel the clear would; a region
+    // lies inside the viewport.
     int dw = 0, dh = 0;
-    const bool bars = SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 || vp.y != 0 || vp.w != dw ||
-                      vp.h != dh;
+    const bool bars = region == nullptr && (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 ||
+                                            vp.y != 0 || vp.w != dw || vp.h != dh);
     if (bars) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    // SDL takes an empty rectangle as "no clip": an empty region keeps one pixel of itself.
+    const SDL_Rect rect{region_.x, region_.y, std::max(region_.w, 1), std::max(region_.h, 1)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    sdlClip_ = {rect.x, rect.y, rect.w, rect.h};
     background_ = background;
     backgroundPending_ = true;
     // Drawn by SoftwareRaster, the scene may cover the viewport with an opaque sprite, so the
     // fill waits for DrawScene to see; otherwise it is made now.
     if (!raster) FillBackground();
-    const SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetClipRect(renderer_, &rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -254,6 +281,10 @@ bool SdlRenderer::CoversViewport(const DrawItem& item, const Engine& engine) {
 
 void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
     engine.BuildDrawList(list);
+    DrawBuiltScene(engine, list);
+}
+
+void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
     const std::vector<DrawItem>& items = list.Items();
     // The background is only seen where the first sprite does not paint.
     if (backgroundPending_ && (items.empty() || !raster_.Active() || !CoversViewport(items.front(), engine))) {
@@ -261,10 +292,18 @@ void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
     }
     backgroundPending_ = false;
     const bool skip = raster_.Active() && skipCovered_;
+    cullSprites_ = partial_ && spriteBounds_.size() == items.size();
     if (skip) FindOcclusion(list, engine);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
         DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
     }
+}
+
+bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const {
+    // The footprints' bounds are already grown by their margin; one more pixel for rounding.
+    return b[2] < static_cast<float>(region_.x - 1) || b[0] > static_cast<float>(region_.x + region_.w + 1) ||
+           b[3] < static_cast<float>(region_.y - 1) || b[1] > static_cast<float>(region_.y + region_.h + 1);
 }
 
 // The drawable quad of an unmasked sprite, u and v in 0..1 (false: nothing to draw).
@@ -287,6 +326,8 @@ void SdlRenderer::FindOcclusion(const DrawList& list, const Engine& engine) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.image == nullptr || item.color.a <= 0.0f) continue;
+        // Outside the region it neither shows nor covers anything that shows.
+        if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
         const SdlTexture& tex = textures_.ForImage(*item.image);
         if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) continue;
         if (item.maskCount > 0) {
@@ -368,9 +409,18 @@ void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
         if (!SDL_IntersectRect(&rect, &c, &both)) both = {vp.x, vp.y, 0, 0};
         rect = both;
     }
-    if (rect.w <= 0 || rect.h <= 0) rect = {vp.x, vp.y, 1, 1};  // SDL takes an empty rectangle as "no clip"
-    SDL_RenderSetClipRect(renderer_, &rect);
+    // The raster steps its textures from the clip; the region only cuts what it writes.
     if (raster_.Active()) raster_.SetClip(rect.x, rect.y, rect.w, rect.h);
+    const SDL_Rect region{region_.x, region_.y, region_.w, region_.h};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&rect, &region, &cut)) cut = {rect.x, rect.y, 0, 0};
+    // Nothing is left: the items under this clip are not drawn (SDL would take an empty
+    // rectangle as "no clip").
+    clipEmpty_ = cut.w <= 0 || cut.h <= 0;
+    if (!clipEmpty_) {
+        SDL_RenderSetClipRect(renderer_, &cut);
+        sdlClip_ = {cut.x, cut.y, cut.w, cut.h};
+    }
 }
 
 namespace {
@@ -385,11 +435,19 @@ bool IsWithin(const Node& node, const Node& ancestor) {
 }  // namespace
 
 void SdlRenderer::DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret) {
-    FillBackground();  // when no scene was drawn
     list.Build(ui);
+    DrawBuiltUi(ui, list, showCaret);
+}
+
+void SdlRenderer::DrawBuiltUi(const UiSystem& ui, const UiDrawList& list, bool showCaret) {
+    FillBackground();  // when no scene was drawn
     const TextInput* focused = showCaret ? ui.FocusedInput() : nullptr;
-    for (const UiDrawItem& item : list.Items()) {
+    const bool cull = partial_ && uiBounds_.size() == list.Items().size();
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        const UiDrawItem& item = list.Items()[i];
+        if (cull && OutsideRegion(uiBounds_[i])) continue;
         SetClip(item.clip, &list);
+        if (clipEmpty_) continue;
         if (item.clip >= 0) {
             const Bounds& b = list.Clips()[static_cast<std::size_t>(item.clip)];
             if (b.max.x <= b.min.x || b.max.y <= b.min.y) continue;  // clipped away entirely

@@ -22,12 +22,19 @@
 // rectangles, the notice's box and any texture the raster cannot read still go through SDL,
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
 // for everything.
+//
+// A frame may be drawn in regions (BeginFrame's region, one pass each): only the region's pixels
+// are written, and each is the pixel a whole-frame draw writes there (the raster steps textures
+// from the viewport or UI clip, not from the region), so the picture left is the same. A pass
+// skips the items whose footprint (RecordFootprints) lies outside its region.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SoftwareRaster.h"
 #include "engine/sdl/SpriteOcclusion.h"
 #include "engine/ui/FontMetrics.h"
@@ -43,6 +50,7 @@ namespace tolvar {
 
 class DrawList;
 class Engine;
+class FrameDamage;
 class SdlFonts;
 class SdlGlyphAtlas;
 class SdlScreenMapping;
@@ -65,11 +73,23 @@ public:
     // software renderer once DrawScene has seen that the scene does not cover it).
     // softwareTarget: the surface the software renderer draws into, for SoftwareRaster (null:
     // everything through SDL).
-    void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr);
+    // region: only this rectangle of the drawable is drawn (a redraw of what changed, see
+    // FrameDamage); null: the whole drawable, the letterbox bars included.
+    void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr,
+                    const PixelRect* region = nullptr);
+    // Builds the list, then draws it.
     void DrawScene(const Engine& engine, DrawList& list);
+    // Draws a list built this frame (one list serves several regions).
+    void DrawBuiltScene(const Engine& engine, const DrawList& list);
     // showCaret: the blink phase; the caret stands after the focused text input's label (the
     // label in the field's subtree that shows the field's text).
     void DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret = false);
+    void DrawBuiltUi(const UiSystem& ui, const UiDrawList& list, bool showCaret = false);
+
+    // The built lists' footprints (SdlRenderer_Damage.cpp): for each sprite and UI graphic a hash
+    // of what decides its pixels and the drawable rectangle it may touch.
+    void RecordFootprints(const Engine& engine, const DrawList& list, const UiDrawList* ui,
+                          const SdlScreenMapping& mapping, FrameDamage& damage);
     // A rounded box at the bottom centre with the text, alpha 0..1.
     void DrawNotice(std::string_view text, float alpha);
 
@@ -84,6 +104,9 @@ public:
     int ShapesDrawn() const { return shapes_; }
 
 private:
+    std::uint64_t SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine, float bounds[4]);
+    std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
+    bool OutsideRegion(const std::array<float, 4>& bounds) const;
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
     bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
     void FindOcclusion(const DrawList& list, const Engine& engine);
@@ -117,6 +140,14 @@ private:
     SoftwareTexture* glyphSoftwarePage_ = nullptr;
     std::vector<TextLine> noticeLines_;
     int currentClip_ = -2;  // -2: none set yet this frame
+    bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
+    PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
+    PixelRect sdlClip_;       // SDL's clip rectangle as last set
+    bool partial_ = false;    // this pass redraws a region only
+    bool cullSprites_ = false;
+    // Each item's drawable bounds from the last RecordFootprints, in list order.
+    std::vector<std::array<float, 4>> spriteBounds_;
+    std::vector<std::array<float, 4>> uiBounds_;
     int shapes_ = 0;
     SoftwareRaster raster_;
     SpriteOcclusion occlusion_;

@@ -32,16 +32,30 @@ bool SoftwareRaster::Begin(SDL_Surface* target) {
     pixels_base_ = static_cast<std::uint32_t*>(target->pixels);
     pitch_ = target->pitch / 4;
     SetClip(0, 0, target->w, target->h);
+    SetRegion(0, 0, target->w, target->h);
     return true;
 }
 
+namespace {
+
+// [x0, x1) x [y0, y1) of the rectangle, inside a w x h target.
+void CutToTarget(int x, int y, int w, int h, int tw, int th, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::clamp(x, 0, tw);
+    y0 = std::clamp(y, 0, th);
+    x1 = std::clamp(x + std::max(w, 0), x0, tw);
+    y1 = std::clamp(y + std::max(h, 0), y0, th);
+}
+
+}  // namespace
+
+void SoftwareRaster::SetRegion(int x, int y, int w, int h) {
+    CutToTarget(x, y, w, h, target_ != nullptr ? target_->w : 0, target_ != nullptr ? target_->h : 0, regionX0_,
+                regionY0_, regionX1_, regionY1_);
+}
+
 void SoftwareRaster::SetClip(int x, int y, int w, int h) {
-    const int tw = target_ != nullptr ? target_->w : 0;
-    const int th = target_ != nullptr ? target_->h : 0;
-    clipX0_ = std::clamp(x, 0, tw);
-    clipY0_ = std::clamp(y, 0, th);
-    clipX1_ = std::clamp(x + std::max(w, 0), clipX0_, tw);
-    clipY1_ = std::clamp(y + std::max(h, 0), clipY0_, th);
+    CutToTarget(x, y, w, h, target_ != nullptr ? target_->w : 0, target_ != nullptr ? target_->h : 0, clipX0_,
+                clipY0_, clipX1_, clipY1_);
 }
 
 // ---- the pixel loop --------------------------------------------------------------------------
@@ -320,7 +334,8 @@ struct SoftwareRaster::Rows {
     const RasterPoint* points = nullptr;
     int count = 0;
     const RasterHole* hole = nullptr;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // by the clip: where the texture steps from
+    int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the region as well: what is written
 };
 
 double SoftwareRaster::TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight) {
@@ -363,6 +378,9 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
     const int colFirst = std::max(clipX0_, Ceil(minX - 0.5f));
     const int colEnd = std::min(clipX1_, Ceil(maxX - 0.5f));
     if (rowFirst >= rowEnd || colFirst >= colEnd) return true;
+    const int cutRowFirst = std::max(rowFirst, regionY0_), cutRowEnd = std::min(rowEnd, regionY1_);
+    const int cutColFirst = std::max(colFirst, regionX0_), cutColEnd = std::min(colEnd, regionX1_);
+    if (cutRowFirst >= cutRowEnd || cutColFirst >= cutColEnd) return true;
 
     Affine map;
     if (!AffineOf(p, count, map)) return true;
@@ -416,6 +434,10 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
     rows.x1 = colEnd;
     rows.y0 = rowFirst;
     rows.y1 = rowEnd;
+    rows.cx0 = cutColFirst;
+    rows.cx1 = cutColEnd;
+    rows.cy0 = cutRowFirst;
+    rows.cy1 = cutRowEnd;
 
     // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied
     // whole (a hole in it is painted over anyway; copying it is cheaper than cutting it out).
@@ -455,20 +477,22 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     const Edges holeB(holes > 1 ? r.hole->quad[1] : r.points, holes > 1 ? 4 : 0);
     const std::int64_t ds = ToFixed(r.sX), dt = ToFixed(r.tX);
     long drawn = 0;
-    for (int y = r.y0; y < r.y1; ++y) {
+    for (int y = r.cy0; y < r.cy1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         int x0 = 0, x1 = 0;
         edges.Span(yc, x0, x1);
         x0 = std::max(x0, r.x0);
         x1 = std::min(x1, r.x1);
         if (x0 >= x1) continue;
-        // Every pixel of the row steps from the row's first one, with or without a hole, so
-        // leaving pixels out changes none of the others.
+        // Every pixel of the row steps from the row's first one inside the clip, with or without
+        // a hole or a region, so leaving pixels out changes none of the others.
         const double xc = static_cast<double>(x0) + 0.5;
         const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
         const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
         std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
         const auto run = [&](int from, int to) {
+            from = std::max(from, r.cx0);
+            to = std::min(to, r.cx1);
             if (from >= to) return;
             const std::int64_t k = from - x0;
             r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, r.sampler, r.tint);
@@ -516,6 +540,11 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
 void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     Rows r = rows;
     r.hole = nullptr;  // a hole in it is painted over anyway
+    // The copy is of the whole clipped picture; a region takes its part of it.
+    r.cx0 = r.x0;
+    r.cx1 = r.x1;
+    r.cy0 = r.y0;
+    r.cy1 = r.y1;
     SoftwareTexture::KeptCopy& kept = texture.Kept();
     const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     std::uint32_t* const first = pixels_base_ + static_cast<std::ptrdiff_t>(r.y0) * pitch_ + r.x0;
@@ -541,11 +570,13 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
         kept.valid = true;
     }
     const std::uint32_t* from = kept.pixels.data() + kept.offset;
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(first + static_cast<std::ptrdiff_t>(y) * pitch_, from + static_cast<std::ptrdiff_t>(y) * w,
-                    static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+    const int cw = rows.cx1 - rows.cx0;
+    for (int y = rows.cy0 - r.y0; y < rows.cy1 - r.y0; ++y) {
+        std::memcpy(first + static_cast<std::ptrdiff_t>(y) * pitch_ + (rows.cx0 - r.x0),
+                    from + static_cast<std::ptrdiff_t>(y) * w + (rows.cx0 - r.x0),
+                    static_cast<std::size_t>(cw) * sizeof(std::uint32_t));
     }
-    pixels_ += static_cast<long>(w) * h;
+    pixels_ += static_cast<long>(cw) * (rows.cy1 - rows.cy0);
 }
 
 }  // namespace tolvar

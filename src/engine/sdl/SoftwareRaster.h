@@ -65,6 +65,9 @@ public:
     bool Active() const { return target_ != nullptr; }
     // Drawing is cut to this rectangle of the target (and to the target).
     void SetClip(int x, int y, int w, int h);
+    // Only this rectangle is written as well (a redraw of a damaged part). Unlike the clip, the
+    // region changes no pixel's value: what it lets through is what a draw without it writes.
+    void SetRegion(int x, int y, int w, int h);
 
     // A convex polygon of 3 to kMaxPoints points (either winding). False when it was not
     // drawn because the texture cannot be read; true otherwise (also when nothing showed).
@@ -92,6 +95,7 @@ private:
     int pitch_ = 0;  // in pixels
     SDL_Surface* target_ = nullptr;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // [x0, x1) x [y0, y1)
+    int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;
     long pixels_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -79,11 +80,11 @@ protected:
     }
 
     // A 2 x 2 world-unit sprite (60 x 60 pixels) of the given colour.
-    Sprite& AddSprite(Vec3 position, Color color, int order = 0) {
+    Sprite& AddSprite(Vec3 position, Color color, int order = 0, const char* texture = "sprites/white") {
         Node& node = engine_.Root().CreateChild("sprite");
         node.SetLocalPosition(position);
         SpriteImage image;
-        image.texture = "sprites/white";
+        image.texture = texture;
         image.width = 64;
         image.height = 64;
         image.pixelsPerUnit = 32.0f;
@@ -251,6 +252,91 @@ TEST_F(SdlAppTest, UiImagesAndTextAreDrawnOverTheScene) {
     EXPECT_LT(left, lit * 3 / 4);
     EXPECT_EQ(LitPixels(0, 80, 40, 300), 0);
     EXPECT_GT(At(kWidth - 20, kHeight - 20).g, 240);  // the raw image, top right
+    app_->SetUi(nullptr);
+}
+
+// A frame that changed a little redraws only the changed rectangles, and the picture it leaves
+// is, pixel for pixel, the one a full redraw paints; a frame that changed nothing draws nothing.
+TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
+    // A picture with detail everywhere, so a texel read one place off shows.
+    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(g, nullptr);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Uint32 a = (x + y) % 9 == 0 ? 0x80u : 0xFFu;
+            static_cast<Uint32*>(g->pixels)[y * g->pitch / 4 + x] =
+                (a << 24) | (static_cast<Uint32>(x * 4) << 16) | (static_cast<Uint32>(y * 4) << 8) | ((x * y) & 0xFF);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(g, (dir_ / "sprites" / "grad.png").c_str()), 0);
+    SDL_FreeSurface(g);
+    auto addPicture = [&](Vec3 at, Vec3 euler, Vec3 scale) -> Node& {
+        Node& node = AddSprite(at, {1, 1, 1, 1}, 0, "sprites/grad").GetNode();
+        node.SetLocalEulerAngles(euler);
+        node.SetLocalScale(scale);
+        return node;
+    };
+    addPicture({0, 0, 5}, {}, {7, 6, 1});  // a felt under everything
+    Node& card = addPicture({-2, 1, 0}, {0, 0, 25}, {1, 1, 1});
+    Node& flipping = addPicture({3, -1, 0}, {0, 40, 0}, {1, 1, 1});
+    addPicture({-1, 0.5f, 0}, {0, 0, -10}, {1, 1, 1});  // over the card: covers part of it
+    Sprite& bar = AddSprite({2, 3.5f, 0}, {1, 0.5f, 0, 1});
+    bar.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Node& mask = engine_.Root().CreateChild("mask");
+    mask.SetLocalPosition({2, 3.5f, 0});
+    mask.AddComponent<SpriteMask>().SetSize({2, 2});
+    UiSystem& ui = engine_.Root().AddComponent<UiSystem>();
+    app_->SetUi(&ui);
+    RectNode& canvas = ui.CreateScreenCanvas(engine_.Root(), "Overlay", {.referenceSize = {400, 300}});
+    RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.2f, 0.2f}, {37, 23}));
+    Image& panelImage = panel.AddComponent<Image>();
+    panelImage.SetSpritePath("sprites/grad");
+    RectNode& label = RectNode::Create(canvas, "Label", RectLayout::Fixed({0.5f, 0.0f}, {120, 40}, {0, 30}));
+    Text& text = label.AddComponent<Text>("12");
+    text.SetFontSize(26);
+    text.SetAlignment(TextAlignX::Center, TextAlignY::Middle);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::Full);
+
+    const std::uint64_t presented = app_->FramesPresented();
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::None);
+    EXPECT_EQ(app_->FramesPresented(), presented);
+
+    const fs::path shown = dir_ / "shown.png";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a card moves", [&] { card.SetLocalPosition({-1.7f, 1.2f, 0}); }},
+        {"a card turns", [&] { card.SetLocalEulerAngles({0, 0, 31}); }},
+        {"a card flips on", [&] { flipping.SetLocalEulerAngles({0, 75, 0}); }},
+        {"the mask slides", [&] { mask.SetLocalPosition({1.3f, 3.5f, 0}); }},
+        {"a sprite fades", [&] { bar.SetColor({1, 0.5f, 0, 0.4f}); }},
+        {"a label changes its text", [&] { text.SetText("9"); }},
+        {"a UI image moves", [&] { panel.SetAnchoredPosition({3.5f, -2.25f}); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        ASSERT_TRUE(app_->RunFrame(engine_));
+        EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::Partial) << c.what;
+        std::string error;
+        ASSERT_TRUE(app_->SaveShownPicture(shown, &error)) << error;
+        Shoot();  // the full redraw
+        SDL_Surface* loaded = IMG_Load(shown.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* partial = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partial->pixels) + y * partial->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch);
+            for (int x = 0; x < kWidth; ++x) differing += a[x] != b[x] ? 1 : 0;
+        }
+        SDL_FreeSurface(partial);
+        EXPECT_EQ(differing, 0) << c.what;
+    }
     app_->SetUi(nullptr);
 }
 
@@ -468,6 +554,18 @@ TEST_F(SdlAppTest, AWindowOnTheOffscreenDriverDrawsInSoftware) {
     EXPECT_GT(At(200, 150).r, 240);
     unsetenv("SDL_RENDER_DRIVER");
     unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+}
+
+TEST(SdlAppRenderNodeTest, AGpuIsARenderNodeInTheFolder) {
+    const fs::path dir = fs::temp_directory_path() / ("tolvar_dri_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    EXPECT_FALSE(SdlApp::HasRenderNode(dir / "missing"));
+    EXPECT_FALSE(SdlApp::HasRenderNode(dir));
+    std::ofstream(dir / "card0").put('x');  // a display controller alone renders nothing
+    EXPECT_FALSE(SdlApp::HasRenderNode(dir));
+    std::ofstream(dir / "renderD128").put('x');
+    EXPECT_TRUE(SdlApp::HasRenderNode(dir));
+    fs::remove_all(dir);
 }
 
 TEST_F(SdlAppTest, OnlyOneAppAtATimeAndMissingSpritesDrawNothing) {

@@ -1,0 +1,109 @@
+#include "engine/sdl/FrameDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace tolvar {
+namespace {
+
+constexpr PixelRect kViewport{0, 0, 1000, 500};
+
+struct Item {
+    std::uint64_t hash;
+    float x0, y0, x1, y1;
+};
+
+FrameDamage::Result Frame(FrameDamage& d, const std::vector<Item>& items, std::uint64_t global = 1) {
+    d.Begin(global);
+    for (const Item& i : items) d.Add(i.hash, i.x0, i.y0, i.x1, i.y1);
+    return d.Finish(kViewport);
+}
+
+const std::vector<Item> kScene = {
+    {1, 0, 0, 1000, 500},     // felt
+    {2, 100, 100, 150, 170},  // a card
+    {3, 700, 20, 900, 40},    // the timer's bar
+    {4, 400, 300, 460, 380},  // another card
+};
+
+TEST(FrameDamageTest, TheFirstFrameAndFrameWideChangesRedrawEverything) {
+    FrameDamage d;
+    EXPECT_EQ(Frame(d, kScene), FrameDamage::Result::Full);
+    ASSERT_EQ(d.Rects().size(), 1u);
+    EXPECT_EQ(d.Rects()[0], kViewport);
+    EXPECT_EQ(Frame(d, kScene), FrameDamage::Result::None);
+    EXPECT_TRUE(d.Rects().empty());
+    EXPECT_EQ(Frame(d, kScene, 2), FrameDamage::Result::Full);  // e.g. the viewport or the caret
+    d.Invalidate();
+    EXPECT_EQ(Frame(d, kScene, 2), FrameDamage::Result::Full);
+    std::vector<Item> fewer(kScene.begin(), kScene.end() - 1);
+    EXPECT_EQ(Frame(d, fewer, 2), FrameDamage::Result::Full);
+    std::vector<Item> broken = fewer;
+    broken[1].x1 = NAN;
+    EXPECT_EQ(Frame(d, broken, 2), FrameDamage::Result::Full);
+}
+
+TEST(FrameDamageTest, AChangedItemDamagesWhereItWasAndWhereItIs) {
+    struct Case {
+        const char* what;
+        Item changed;  // replaces kScene[2]
+        std::vector<PixelRect> rects;
+    };
+    const int m = FrameDamage::kMargin;
+    const Case cases[] = {
+        {"drawn differently in place", {33, 700, 20, 900, 40}, {{700 - m, 20 - m, 200 + 2 * m, 20 + 2 * m}}},
+        {"moved a little: one rectangle", {3, 710, 25, 910, 45}, {{700 - m, 20 - m, 210 + 2 * m, 25 + 2 * m}}},
+        {"moved far: two", {3, 100, 400, 300, 420},
+         {{700 - m, 20 - m, 200 + 2 * m, 20 + 2 * m}, {100 - m, 400 - m, 200 + 2 * m, 20 + 2 * m}}},
+        {"half off screen: cut to the viewport", {3, 950, 20, 1150, 40},
+         {{700 - m, 20 - m, 200 + 2 * m, 20 + 2 * m}, {950 - m, 20 - m, 50 + m, 20 + 2 * m}}},
+    };
+    for (const Case& c : cases) {
+        FrameDamage d;
+        Frame(d, kScene);
+        std::vector<Item> next = kScene;
+        next[2] = c.changed;
+        EXPECT_EQ(Frame(d, next), FrameDamage::Result::Partial) << c.what;
+        std::vector<PixelRect> rects = d.Rects();
+        ASSERT_EQ(rects.size(), c.rects.size()) << c.what;
+        for (const PixelRect& r : c.rects) {
+            EXPECT_NE(std::find(rects.begin(), rects.end(), r), rects.end()) << c.what << " " << r.x << "," << r.y;
+        }
+    }
+}
+
+TEST(FrameDamageTest, ScatteredDamageMergesIntoAFewRectanglesAndWideDamageIntoAFullFrame) {
+    FrameDamage d;
+    std::vector<Item> scene{{1, 0, 0, 1000, 500}};
+    for (int i = 0; i < 12; ++i) {
+        const float x = 20.0f + 80.0f * static_cast<float>(i);
+        scene.push_back({static_cast<std::uint64_t>(10 + i), x, 10.0f + 35.0f * static_cast<float>(i), x + 10, 20.0f + 35.0f * static_cast<float>(i)});
+    }
+    Frame(d, scene);
+    std::vector<Item> next = scene;
+    for (std::size_t i = 1; i < next.size(); ++i) next[i].hash += 100;
+    ASSERT_EQ(Frame(d, next), FrameDamage::Result::Partial);
+    ASSERT_LE(d.Rects().size(), static_cast<std::size_t>(FrameDamage::kMaxRects));
+    // Every damaged item lies in a rectangle, and no two rectangles overlap.
+    for (std::size_t i = 1; i < next.size(); ++i) {
+        bool inside = false;
+        for (const PixelRect& r : d.Rects()) {
+            inside = inside || (next[i].x0 >= r.x && next[i].x1 <= r.x + r.w && next[i].y0 >= r.y && next[i].y1 <= r.y + r.h);
+        }
+        EXPECT_TRUE(inside) << i;
+    }
+    for (std::size_t a = 0; a < d.Rects().size(); ++a) {
+        for (std::size_t b = a + 1; b < d.Rects().size(); ++b) {
+            const PixelRect& p = d.Rects()[a];
+            const PixelRect& q = d.Rects()[b];
+            EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h) << a << " " << b;
+        }
+    }
+    next[0].hash = 2;  // the felt itself: everything
+    EXPECT_EQ(Frame(d, next), FrameDamage::Result::Full);
+}
+
+}  // namespace
+}  // namespace tolvar
