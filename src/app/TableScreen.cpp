@@ -107,16 +107,24 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         button->Click();  // the same path as a click, its sound included
         return true;
     };
-    if (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter") {
-        if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
-            return press(layout_.GameOver->FindChild("Buttons"));
-        }
-        return press(takePassBtn);
+    const bool gameOver = layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy();
+    if (gameOver && (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter")) {
+        return press(layout_.GameOver->FindChild("Buttons"));
     }
-    if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
-    if ((keyName == "T" || keyName == "D") && layout_.SelectBtn != nullptr) {
+    if ((keyName == "T" || keyName == "D") && layout_.round->selectBtn_Activation && layout_.SelectBtn != nullptr) {
         return press(layout_.SelectBtn->FindInDescendants(keyName == "T" ? "Transfer" : "Defend"));
     }
+    // The hand by keyboard; Return falls back to the take/pass button when it plays nothing
+    // (the human out of the game: Push On).
+    using Key = CardInteraction::Key;
+    CardInteraction& table = layout_.cardInteraction();
+    if (keyName == "Left") return table.PressKey(Key::Previous);
+    if (keyName == "Right") return table.PressKey(Key::Next);
+    if (keyName == "Tab") return table.PressKey(Key::NextTarget);
+    if (keyName == "T") return table.PressKey(Key::Transfer);
+    if (keyName == "Return" || keyName == "Keypad Enter") return table.PressKey(Key::Play) || press(takePassBtn);
+    if (keyName == "Space") return press(takePassBtn);
+    if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
     return false;
 }
 

@@ -1,0 +1,265 @@
+// Play by keyboard alone on the whole screen set (headless): the window's key names go through
+// TableScreen::PressKey to the table's selection, and no pointer event is ever made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/TableScreen.h"
+#include "app/WindowSpriteLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/ui/UiSystem.h"
+#include "opponents/AI.h"
+#include "table/BasicMessageBar.h"
+#include "round/RoundController.h"
+#include "support/GameFixture.h"
+
+namespace tolvar {
+namespace {
+
+std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
+
+class KeyboardPlayTest : public ::testing::Test {
+public:
+    explicit KeyboardPlayTest(std::uint64_t seed = 7)
+        : g(seed, 1.0f / 30.0f),
+          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
+          loader(g.clock.tweens, NoArt),
+          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, nullptr)) {
+        table.Build();
+        loader.AttachTo(g.clock.engine());
+        loader.Scan(g.clock.engine().Root());
+    }
+    ~KeyboardPlayTest() override { loader.Detach(); }
+
+    CardInteraction& cards() { return g.table(); }
+    bool Key(const char* name) { return table.PressKey(name, false); }
+
+    // Moves the selection onto `card` with the arrow keys (showing it first); false when the
+    // card is not reached within one lap of the hand.
+    bool SelectWithArrows(const Card_I& card) {
+        if (!cards().KeySelectionShown()) Key("Right");
+        for (std::size_t i = 0; i <= g.cards().Player.size(); ++i) {
+            if (cards().KeySelection() == card) return true;
+            Key("Right");
+        }
+        return false;
+    }
+
+    GameFixture g;
+    UiSystem& ui;
+    KeyTextSource texts;
+    WindowSpriteLoader loader;
+    TableScreen& table;
+};
+
+// The counts of what the keyboard did in one game.
+struct KeyGame {
+    bool ended = false;
+    int played = 0;      // cards that left the hand after Return or T
+    int transfers = 0;   // of them, passed on with T
+    int picks = 0;       // which-card choices answered with Return
+    bool pointerUsed = false;
+};
+
+// The human seat plays what the computer opponent would play for it, by keys only: the arrows
+// to the card, T when the round would take it as a transfer, Tab to an attack card it beats and
+// Return; Space to take or pass; D for the transfer-or-defend question; Return for Next Game.
+KeyGame PlayByKeys(KeyboardPlayTest& t, GameFixture& g, int maxFrames = 60000) {
+    KeyGame out;
+    AI human(g.cards(), g.round(), g.screen.setting);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        RoundController& r = g.round();
+        const Input& input = g.clock.engine().GetInput();
+        out.pointerUsed = out.pointerUsed || input.PointerDown() || input.PointerHeld();
+        if (r.RoundState == RoundStatus::idle && r.ifPlayerWin != -1 && g.screen.GameOver->ActiveSelf()) {
+            out.ended = true;
+            return out;
+        }
+        if (r.selectBtn_Activation) {
+            t.Key("D");
+        } else if (r.whichCardDef_Activation && !g.table().tweening) {
+            t.Key("Return");
+            ++out.picks;
+        } else if (g.HumanMayAct() && !r.playCard_flag) {
+            const Card_I card = human.AI_Judge(Seat::player);
+            if (card.card_number == 0) {
+                t.Key("Space");
+            } else if (t.SelectWithArrows(card)) {
+                const std::size_t before = g.cards().Player.size();
+                const BoutState& bout = r.bout;
+                const bool transfer = g.HumanDefends() && bout.transfer && g.cards().BeatenCount() == 0 &&
+                                      bout.SeatCount() >= 2 && g.cards().ifDefenderCanTransfer(bout) &&
+                                      g.cards().TransferJudge(card);
+                if (transfer) {
+                    t.Key("T");
+                } else {
+                    for (std::size_t i = 0; i < g.cards().Desk_Atk.size() && g.HumanDefends() &&
+                                            !g.cards().DefJudge(card, g.table().KeyTarget());
+                         ++i) {
+                        t.Key("Tab");
+                    }
+                    t.Key("Return");
+                }
+                g.Step();
+                g.StepUntil([&] { return !g.table().tweening; }, 300);
+                if (g.cards().Player.size() < before) {
+                    ++out.played;
+                    out.transfers += transfer ? 1 : 0;
+                }
+                continue;
+            } else {
+                ADD_FAILURE() << "the arrows never reached the card " << card.card_number;
+                return out;
+            }
+        }
+        g.Step();
+    }
+    return out;
+}
+
+// Seeds and seat counts: with transfers on, so T and the transfer-or-defend question come up.
+class KeyboardWholeGameTest : public KeyboardPlayTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    KeyboardWholeGameTest() : KeyboardPlayTest(GetParam()) {}
+};
+
+TEST_P(KeyboardWholeGameTest, IsPlayedToTheEndByKeysAloneWithNoPointerEvent) {
+    g.Option(g.screen.setting.NumberofPlayers, 2 + static_cast<int>(GetParam() % 4));
+    g.Option(g.screen.setting.Transfer, 1);
+    const KeyGame result = PlayByKeys(*this, g);
+    EXPECT_TRUE(result.ended);
+    EXPECT_GT(result.played, 3);
+    EXPECT_FALSE(result.pointerUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyboardWholeGameTest, ::testing::Values(31u, 32u, 33u, 34u, 35u, 36u));
+
+// The selection is a card, not a place: it follows the hand's re-sorting, its mark sits on it,
+// and when it is played its neighbour takes over.
+class KeyboardLeadTest : public KeyboardPlayTest {
+protected:
+    KeyboardLeadTest() : KeyboardPlayTest(1) {}  // this seed's first bout is the human's to lead
+};
+
+TEST_F(KeyboardLeadTest, TheSelectionFollowsItsCardThroughResortingAndPlay) {
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000));
+    ASSERT_TRUE(g.HumanAttacks() && g.cards().Desk_Atk.empty());
+    EXPECT_FALSE(cards().KeySelectionShown());
+    EXPECT_TRUE(Key("Right"));  // the first key only shows the selection
+    EXPECT_TRUE(cards().KeySelectionShown());
+    EXPECT_EQ(cards().KeySelection(), g.cards().Player.front());
+    Key("Right");
+    Key("Right");
+    const Card_I chosen = cards().KeySelection();
+    ASSERT_EQ(chosen, g.cards().Player[2]);
+    Key("Left");
+    Key("Right");
+    EXPECT_EQ(cards().KeySelection(), chosen);
+
+    // Another order: the same card stays selected wherever it lands.
+    g.Option(g.screen.setting.BasicalSorting, 1 - g.screen.setting.BasicalSorting.TempData());
+    g.cards().GetSetting();
+    g.cards().CardSort(Seat::player);
+    g.table().AddPlayerSortCardsAnimation(false, 0.0f);
+    ASSERT_TRUE(g.StepUntil([&] { return !g.table().tweening; }, 300));
+    g.Step();
+    EXPECT_EQ(cards().KeySelection(), chosen);
+    ASSERT_NE(cards().keySelectMark, nullptr);
+    EXPECT_TRUE(cards().keySelectMark->ActiveSelf());
+    EXPECT_EQ(cards().keySelectMark->WorldPosition(), g.table().GetCard(chosen)->GetNode().WorldPosition());
+
+    const auto at = std::find(g.cards().Player.begin(), g.cards().Player.end(), chosen) - g.cards().Player.begin();
+    EXPECT_TRUE(Key("Return"));
+    g.Step();
+    ASSERT_EQ(std::count(g.cards().Player.begin(), g.cards().Player.end(), chosen), 0) << "the card was not played";
+    EXPECT_EQ(g.cards().Desk_Atk.front(), chosen);
+    g.Step();
+    EXPECT_EQ(cards().KeySelection(),
+              g.cards().Player[std::min<std::size_t>(static_cast<std::size_t>(at), g.cards().Player.size() - 1)]);
+}
+
+// Keys that cannot act now say why or leave the key to another meaning; a mouse press hides the
+// selection until the next key.
+TEST_F(KeyboardPlayTest, KeysOutOfTurnOrRuleAreRefusedAndTheMouseHidesTheSelection) {
+    // A computer seat's turn: Return plays nothing and says so.
+    ASSERT_TRUE(g.StepUntil([&] { return g.round().RoundState == RoundStatus::AtkRound &&
+                                         g.round().Attacker != Seat::player && !g.table().tweening; },
+                            20000));
+    const auto* bar = dynamic_cast<const BasicMessageBar*>(g.table().MsgBar);
+    ASSERT_NE(bar, nullptr);
+    Key("Right");
+    const std::size_t hand = g.cards().Player.size();
+    EXPECT_TRUE(Key("Return"));
+    EXPECT_EQ(bar->NoticeText(), "It's NOT your turn");
+    g.Step();
+    EXPECT_EQ(g.cards().Player.size(), hand);
+    // T without the transfer rule is no key at all (the transfer-or-defend answer keeps it).
+    EXPECT_FALSE(Key("T"));
+
+    // The mouse takes over.
+    EXPECT_TRUE(cards().keySelectMark->ActiveSelf());
+    g.clock.backend.PressAtWorld({0.0f, 4.5f, 0.0f});
+    g.Step();
+    g.clock.backend.Release();
+    g.Step();
+    EXPECT_FALSE(cards().KeySelectionShown());
+    EXPECT_FALSE(cards().keySelectMark->ActiveSelf());
+}
+
+// Defending with transfers on: T with a card that may not pass the attack on is refused on the
+// spot (the rule's message, the card stays), Tab walks the target through the unbeaten cards.
+TEST_F(KeyboardPlayTest, TransferAndTargetKeysWhileDefending) {
+    g.Option(g.screen.setting.Transfer, 1);
+    g.Option(g.screen.setting.FirstTurnTransfer, 1);
+    AI human(g.cards(), g.round(), g.screen.setting);
+    // Until the human defends against an attack it cannot transfer with some card of its hand.
+    Card_I refused = kNoCard;
+    for (int tries = 0; tries < 40 && refused.card_number == 0; ++tries) {
+        ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 20000));
+        if (g.HumanDefends() && g.cards().BeatenCount() == 0) {
+            for (const Card_I& c : g.cards().Player) {
+                if (!g.cards().TransferJudge(c)) refused = c;
+            }
+        }
+        if (refused.card_number != 0) break;
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0) {
+            Key("Space");
+        } else {
+            SelectWithArrows(card);
+            Key(g.HumanDefends() && g.cards().TransferJudge(card) && g.cards().ifDefenderCanTransfer(g.round().bout)
+                    ? "T"
+                    : "Return");
+        }
+        g.Step();
+        g.StepUntil([&] { return !g.table().tweening; }, 300);
+    }
+    ASSERT_NE(refused.card_number, 0) << "no defence with a card that cannot transfer";
+    ASSERT_TRUE(SelectWithArrows(refused));
+    const std::size_t hand = g.cards().Player.size();
+    EXPECT_TRUE(Key("T"));
+    g.Step();
+    EXPECT_EQ(g.cards().Player.size(), hand);
+    EXPECT_EQ(dynamic_cast<const BasicMessageBar*>(g.table().MsgBar)->NoticeText(), "It's against rule");
+
+    // The target is an unbeaten attack card; Tab moves it to the next one (or keeps the only one).
+    const Card_I first = cards().KeyTarget();
+    ASSERT_NE(first.card_number, 0);
+    EXPECT_NE(std::find(g.cards().Desk_Atk.begin(), g.cards().Desk_Atk.end(), first), g.cards().Desk_Atk.end());
+    EXPECT_TRUE(Key("Tab"));
+    if (g.cards().Desk_Atk.size() == 1) {
+        EXPECT_EQ(cards().KeyTarget(), first);
+    } else {
+        EXPECT_NE(cards().KeyTarget(), first);
+    }
+    g.Step();
+    EXPECT_TRUE(cards().keyTargetMark->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tolvar
