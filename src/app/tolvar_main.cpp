@@ -32,6 +32,7 @@
 #include "engine/io/LogFile.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -58,14 +59,17 @@ constexpr const char* kUsage =
     "  --data-dir DIR           keep preferences, the saved game and the log in DIR\n"
     "                           (default: $TOLVAR_DATA_DIR, else $XDG_DATA_HOME/tolvar,\n"
     "                           else ~/.local/share/tolvar)\n"
-    "  --width N, --height N    window size in points (default 1600 x 900)\n"
+    "  --width N, --height N    window size in points (default: as the last run left it,\n"
+    "                           else as large as fits the screen at 16:9, up to 1600 x 900)\n"
     "  --fullscreen             start in fullscreen\n"
     "  --screenshot FILE        render offscreen, write the screen after --after seconds\n"
     "                           of game time to FILE as a PNG, and exit\n"
     "  --after SECONDS          game time before the screenshot (default 3)\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
-    "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
+    "Keys: Left and Right move the selection through your hand, Return plays the selected\n"
+    "card (in defence it beats the marked attack card; Tab marks another), T transfers it;\n"
+    "Space presses the take/pass button, Return or Space Next Game when a game is over;\n"
     "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
     "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
     "\n"
@@ -77,6 +81,7 @@ struct Options {
     std::filesystem::path dataDir;
     int width = 1600;
     int height = 900;
+    bool sizeGiven = false;
     bool fullscreen = false;
     std::filesystem::path screenshot;
     double after = 3.0;
@@ -129,11 +134,12 @@ std::optional<Options> ParseArgs(const std::vector<std::string_view>& args, std:
         } else if (arg == "--width" || arg == "--height") {
             if (!value(v)) return std::nullopt;
             int& target = arg == "--width" ? o.width : o.height;
-            if (!ParseInt(v, 320, 16384, target)) {
-                error = std::string(arg) + " takes a whole number of points from 320 to 16384, not '" + std::string(v) +
-                        "'";
+            if (!ParseInt(v, 320, WindowPlacement::kMaxSide, target)) {
+                error = std::string(arg) + " takes a whole number of points from 320 to " +
+                        std::to_string(WindowPlacement::kMaxSide) + ", not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+            o.sizeGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = std::filesystem::path(v);
@@ -201,6 +207,8 @@ int Run(const Options& options) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.fitToDisplay = !options.sizeGiven;
+    appOptions.remembered = WindowPlacement::Load(*store);
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
@@ -264,6 +272,8 @@ int Run(const Options& options) {
         loader.Detach();
         tweens.Detach();
     }
+    // The next run opens where this one was left.
+    if (!app->IsOffscreen()) WindowPlacement::Save(*store, app->Geometry());
     if (options.stats) PrintStats(*app);
     return status;
 }

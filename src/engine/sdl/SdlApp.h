@@ -39,6 +39,7 @@
 #include "engine/core/Math.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/HomeScreen.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlScreenMapping.h"
@@ -67,6 +68,11 @@ struct SdlAppOptions {
     std::string iconSprite;
     int width = 1600;   // window size in points (the drawable may be larger on high-DPI screens)
     int height = 900;
+    // Placed by WindowPlacement from `remembered` and the displays' usable areas, ignoring width
+    // and height. Otherwise width and height are checked against the displays (Create fails
+    // beyond them) and fitted to the usable area.
+    bool fitToDisplay = false;
+    std::optional<WindowPlacement::Geometry> remembered;
     bool fullscreen = false;
     // No window: draw into a software surface of width x height (screenshots, tests, no display).
     bool offscreen = false;
@@ -119,6 +125,9 @@ public:
     bool VsyncActive() const { return vsyncActive_; }
 
     // ---- window ----
+    // The window's place while windowed (kept while it is fullscreen or maximised) and its state
+    // now: what the next run opens with.
+    WindowPlacement::Geometry Geometry() const;
     void ToggleFullscreen();
     bool IsFullscreen() const;
     bool IsOffscreen() const { return window_ == nullptr; }
@@ -168,10 +177,14 @@ private:
     // was asked for by name), else empty.
     std::string SoftwareGlDriver() const;
     void HandleKey(Engine& engine, const SDL_Event& event);
+    // Where the window opens; false with a message when a requested size does not fit.
+    bool PlaceWindow(WindowPlacement::Geometry& placed, std::string* error) const;
+    void TrackWindowedPlace();
     void Pace(std::uint64_t frameStart);
     double Seconds(std::uint64_t from, std::uint64_t to) const;
 
     SdlAppOptions options_;
+    WindowPlacement::Rect windowed_;  // the last place and size while neither fullscreen nor maximised
     SDL_Window* window_ = nullptr;
     SDL_Surface* offscreenSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
