@@ -2,20 +2,16 @@
 # The install end to end: `cmake --install` into a temporary prefix, the prefix moved elsewhere
 # (the program must find its art relative to itself), the installed program started offscreen,
 # and the menu entry and metainfo validated where the validators are installed.
-#   install_test.sh BUILD_DIR WORK_DIR
+#   install_test.sh BUILD_DIR WORK_DIR BINDIR
 set -euo pipefail
-build=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/test_common.sh"
 
 cmake --install "$build" --prefix "$work/staged" >"$work/install.log" || fail "cmake --install failed"
 # Relocated: nothing may point back at the staging prefix.
 mv "$work/staged" "$work/moved"
 prefix=$work/moved
 
-for f in bin/tolvar \
+for f in $bindir/tolvar \
          share/applications/org.tolvar.Tolvar.desktop \
          share/metainfo/org.tolvar.Tolvar.metainfo.xml \
          share/man/man6/tolvar.6.gz \
@@ -25,9 +21,9 @@ for f in bin/tolvar \
          share/tolvar/assets/TolvarNewUI/ui/AppIcon.png; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
-[ -x "$prefix/bin/tolvar" ] || fail "bin/tolvar is not executable"
+[ -x "$prefix/$bindir/tolvar" ] || fail "$bindir/tolvar is not executable"
 # Developer tools stay out of a plain install.
-[ ! -e "$prefix/bin/tolvar-sim" ] || fail "tolvar-sim installed by a plain install"
+[ ! -e "$prefix/$bindir/tolvar-sim" ] || fail "tolvar-sim installed by a plain install"
 # Every icon size the theme expects, each really that size (PNG width and height at bytes 16..23).
 for size in 16 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tolvar.png
@@ -36,13 +32,13 @@ for size in 16 24 32 48 64 128 256; do
   [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
 done
 
-"$prefix/bin/tolvar" --version | grep -Eq '^tolvar [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
-"$prefix/bin/tolvar" --help | grep -q -- '--fullscreen' || fail "--help"
+"$prefix/$bindir/tolvar" --version | grep -Eq '^tolvar [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
+"$prefix/$bindir/tolvar" --help | grep -q -- '--fullscreen' || fail "--help"
 
 # Started offscreen from the moved prefix, with no assets folder given: it draws the table.
 shot=$work/shot.png
 env -u TOLVAR_ASSETS_DIR SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOLVAR_DATA_DIR="$work/data" \
-  "$prefix/bin/tolvar" --screenshot "$shot" --after 1 --width 960 --height 540 >"$work/run.log" 2>&1 \
+  "$prefix/$bindir/tolvar" --screenshot "$shot" --after 1 --width 960 --height 540 >"$work/run.log" 2>&1 \
   || { cat "$work/run.log" >&2; fail "the installed program did not run"; }
 [ -s "$shot" ] || fail "no screenshot written"
 if grep -q "no assets folder" "$work/run.log"; then cat "$work/run.log" >&2; fail "the installed program found no art"; fi

@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package built from a build tree (CPack), its file list and its control fields.
-#   package_test.sh BUILD_DIR WORK_DIR
+#   package_test.sh BUILD_DIR WORK_DIR BINDIR
 set -euo pipefail
-build=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/test_common.sh"
 for tool in dpkg-deb dpkg-shlibdeps cpack; do
   command -v "$tool" >/dev/null || { echo "note: $tool not installed; the package is not built"; exit 0; }
 done
@@ -17,7 +13,7 @@ deb=$(ls "$work"/tolvar_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no tolvar_*.deb written"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files.txt"
-for f in /usr/bin/tolvar /usr/share/applications/org.tolvar.Tolvar.desktop \
+for f in /usr/$bindir/tolvar /usr/share/applications/org.tolvar.Tolvar.desktop \
          /usr/share/metainfo/org.tolvar.Tolvar.metainfo.xml /usr/share/man/man6/tolvar.6.gz \
          /usr/share/doc/tolvar/copyright /usr/share/doc/tolvar/changelog.gz \
          /usr/share/icons/hicolor/128x128/apps/tolvar.png /usr/share/tolvar/assets/newCard/0_back.png; do
