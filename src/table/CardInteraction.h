@@ -252,8 +252,8 @@ private:
     void KeyEnsureSelection();
     void KeyUpdateTarget();
     void KeyCycleTarget();
-    // CardDrag's keyboard half: the pending play once no card moves, or kNoCard.
-    Card_I KeyTakePlay();
+    // CardDrag's keyboard half: the pending play once no card moves, or no card.
+    CardDrop KeyTakePlay();
     bool KeyTakePick();
     void KeyRefresh();
     static void FollowCard(Node& mark, const Card* card);

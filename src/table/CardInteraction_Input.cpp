@@ -99,7 +99,7 @@ CardDrop CardInteraction::CardDrag() {
     const Vec2 pointer = input.PointerPosition();
     const RoundStatus state = round_Ctrl != nullptr ? round_Ctrl->GetRoundState() : RoundStatus::idle;
 
-    if (const Card_I keyed = KeyTakePlay(); keyed.card_number != 0) return keyed;
+    if (CardDrop keyed = KeyTakePlay(); keyed.card.card_number != 0) return keyed;
 
     // Press.
     if (input.PointerDown() && pointer.y > 0.0f && !tweening) {

@@ -163,40 +163,40 @@ bool CardInteraction::PressKey(Key key) {
     return false;
 }
 
-Card_I CardInteraction::KeyTakePlay() {
-    if (keyPending_ != KeyPlay::Play && keyPending_ != KeyPlay::Transfer) return kNoCard;
+CardDrop CardInteraction::KeyTakePlay() {
+    if (keyPending_ != KeyPlay::Play && keyPending_ != KeyPlay::Transfer) return {};
     // A mouse drag in progress wins; a moving card delays the play like it ignores a press.
     if (dragCardMove_flag) keyPending_ = KeyPlay::None;
-    if (keyPending_ == KeyPlay::None || tweening) return kNoCard;
+    if (keyPending_ == KeyPlay::None || tweening) return {};
     const KeyPlay how = keyPending_;
     const Card_I card = keyPendingCard_;
     keyPending_ = KeyPlay::None;
     keyPendingCard_ = kNoCard;
-    if (!HumanInHand(card)) return kNoCard;
+    if (!HumanInHand(card)) return {};
     ReconfirmCardClear();
     DragCardReset();
-    round_Ctrl->SetNoTranfer(false);
-    round_Ctrl->SetNoDefend(false);
-    round_Ctrl->SetNoDefSelect(false);
-    if (round_Ctrl->GetRoundState() != RoundStatus::DefRound) return card;
-    // As a drop on the transfer frame, or on the target card.
-    round_Ctrl->SetBeDfendedCard(kEmptySlot);
+    // As a drop: on free table while attacking; on the transfer frame, or on the target card.
+    CardDrop drop;
+    drop.card = card;
+    drop.dropped = true;
+    if (round_Ctrl->GetRoundState() != RoundStatus::DefRound) return drop;
+    drop.beDfendedCard = kEmptySlot;
     if (how == KeyPlay::Transfer) {
-        round_Ctrl->SetNoDefend(true);
-        round_Ctrl->SetNoDefSelect(true);
-        return card;
+        drop.noDefend = true;
+        drop.noDefSelect = true;
+        return drop;
     }
     KeyUpdateTarget();
     if (keyTarget_.card_number == 0 || !card_Ctrl.DefJudge(card, keyTarget_)) {
         // Beating nothing, or not the target chosen: the round would refuse it anyway, after
         // animating it onto the desk.
         AddCancelPlayCardAnimation(card);
-        return kNoCard;
+        return {};
     }
-    round_Ctrl->SetBeDfendedCard(keyTarget_);
-    round_Ctrl->SetNoTranfer(true);
-    round_Ctrl->SetNoDefSelect(true);
-    return card;
+    drop.beDfendedCard = keyTarget_;
+    drop.noTranfer = true;
+    drop.noDefSelect = true;
+    return drop;
 }
 
 bool CardInteraction::KeyTakePick() {

@@ -8,33 +8,20 @@
 #include <string>
 
 #include "app/TableScreen.h"
-#include "app/WindowSpriteLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "engine/ui/UiSystem.h"
 #include "opponents/AI.h"
 #include "table/BasicMessageBar.h"
 #include "round/RoundController.h"
-#include "support/GameFixture.h"
+#include "support/WindowFixture.h"
 
 namespace tolvar {
 namespace {
 
-std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
-
 class KeyboardPlayTest : public ::testing::Test {
 public:
-    explicit KeyboardPlayTest(std::uint64_t seed = 7)
-        : g(seed, 1.0f / 30.0f),
-          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
-          loader(g.clock.tweens, NoArt),
-          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, nullptr)) {
-        table.Build();
-        loader.AttachTo(g.clock.engine());
-        loader.Scan(g.clock.engine().Root());
-    }
-    ~KeyboardPlayTest() override { loader.Detach(); }
+    explicit KeyboardPlayTest(std::uint64_t seed = 7) : g(seed, 1.0f / 30.0f), table(g.game.table) {}
 
     CardInteraction& cards() { return g.table(); }
     bool Key(const char* name) { return table.PressKey(name, false); }
@@ -50,10 +37,7 @@ public:
         return false;
     }
 
-    GameFixture g;
-    UiSystem& ui;
-    KeyTextSource texts;
-    WindowSpriteLoader loader;
+    WindowFixture g;
     TableScreen& table;
 };
 
@@ -69,14 +53,14 @@ struct KeyGame {
 // The human seat plays what the computer opponent would play for it, by keys only: the arrows
 // to the card, T when the round would take it as a transfer, Tab to an attack card it beats and
 // Return; Space to take or pass; D for the transfer-or-defend question; Return for Next Game.
-KeyGame PlayByKeys(KeyboardPlayTest& t, GameFixture& g, int maxFrames = 60000) {
+KeyGame PlayByKeys(KeyboardPlayTest& t, WindowFixture& g, int maxFrames = 60000) {
     KeyGame out;
-    AI human(g.cards(), g.round(), g.screen.setting);
+    AI human(g.cards(), g.round(), g.screen().setting);
     for (int frame = 0; frame < maxFrames; ++frame) {
         RoundController& r = g.round();
         const Input& input = g.clock.engine().GetInput();
         out.pointerUsed = out.pointerUsed || input.PointerDown() || input.PointerHeld();
-        if (r.RoundState == RoundStatus::idle && r.ifPlayerWin != -1 && g.screen.GameOver->ActiveSelf()) {
+        if (r.RoundState == RoundStatus::idle && r.ifPlayerWin != -1 && g.screen().GameOver->ActiveSelf()) {
             out.ended = true;
             return out;
         }
@@ -129,8 +113,8 @@ protected:
 };
 
 TEST_P(KeyboardWholeGameTest, IsPlayedToTheEndByKeysAloneWithNoPointerEvent) {
-    g.Option(g.screen.setting.NumberofPlayers, 2 + static_cast<int>(GetParam() % 4));
-    g.Option(g.screen.setting.Transfer, 1);
+    g.screen().setting.NumberofPlayers.Apply(2 + static_cast<int>(GetParam() % 4));
+    g.screen().setting.Transfer.Apply(1);
     const KeyGame result = PlayByKeys(*this, g);
     EXPECT_TRUE(result.ended);
     EXPECT_GT(result.played, 3);
@@ -162,7 +146,7 @@ TEST_F(KeyboardLeadTest, TheSelectionFollowsItsCardThroughResortingAndPlay) {
     EXPECT_EQ(cards().KeySelection(), chosen);
 
     // Another order: the same card stays selected wherever it lands.
-    g.Option(g.screen.setting.BasicalSorting, 1 - g.screen.setting.BasicalSorting.TempData());
+    g.screen().setting.BasicalSorting.Apply(1 - g.screen().setting.BasicalSorting.TempData());
     g.cards().GetSetting();
     g.cards().CardSort(Seat::player);
     g.table().AddPlayerSortCardsAnimation(false, 0.0f);
@@ -214,9 +198,9 @@ TEST_F(KeyboardPlayTest, KeysOutOfTurnOrRuleAreRefusedAndTheMouseHidesTheSelecti
 // Defending with transfers on: T with a card that may not pass the attack on is refused on the
 // spot (the rule's message, the card stays), Tab walks the target through the unbeaten cards.
 TEST_F(KeyboardPlayTest, TransferAndTargetKeysWhileDefending) {
-    g.Option(g.screen.setting.Transfer, 1);
-    g.Option(g.screen.setting.FirstTurnTransfer, 1);
-    AI human(g.cards(), g.round(), g.screen.setting);
+    g.screen().setting.Transfer.Apply(1);
+    g.screen().setting.FirstTurnTransfer.Apply(1);
+    AI human(g.cards(), g.round(), g.screen().setting);
     // Until the human defends against an attack it cannot transfer with some card of its hand.
     Card_I refused = kNoCard;
     for (int tries = 0; tries < 40 && refused.card_number == 0; ++tries) {
