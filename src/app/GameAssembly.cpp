@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/TableScreen.h"
+#include "app/screens/RulesScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiSystem.h"
@@ -29,11 +30,15 @@ GameAssembly::GameAssembly(const GameParts& parts)
       records(parts.services, staAndAch),
       layout(parts.engine, parts.tweens, parts.store, parts.values, &records, &audio),
       loader(parts.tweens, parts.describe),
-      table(layout.screen->AddComponent<TableScreen>(layout, ui, loader, parts.texts, parts.home)) {
+      table(layout.screen->AddComponent<TableScreen>(layout, ui, loader, parts.texts, parts.home)),
+      screens{ui, parts.texts, loader, layout, staAndAch},
+      rules(layout.screen->AddComponent<RulesScreen>(screens)) {
     records.Bind(*layout.round, layout.cardInfo, layout.setting);
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
     table.Build();
+    rules.Build();
+    table.rules = &rules;
     loader.AttachTo(engine);
     loader.Scan(engine.Root());
     PutUiFirst();

@@ -17,6 +17,7 @@
 #include "app/RegistryRoundRecords.h"
 #include "app/ScreenLayout.h"
 #include "app/WindowSpriteLoader.h"
+#include "app/screens/ScreenContext.h"
 #include "round/StatisticsAndAchievment.h"
 
 namespace tolvar {
@@ -26,6 +27,7 @@ class ClipPlayer;
 class Engine;
 class HomeScreen;
 class PreferenceStore;
+class RulesScreen;
 class ServiceRegistry;
 class TableScreen;
 class TextSource;
@@ -61,6 +63,8 @@ public:
     ScreenLayout layout;
     WindowSpriteLoader loader;
     TableScreen& table;
+    ScreenContext screens;
+    RulesScreen& rules;
 
 private:
     // The UI system first, so button handlers run before the game reads the frame's input; the

@@ -4,6 +4,7 @@
 
 #include "app/ScreenLayout.h"
 #include "app/TableBars.h"
+#include "app/screens/RulesScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "app/WindowSpriteLoader.h"
@@ -40,7 +41,18 @@ void TableScreen::Build() {
 
 // ---- 1. Handlers ------------------------------------------------------------------------------
 
+void TableScreen::OpenRules() {
+    if (rules == nullptr || rules->root == nullptr) return;
+    rules->onClose = [this] { Back(); };
+    rules->Show();
+    OpenWindow(*rules->root);
+}
+
 void TableScreen::Back() {
+    if (rules != nullptr && rules->Showing()) {
+        if (closeInFrames_ < 0) closeInFrames_ = 1;  // over the game-over panel too: the page closes first
+        return;
+    }
     if (layout_.GameOver != nullptr && layout_.GameOver->ActiveSelf()) {
         NextGame();
         return;
@@ -99,7 +111,12 @@ void TableScreen::EscapeConfirmed() {
 }
 
 bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
+    if (rules != nullptr && rules->Showing()) return rules->PressKey(keyName);
     if (!windows_.empty()) return false;
+    if (keyName == "F1" && rules != nullptr) {
+        OpenRules();
+        return true;
+    }
     const auto press = [](Node* node) {
         if (node == nullptr || !node->ActiveInHierarchy()) return false;
         Button* button = node->GetComponentInChildren<Button>(false);

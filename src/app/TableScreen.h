@@ -40,6 +40,7 @@ class Image;
 class HomeScreen;
 class Node;
 class RectNode;
+class RulesScreen;
 class ScreenLayout;
 class Text;
 class UiSystem;
@@ -79,11 +80,16 @@ public:
     void EscapeConfirmed();
     std::size_t OpenWindows() const { return windows_.size(); }
 
-    // Desktop keys, by key name: Space or Return presses the take/pass button (or Next Game on
-    // the game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
-    // choice. A key only presses a button that is showing, as a click would, and none while a
-    // confirmation window is open. Returns whether the key pressed something.
+    // Desktop keys, by key name: the arrows, Tab, Return and T play the hand (CardInteraction's
+    // keyboard play), Space presses the take/pass button (Space or Return Next Game on the
+    // game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
+    // choice, F1 opens the rules page (whose keys scroll it). A key only presses a button that
+    // is showing, as a click would, and none while a confirmation window is open. Returns
+    // whether the key did something.
     bool PressKey(std::string_view keyName, bool ctrl);
+    // The rules page over the table, pausing the game like a window; its Back closes it.
+    void OpenRules();
+    RulesScreen* rules = nullptr;  // not owned; null: no rules page
 
     // ---- 2. Built nodes ---------------------------------------------------------------------
     Node* felt = nullptr;
