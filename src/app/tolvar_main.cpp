@@ -40,7 +40,11 @@
 namespace tolvar {
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+// The project's version, from the build (the package carries the same one).
+#ifndef TOLVAR_VERSION
+#define TOLVAR_VERSION "0.0.0"
+#endif
+constexpr const char* kVersion = TOLVAR_VERSION;
 
 constexpr const char* kUsage =
     "Usage: tolvar [options]\n"
@@ -65,7 +69,7 @@ constexpr const char* kUsage =
     "card (in defence it beats the marked attack card; Tab marks another), T transfers it;\n"
     "Space presses the take/pass button, Return or Space Next Game when a game is over;\n"
     "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "back key (it asks before leaving the game); F1 shows how to play; F11 toggles fullscreen.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 
