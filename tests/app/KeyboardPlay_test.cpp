@@ -10,6 +10,7 @@
 #include "app/TableScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/BoxCollider.h"
 #include "engine/core/Node.h"
 #include "opponents/AI.h"
 #include "table/BasicMessageBar.h"
@@ -53,7 +54,10 @@ struct KeyGame {
 // The human seat plays what the computer opponent would play for it, by keys only: the arrows
 // to the card, T when the round would take it as a transfer, Tab to an attack card it beats and
 // Return; Space to take or pass; D for the transfer-or-defend question; Return for Next Game.
-KeyGame PlayByKeys(KeyboardPlayTest& t, WindowFixture& g, int maxFrames = 60000) {
+// With dropDefences the human defends with the mouse instead, dropping its card on free table,
+// so the round asks which attack card it beats whenever it beats several: the keys answer (Tab
+// to the second candidate, Return), and the card must land on the one they marked.
+KeyGame PlayByKeys(KeyboardPlayTest& t, WindowFixture& g, bool dropDefences = false, int maxFrames = 60000) {
     KeyGame out;
     AI human(g.cards(), g.round(), g.screen().setting);
     for (int frame = 0; frame < maxFrames; ++frame) {
@@ -67,12 +71,32 @@ KeyGame PlayByKeys(KeyboardPlayTest& t, WindowFixture& g, int maxFrames = 60000)
         if (r.selectBtn_Activation) {
             t.Key("D");
         } else if (r.whichCardDef_Activation && !g.table().tweening) {
+            const Card_I played = r.playedCard;
+            t.Key("Tab");
+            const Card_I target = g.table().KeyTarget();
             t.Key("Return");
+            g.Step();
+            g.Step();
+            const auto& atk = g.cards().Desk_Atk;
+            const auto at = std::find(atk.begin(), atk.end(), target);
+            if (at == atk.end() || g.cards().Desk_Def[static_cast<std::size_t>(at - atk.begin())] != played) {
+                ADD_FAILURE() << "the picked card was not beaten by the played one";
+                return out;
+            }
             ++out.picks;
+            continue;
         } else if (g.HumanMayAct() && !r.playCard_flag) {
             const Card_I card = human.AI_Judge(Seat::player);
             if (card.card_number == 0) {
                 t.Key("Space");
+            } else if (dropDefences && g.HumanDefends() &&
+                       !(r.bout.transfer && g.cards().BeatenCount() == 0 && g.cards().TransferJudge(card) &&
+                         g.cards().ifDefenderCanTransfer(r.bout))) {
+                const std::size_t before = g.cards().Player.size();
+                EXPECT_TRUE(g.DragCardToTable(card));
+                g.StepUntil([&] { return !g.table().tweening; }, 300);
+                out.played += g.cards().Player.size() < before ? 1 : 0;
+                continue;
             } else if (t.SelectWithArrows(card)) {
                 const std::size_t before = g.cards().Player.size();
                 const BoutState& bout = r.bout;
@@ -122,6 +146,28 @@ TEST_P(KeyboardWholeGameTest, IsPlayedToTheEndByKeysAloneWithNoPointerEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KeyboardWholeGameTest, ::testing::Values(31u, 32u, 33u, 34u, 35u, 36u));
+
+// The mouse and the keys mixed: defences dropped by the mouse on free table, the which-card
+// question that follows answered by keys (this seed asks it), attacks and transfers by keys.
+class KeyboardMixedTest : public KeyboardPlayTest {
+protected:
+    KeyboardMixedTest() : KeyboardPlayTest(35) {}
+};
+
+TEST_F(KeyboardMixedTest, MixesWithTheMouseAndAnswersTheWhichCardQuestion) {
+    g.screen().setting.NumberofPlayers.Apply(5);
+    g.screen().setting.Transfer.Apply(1);  // transfers and combos put several cards to beat at once
+    // No art headless, so the cards' boxes (which follow the art's size) are empty: give them
+    // the card's size, as the art does, so the mouse can pick them.
+    for (Card* card : g.table().cardPool) {
+        card->GetNode().GetComponent<BoxCollider>()->SetSize(
+            {g.table().art.cardWidth / 100.0f, g.table().art.cardHeight / 100.0f});
+    }
+    const KeyGame result = PlayByKeys(*this, g, true);
+    EXPECT_TRUE(result.ended);
+    EXPECT_GT(result.played, 3);
+    EXPECT_GT(result.picks, 0);
+}
 
 // The selection is a card, not a place: it follows the hand's re-sorting, its mark sits on it,
 // and when it is played its neighbour takes over.
