@@ -111,12 +111,6 @@ void TableScreen::EscapeConfirmed() {
 }
 
 bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
-    if (rules != nullptr && rules->Showing()) return rules->PressKey(keyName);
-    if (!windows_.empty()) return false;
-    if (keyName == "F1" && rules != nullptr) {
-        OpenRules();
-        return true;
-    }
     const auto press = [](Node* node) {
         if (node == nullptr || !node->ActiveInHierarchy()) return false;
         Button* button = node->GetComponentInChildren<Button>(false);
@@ -124,8 +118,17 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         button->Click();  // the same path as a click, its sound included
         return true;
     };
+    const bool enter = keyName == "Return" || keyName == "Keypad Enter";
+    if (rules != nullptr && rules->Showing()) return rules->PressKey(keyName);
+    // A confirmation: Return says yes (Escape, the back key, says no).
+    if (!windows_.empty()) return enter && closeInFrames_ < 0 && press(windows_.back()->FindInDescendants("Yes"));
+    if (keyName == "F1" && rules != nullptr) {
+        OpenRules();
+        return true;
+    }
+    if (ctrl && keyName == "N") return press(restartBtn);
     const bool gameOver = layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy();
-    if (gameOver && (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter")) {
+    if (gameOver && (keyName == "Space" || enter)) {
         return press(layout_.GameOver->FindChild("Buttons"));
     }
     if ((keyName == "T" || keyName == "D") && layout_.round->selectBtn_Activation && layout_.SelectBtn != nullptr) {
@@ -139,7 +142,7 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
     if (keyName == "Right") return table.PressKey(Key::Next);
     if (keyName == "Tab") return table.PressKey(Key::NextTarget);
     if (keyName == "T") return table.PressKey(Key::Transfer);
-    if (keyName == "Return" || keyName == "Keypad Enter") return table.PressKey(Key::Play) || press(takePassBtn);
+    if (enter) return table.PressKey(Key::Play) || press(takePassBtn);
     if (keyName == "Space") return press(takePassBtn);
     if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
     return false;

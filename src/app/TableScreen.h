@@ -83,9 +83,9 @@ public:
     // Desktop keys, by key name: the arrows, Tab, Return and T play the hand (CardInteraction's
     // keyboard play), Space presses the take/pass button (Space or Return Next Game on the
     // game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
-    // choice, F1 opens the rules page (whose keys scroll it). A key only presses a button that
-    // is showing, as a click would, and none while a confirmation window is open. Returns
-    // whether the key did something.
+    // choice, Ctrl+N presses Restart, F1 opens the rules page (whose keys scroll it). A key only
+    // presses a button that is showing, as a click would; while a confirmation window is open
+    // only Return, its Yes. Returns whether the key did something.
     bool PressKey(std::string_view keyName, bool ctrl);
     // The rules page over the table, pausing the game like a window; its Back closes it.
     void OpenRules();

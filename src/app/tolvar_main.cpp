@@ -68,8 +68,9 @@ constexpr const char* kUsage =
     "Keys: Left and Right move the selection through your hand, Return plays the selected\n"
     "card (in defence it beats the marked attack card; Tab marks another), T transfers it;\n"
     "Space presses the take/pass button, Return or Space Next Game when a game is over;\n"
-    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it asks before leaving the game); F1 shows how to play; F11 toggles fullscreen.\n"
+    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice, Ctrl+N restarts;\n"
+    "Escape is the back key (it asks before leaving the game; Return says yes to a question);\n"
+    "F1 shows how to play; F11 toggles fullscreen.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 

@@ -291,5 +291,35 @@ TEST_F(KeyboardPlayTest, TransferAndTargetKeysWhileDefending) {
     EXPECT_TRUE(cards().keyTargetMark->ActiveSelf());
 }
 
+// The confirmations by keys: Ctrl+N asks to restart once a move was made, Return says yes;
+// Escape asks to leave, Return says yes (and the app goes home); a second Escape says no.
+TEST_F(KeyboardLeadTest, ConfirmationsAndRestartByKeys) {
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000));
+    Key("Right");
+    Key("Return");  // a move, so a restart asks first
+    ASSERT_TRUE(g.StepUntil([&] { return !g.table().tweening; }, 300));
+    ASSERT_FALSE(g.cards().Desk_Atk.empty());
+
+    EXPECT_TRUE(table.PressKey("N", true));
+    EXPECT_TRUE(table.restartConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(Key("Space"));  // nothing behind the window
+    EXPECT_TRUE(Key("Return"));
+    EXPECT_FALSE(table.restartConfirmWindow->ActiveSelf());
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct() || g.round().RoundState == RoundStatus::DefRound; }, 3000));
+    EXPECT_TRUE(g.cards().Desk_Atk.empty() || g.round().Attacker != Seat::player);  // a new deal
+
+    table.Back();
+    EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());
+    table.Back();  // no
+    g.Step();
+    g.Step();
+    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.home.Count(), 0);
+    table.Back();
+    EXPECT_TRUE(Key("Return"));  // yes
+    EXPECT_EQ(g.home.Count(), 1);
+}
+
 }  // namespace
 }  // namespace tolvar
