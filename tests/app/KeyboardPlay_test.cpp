@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/BoxCollider.h"
@@ -15,6 +15,7 @@
 #include "opponents/AI.h"
 #include "table/BasicMessageBar.h"
 #include "round/RoundController.h"
+#include "shell/ButtonEvent.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -291,8 +292,8 @@ TEST_F(KeyboardPlayTest, TransferAndTargetKeysWhileDefending) {
     EXPECT_TRUE(cards().keyTargetMark->ActiveSelf());
 }
 
-// The confirmations by keys: Ctrl+N asks to restart once a move was made, Return says yes;
-// Escape asks to leave, Return says yes (and the app goes home); a second Escape says no.
+// The confirmations by keys: Ctrl+N asks to restart once a move was made, Tab and Return say
+// yes; Escape asks to leave, a second Escape says no, Tab and Return say yes (and the app goes).
 TEST_F(KeyboardLeadTest, ConfirmationsAndRestartByKeys) {
     ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000));
     Key("Right");
@@ -302,21 +303,26 @@ TEST_F(KeyboardLeadTest, ConfirmationsAndRestartByKeys) {
 
     EXPECT_TRUE(table.PressKey("N", true));
     EXPECT_TRUE(table.restartConfirmWindow->ActiveSelf());
-    EXPECT_FALSE(Key("Space"));  // nothing behind the window
+    EXPECT_FALSE(g.round().take_flag);
+    Key("Space");  // nothing behind the window
+    EXPECT_FALSE(g.round().take_flag);
+    EXPECT_TRUE(Key("Tab"));
     EXPECT_TRUE(Key("Return"));
     EXPECT_FALSE(table.restartConfirmWindow->ActiveSelf());
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(g.game.navigator.OpenWindows(), 0u);
     ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct() || g.round().RoundState == RoundStatus::DefRound; }, 3000));
     EXPECT_TRUE(g.cards().Desk_Atk.empty() || g.round().Attacker != Seat::player);  // a new deal
 
-    table.Back();
+    ButtonEvent& nav = g.game.navigator;
+    nav.BackKey();
     EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());
-    table.Back();  // no
+    nav.BackKey();  // no
     g.Step();
     g.Step();
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.home.Count(), 0);
-    table.Back();
+    nav.BackKey();
+    EXPECT_TRUE(Key("Tab"));
     EXPECT_TRUE(Key("Return"));  // yes
     EXPECT_EQ(g.home.Count(), 1);
 }

@@ -1,5 +1,6 @@
-// The "How to play" page in the assembled window game (headless): F1 opens it over the table and
-// pauses, its texts follow the options of the moment, its keys scroll it, Back closes it.
+// The "How to play" page in the assembled window game (headless): F1 and the main menu open it
+// (the round paused), its texts follow the options of the moment, its keys scroll it, the back
+// key or its Back button closes it.
 
 #include "app/screens/RulesScreen.h"
 
@@ -15,6 +16,9 @@
 #include "engine/ui/ScrollPage.h"
 #include "engine/ui/Text.h"
 #include "round/RoundController.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
+#include "app/screens/MainMenuScreen.h"
 #include "table/Card.h"
 #include "support/WindowFixture.h"
 
@@ -49,27 +53,40 @@ protected:
     WindowFixture g;
 };
 
-TEST_F(RulesScreenTest, F1OpensThePageOverTheTableAndBackClosesItAndResumes) {
+TEST_F(RulesScreenTest, F1OpensThePageOverTheTableAndTheBackKeyClosesItAndResumes) {
     ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000));
     const RoundStatus playing = g.round().RoundState;
-    TableScreen& table = g.game.table;
     RulesScreen& rules = g.game.rules;
     EXPECT_FALSE(rules.Showing());
 
-    EXPECT_TRUE(table.PressKey("F1", false));
+    EXPECT_TRUE(g.game.PressKey("F1", false));
     EXPECT_TRUE(rules.Showing());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // paused while the page is read
-    EXPECT_TRUE(ShowsText(*rules.root, "How to play"));
+    EXPECT_TRUE(ShowsText(rules.GetNode(), "How to play"));
     // While it shows, the table's keys do nothing to the game.
-    EXPECT_FALSE(table.PressKey("Backspace", false));
-    EXPECT_FALSE(table.PressKey("F1", false));
+    const int retracts = g.round().GetRetractCount();
+    g.game.PressKey("Backspace", false);
+    EXPECT_EQ(g.round().GetRetractCount(), retracts);
 
-    table.Back();  // Escape
-    g.Step();
+    g.game.navigator.BackKey();  // Escape
     g.Step();
     EXPECT_FALSE(rules.Showing());
-    EXPECT_EQ(table.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
+}
+
+TEST_F(RulesScreenTest, TheMainMenuOpensItAndItClosesBackToTheMenu) {
+    ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000));
+    g.game.navigator.ToMainMenu();
+    Node* entry = g.game.mainMenu.GetNode().FindInDescendants("How to play");
+    ASSERT_NE(entry, nullptr);
+    entry->GetComponent<Button>()->Click();
+    EXPECT_TRUE(g.game.rules.Showing());
+    Node* back = g.game.rules.GetNode().FindInDescendants("Back");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<Button>()->Click();
+    EXPECT_FALSE(g.game.rules.Showing());
+    EXPECT_TRUE(g.game.mainMenu.Showing());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // still paused under the menu
 }
 
 TEST_F(RulesScreenTest, ThePageFollowsTheOptionsOfTheMomentWithTheGamesCardArt) {
@@ -89,29 +106,23 @@ TEST_F(RulesScreenTest, ThePageFollowsTheOptionsOfTheMomentWithTheGamesCardArt) 
     EXPECT_TRUE(ShowsCard(*rules.content, Card::FacePath(CardSuit::Club, 10)));
 }
 
-TEST_F(RulesScreenTest, KeysScrollThePageWithinItsLengthAndItsBackButtonCallsTheOpener) {
+TEST_F(RulesScreenTest, KeysScrollThePageWithinItsLength) {
     RulesScreen& rules = g.game.rules;
-    EXPECT_FALSE(rules.PressKey("Down"));  // hidden: no key of its own
     rules.Show();
-    ASSERT_GT(rules.page->MaxOffset().y, 0.0f) << "the page should be longer than its window";
+    PageDrag* drag = rules.Drag();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_GT(drag->MaxOffset(), 0.0f) << "the page should be longer than its window";
     EXPECT_TRUE(rules.PressKey("Down"));
-    EXPECT_FLOAT_EQ(rules.page->Offset().y, RulesScreen::kLine);
+    EXPECT_FLOAT_EQ(drag->Offset(), RulesScreen::kLine);
     EXPECT_TRUE(rules.PressKey("End"));
-    EXPECT_FLOAT_EQ(rules.page->Offset().y, rules.page->MaxOffset().y);
+    EXPECT_FLOAT_EQ(drag->Offset(), drag->MaxOffset());
     EXPECT_TRUE(rules.PressKey("PageDown"));  // no further than the end
-    EXPECT_FLOAT_EQ(rules.page->Offset().y, rules.page->MaxOffset().y);
+    EXPECT_FLOAT_EQ(drag->Offset(), drag->MaxOffset());
     EXPECT_TRUE(rules.PressKey("Home"));
-    EXPECT_FLOAT_EQ(rules.page->Offset().y, 0.0f);
-    EXPECT_FALSE(rules.PressKey("Q"));
-
-    int closed = 0;
-    rules.onClose = [&] { ++closed; };
-    Node* back = rules.root->FindInDescendants("Back");
-    ASSERT_NE(back, nullptr);
-    Button* button = back->GetComponent<Button>();
-    ASSERT_NE(button, nullptr);
-    button->Click();
-    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(drag->Offset(), 0.0f);
+    rules.Hide();
+    rules.Show();  // a new showing starts at the top
+    EXPECT_FLOAT_EQ(drag->Offset(), 0.0f);
 }
 
 }  // namespace
