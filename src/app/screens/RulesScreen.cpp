@@ -20,8 +20,8 @@ namespace {
 
 // Canvas units (a thousandth of the window's height).
 constexpr Vec2 kPanel{1280.0f, 940.0f};
-constexpr Vec2 kPage{1160.0f, 720.0f};
-constexpr float kPageY = -60.0f;
+constexpr Vec2 kPage{1160.0f, 700.0f};
+constexpr float kPageY = -45.0f;
 constexpr Vec2 kCard{120.0f, 167.0f};  // the card art's 180 x 250 at two thirds
 constexpr Color kHeading{1.0f, 0.85f, 0.45f, 1.0f};
 
