@@ -106,9 +106,12 @@ void ButtonEvent::ToGameProcessing() {
 }
 
 void ButtonEvent::ToSetting() {
+    // Without a settings screen there is nothing to show, and hiding the table for it would
+    // leave the player on a paused table without its cards.
+    if (SettingMenu == nullptr) return;
     const bool leaving = ShowingScreen() == nullptr;
     CancelDrag();
-    if (SettingMenu != nullptr) SettingMenu->Show();
+    SettingMenu->Show();
     if (card_interaction != nullptr) card_interaction->GetNode().SetActive(false);
     SetBanner(false, false);
     PauseRound();

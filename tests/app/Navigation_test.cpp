@@ -21,6 +21,7 @@
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "shell/AudioClips.h"
+#include "shell/Screen.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -72,8 +73,8 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
     const std::vector<Case> cases = {
         {"table, back: the escape window", none, back, Showing::Table, true, 1},
         {"table, menu button", none, [](ButtonEvent& n) { n.ToMainMenu(); }, Showing::MainMenu, true, 0},
-        {"table, settings button (none built): the table stays paused", none,
-         [](ButtonEvent& n) { n.ToSetting(); }, Showing::Table, true, 0},
+        {"table, settings button without a settings screen: nothing", none, [](ButtonEvent& n) { n.ToSetting(); },
+         Showing::Table, false, 0},
         {"menu, back: the table", toMenu, back, Showing::Table, false, 0},
         {"menu, continue", toMenu, [](ButtonEvent& n) { n.ToGameProcessing(); }, Showing::Table, false, 0},
         {"menu, statistics", toMenu, [](ButtonEvent& n) { n.ToStatistics(); }, Showing::Statistics, true, 0},
@@ -119,6 +120,40 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
         EXPECT_EQ(f.screen().game->ActiveSelf(), c.expected == Showing::Table);
         if (c.paused) EXPECT_EQ(f.round().RoundState, RoundStatus::idle);
     }
+}
+
+// A settings screen with two pages: the back key closes its top page, then leaves it.
+class TwoPageSettings final : public Screen {
+public:
+    void Build() override {}
+    void Show() override { pages = 2; }
+    void Hide() override { pages = 0; }
+    bool Showing() const override { return pages > 0; }
+    bool Back() override {
+        if (pages < 2) return false;
+        --pages;
+        return true;
+    }
+    int pages = 0;
+};
+
+TEST_F(NavigationTest, TheBackKeyGoesToTheSettingsOwnStepsFirstAndNeverToTheEscapeWindow) {
+    TwoPageSettings settings;
+    nav.SettingMenu = &settings;
+    UntilHumanTurn();
+    const RoundStatus playing = g.round().RoundState;
+    nav.ToSetting();
+    EXPECT_TRUE(nav.Paused());
+    EXPECT_FALSE(g.table().GetNode().ActiveSelf());
+    nav.BackKey();
+    EXPECT_EQ(settings.pages, 1);
+    nav.BackKey();  // its last page: back to the game
+    EXPECT_FALSE(settings.Showing());
+    EXPECT_EQ(nav.OpenWindows(), 0u);
+    EXPECT_FALSE(nav.Paused());
+    EXPECT_TRUE(g.table().GetNode().ActiveSelf());
+    EXPECT_EQ(g.round().RoundState, playing);
+    nav.SettingMenu = nullptr;
 }
 
 TEST_F(NavigationTest, TheBackKeyClosesAScreensOwnWindowBeforeTheScreen) {
@@ -209,6 +244,32 @@ TEST_F(NavigationTest, TheKeysWalkTheMenuAndPressTheChosenButton) {
     EXPECT_TRUE(g.game.PressKey("Up", false));
     EXPECT_TRUE(g.game.PressKey("Space", false));
     EXPECT_EQ(Now(), Showing::MainMenu);
+}
+
+TEST_F(NavigationTest, CloseAllWindowClosesAllButOneOfTwoAndTheOneOfOneWithoutResuming) {
+    UntilHumanTurn();
+    g.screen().saveAndRead->beginning_flag = false;
+    nav.BackKey();     // the escape window
+    nav.RestartBtn();  // and the restart window over it
+    ASSERT_EQ(nav.OpenWindows(), 2u);
+    nav.CloseAllWindow();
+    EXPECT_EQ(nav.OpenWindows(), 1u);
+    EXPECT_TRUE(g.game.table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(g.game.table.restartConfirmWindow->ActiveSelf());
+    nav.CloseAllWindow();
+    EXPECT_EQ(nav.OpenWindows(), 0u);
+    EXPECT_FALSE(g.game.table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_TRUE(nav.Paused());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
+}
+
+TEST_F(NavigationTest, TheMenusButtonsClick) {
+    nav.ToMainMenu();
+    g.clips.played.clear();
+    g.game.mainMenu.Panel()->FindChild("Statistics")->GetComponent<Button>()->Click();
+    Frames(2);
+    EXPECT_NE(std::find(g.clips.played.begin(), g.clips.played.end(), std::string(audio_clips::kClick)),
+              g.clips.played.end());
 }
 
 TEST_F(NavigationTest, TheUndoButtonPlaysTheUndoSound) {
