@@ -7,6 +7,7 @@
 #include "app/screens/AdOverlay.h"
 #include "app/screens/InviteToRatePanel.h"
 #include "app/screens/MainMenuScreen.h"
+#include "app/screens/RulesScreen.h"
 #include "app/screens/StatisticsScreen.h"
 #include "app/screens/TableScreen.h"
 #include "services/ADManager.h"
@@ -68,7 +69,8 @@ GameAssembly::GameAssembly(const GameParts& parts)
       context{kit, layout, staAndAch, navigator},
       mainMenu(BuildScreen<MainMenuScreen>(parts.engine, "MainMenu", context)),
       statistics(BuildScreen<StatisticsScreen>(parts.engine, "StatisticsMenu", context)),
-      achievements(BuildScreen<AchievementsScreen>(parts.engine, "AchievmentMenu", context)) {
+      achievements(BuildScreen<AchievementsScreen>(parts.engine, "AchievmentMenu", context)),
+      rules(BuildScreen<RulesScreen>(parts.engine, "RulesMenu", context)) {
     records.Bind(*layout.round, layout.cardInfo, layout.setting);
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
@@ -87,6 +89,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
     navigator.mainMenu = &mainMenu;
     navigator.statistics = &statistics;
     navigator.achievements = &achievements;
+    navigator.rules = &rules;
     // The settings screen plugs in here: settings = &BuildScreen<...>(parts.engine, "SettingMenu", context);
     navigator.SettingMenu = settings;
     navigator.card_interaction = &cards;
@@ -154,6 +157,7 @@ void GameAssembly::StartOn(std::string_view screen) {
         navigator.ToMainMenu();
         if (name == "statistics") navigator.ToStatistics();
         if (name == "achievements") navigator.ToAchievements();
+        if (name == "rules") navigator.ToRules();
     };
 }
 

@@ -48,6 +48,7 @@ class Engine;
 class HomeScreen;
 class MainMenuScreen;
 class PreferenceStore;
+class RulesScreen;
 class Screen;
 class ServiceRegistry;
 class StatisticsScreen;
@@ -93,7 +94,7 @@ public:
     static const char* const kPrivacyUrl;
     // The names `tolvar --screen` takes.
     static constexpr std::string_view kScreenNames[] = {"table", "main-menu", "settings", "statistics",
-                                                        "achievements"};
+                                                        "achievements", "rules"};
     static bool IsScreenName(std::string_view name);
 
     explicit GameAssembly(const GameParts& parts);
@@ -124,6 +125,7 @@ public:
     MainMenuScreen& mainMenu;
     StatisticsScreen& statistics;
     AchievementsScreen& achievements;
+    RulesScreen& rules;
     // The settings screen, once there is one; until then ToSetting shows nothing.
     Screen* settings = nullptr;
     // Built when the parts name outside services, else null.

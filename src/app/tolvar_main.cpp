@@ -33,6 +33,7 @@
 #include "engine/io/LogFile.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -45,7 +46,11 @@
 namespace tolvar {
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+// The project's version, from the build (the package carries the same one).
+#ifndef TOLVAR_VERSION
+#define TOLVAR_VERSION "0.0.0"
+#endif
+constexpr const char* kVersion = TOLVAR_VERSION;
 
 constexpr const char* kUsage =
     "Usage: tolvar [options]\n"
@@ -58,18 +63,22 @@ constexpr const char* kUsage =
     "  --data-dir DIR           keep preferences, the saved game and the log in DIR\n"
     "                           (default: $TOLVAR_DATA_DIR, else $XDG_DATA_HOME/tolvar,\n"
     "                           else ~/.local/share/tolvar)\n"
-    "  --width N, --height N    window size in points (default 1600 x 900)\n"
+    "  --width N, --height N    window size in points (default: as the last run left it,\n"
+    "                           else as large as fits the screen at 16:9, up to 1600 x 900)\n"
     "  --fullscreen             start in fullscreen\n"
     "  --screenshot FILE        render offscreen, write the screen after --after seconds\n"
     "                           of game time to FILE as a PNG, and exit\n"
     "  --after SECONDS          game time before the screenshot (default 3)\n"
     "  --screen NAME            start on a screen: table (default), main-menu, settings,\n"
-    "                           statistics or achievements\n"
+    "                           statistics, achievements or rules\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
-    "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
-    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it closes a menu, or asks before leaving the game); F11 toggles fullscreen.\n"
+    "Keys: Left and Right move the selection through your hand, Return plays the selected\n"
+    "card (in defence it beats the marked attack card; Tab marks another), T transfers it;\n"
+    "Space presses the take/pass button, Return or Space Next Game when a game is over;\n"
+    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice, Ctrl+N restarts;\n"
+    "Escape is the back key (it closes a menu, or asks before leaving the game); F1 shows how\n"
+    "to play; F11 toggles fullscreen. Tab walks the table's buttons while no card is selected.\n"
     "In the menus and windows Tab and the arrow keys move between the buttons and Return or\n"
     "Space presses the one shown; Page Up, Page Down and the mouse wheel scroll a page.\n"
     "\n"
@@ -81,6 +90,7 @@ struct Options {
     std::filesystem::path dataDir;
     int width = 1600;
     int height = 900;
+    bool sizeGiven = false;
     bool fullscreen = false;
     std::filesystem::path screenshot;
     double after = 3.0;
@@ -134,15 +144,16 @@ std::optional<Options> ParseArgs(const std::vector<std::string_view>& args, std:
         } else if (arg == "--width" || arg == "--height") {
             if (!value(v)) return std::nullopt;
             int& target = arg == "--width" ? o.width : o.height;
-            if (!ParseInt(v, 320, 16384, target)) {
-                error = std::string(arg) + " takes a whole number of points from 320 to 16384, not '" + std::string(v) +
-                        "'";
+            if (!ParseInt(v, 320, WindowPlacement::kMaxSide, target)) {
+                error = std::string(arg) + " takes a whole number of points from 320 to " +
+                        std::to_string(WindowPlacement::kMaxSide) + ", not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+            o.sizeGiven = true;
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;
             if (!GameAssembly::IsScreenName(v)) {
-                error = "--screen takes table, main-menu, settings, statistics or achievements, not '" +
+                error = "--screen takes table, main-menu, settings, statistics, achievements or rules, not '" +
                         std::string(v) + "'";
                 return std::nullopt;
             }
@@ -251,9 +262,21 @@ int Run(const Options& options) {
         Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
     }
 
+    // Before the window, which opens where the last run left it. Only a first run pays for
+    // creating the store (a few disk syncs); later runs open it in a millisecond.
+    std::unique_ptr<PreferenceStore> store;
+    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
+    if (store == nullptr) {
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        store = std::make_unique<MemoryPreferenceStore>();
+    }
+    TolvarApp::UseProcessStore(*store);
+
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.fitToDisplay = !options.sizeGiven;
+    appOptions.remembered = WindowPlacement::Load(*store);
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
@@ -268,15 +291,6 @@ int Run(const Options& options) {
         }
         return 1;
     }
-    // The store after the window: a first run creates it, which syncs the disk several times,
-    // and the window need not wait for that.
-    std::unique_ptr<PreferenceStore> store;
-    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
-    if (store == nullptr) {
-        Log::Warning("no preference store on disk: preferences last for this session only");
-        store = std::make_unique<MemoryPreferenceStore>();
-    }
-    TolvarApp::UseProcessStore(*store);
     app->SetMainThreadQueue(&services.mainThread);
     // The sound source and the texts outlive the engine, whose components hold them to the end.
     SdlClipPlayer clips(app->Sounds());
@@ -291,6 +305,8 @@ int Run(const Options& options) {
         tweens.Detach();
     }
     app->SetMainThreadQueue(nullptr);
+    // The next run opens where this one was left.
+    if (!app->IsOffscreen()) WindowPlacement::Save(*store, app->Geometry());
     if (options.stats) PrintStats(*app);
     return status;
 }

@@ -20,6 +20,13 @@ ButtonEvent::ButtonEvent() : Component(FrameSteps::Update) {}
 // ---- The back key ---------------------------------------------------------------------------------
 
 void ButtonEvent::BackKey() {
+    if (rules != nullptr && rules->Showing()) {
+        if (!rules->Back()) {
+            rules->Hide();
+            if (ShowingScreen() == nullptr && gameWindow_.empty()) ResumeRound();
+        }
+        return;
+    }
     if (SettingMenu != nullptr && SettingMenu->Showing()) {
         if (!SettingMenu->Back()) ToGameProcessing();
         return;
@@ -87,7 +94,7 @@ void ButtonEvent::ToMainMenu() {
 }
 
 void ButtonEvent::ToGameProcessing() {
-    for (Screen* screen : {SettingMenu, statistics, achievements, mainMenu}) {
+    for (Screen* screen : {rules, SettingMenu, statistics, achievements, mainMenu}) {
         if (screen != nullptr && screen->Showing()) screen->Hide();
     }
     Show(gameProcessing, true);
@@ -119,6 +126,13 @@ void ButtonEvent::ToAchievements() {
     if (achievements != nullptr) achievements->Show();
 }
 
+void ButtonEvent::ToRules() {
+    if (rules == nullptr || rules->Showing()) return;
+    CancelDrag();
+    PauseRound();
+    rules->Show();
+}
+
 void ButtonEvent::QuitGame() {
     if (quit) {
         quit();
@@ -128,7 +142,7 @@ void ButtonEvent::QuitGame() {
 }
 
 Screen* ButtonEvent::ShowingScreen() const {
-    for (Screen* screen : {SettingMenu, statistics, achievements, mainMenu}) {
+    for (Screen* screen : {rules, SettingMenu, statistics, achievements, mainMenu}) {
         if (screen != nullptr && screen->Showing()) return screen;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 // controller what the human decided.
 //
 // Back key, first match wins:
+//   0. the rules page shows: it closes (the round resumes when it was over the table);
 //   1. the settings screen shows: its own back step (a page closes, or it leaves the settings);
 //   2. the statistics or achievements screen shows: its own back step, else it closes (the main
 //      menu is under it); the main menu shows: back to the table;
@@ -55,6 +56,7 @@ public:
     Screen* SettingMenu = nullptr;
     Screen* statistics = nullptr;
     Screen* achievements = nullptr;
+    Screen* rules = nullptr;  // the "How to play" page: over the main menu or over the table
     CardInteraction* card_interaction = nullptr;
     RoundController* rController = nullptr;
     SaveAndRead* saveAndRead = nullptr;
@@ -82,6 +84,8 @@ public:
     void ToSetting();
     void ToStatistics();
     void ToAchievements();
+    // The rules page over whatever shows (the round pauses); the back key closes it again.
+    void ToRules();
     void QuitGame();
     void TakeAndPass();
     // Game over: the next game; no move yet in this game: a new deal at once; otherwise asks.

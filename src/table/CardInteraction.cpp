@@ -301,6 +301,8 @@ void CardInteraction::Refresh() {
     }
     // 6.
     TakePassBtnUpdate();
+    // The keyboard's selection and target.
+    KeyRefresh();
 }
 
 // ---- full re-layout ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 //   5. Per-frame refresh and full re-layout    CardInteraction.cpp
 //   6. Animations                              CardInteraction_Animations.cpp
 //   7. Human input                             CardInteraction_Input.cpp
+//   8. Keyboard play                           CardInteraction_Keyboard.cpp
 //
 // Ownership: the card nodes belong to the Cards parent; cardList holds pointers to the cards of
 // the current deck in creation order, so a record's object is found by arithmetic (GetCard).
@@ -198,6 +199,29 @@ public:
     // Refresh step 1: a press on a hand card out of turn shows "It's NOT your turn".
     void NotYourTurnCheck();
 
+    // ---- 8. Keyboard play --------------------------------------------------------------------
+    // A selection moves through the human's hand and a target through the unbeaten attack cards;
+    // playing hands the selected card to the round through CardDrag with the same flags a drop
+    // sets (on the target card, or on the transfer frame), so the round cannot tell the two
+    // apart. The selection is a record, not an index, so it follows the hand's re-sorting.
+    enum class Key {
+        Previous,    // the selection one card to the left (wrapping)
+        Next,        // one card to the right
+        Play,        // attack with the selection, or beat the target with it; picks in the which-card choice
+        NextTarget,  // the next unbeaten attack card to beat (the which-card candidates while it is open)
+        Transfer,    // pass the attack on with the selection
+    };
+    // A key pressed between frames. False when it means nothing now (the caller may give the key
+    // another meaning). While the selection is hidden a key only shows it.
+    bool PressKey(Key key);
+    bool KeySelectionShown() const;
+    Card_I KeySelection() const { return keySelected_; }
+    // The attack card Play beats (kNoCard when the human does not defend).
+    Card_I KeyTarget() const { return keyTarget_; }
+    // Rim glows drawn over the selected card and over the target (set by BuildTableScene).
+    Node* keySelectMark = nullptr;
+    Node* keyTargetMark = nullptr;
+
 protected:
     void Start() override;
     void Update() override;
@@ -223,6 +247,16 @@ private:
     int IndexOf(const Card_I& card) const;
     void SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const;
     void FlashSprite(Sprite& sprite);
+    // Keyboard play (section 8).
+    bool HumanTurn() const;
+    void KeyEnsureSelection();
+    void KeyUpdateTarget();
+    void KeyCycleTarget();
+    // CardDrag's keyboard half: the pending play once no card moves, or no card.
+    CardDrop KeyTakePlay();
+    bool KeyTakePick();
+    void KeyRefresh();
+    static void FollowCard(Node& mark, const Card* card);
 
     // The Deck option the current cardList was laid out for (0..5).
     int deck_ = 1;
@@ -231,6 +265,17 @@ private:
     std::array<int, kSeatCount> seatCountShown_{-1, -1, -1, -1, -1, -1};
     // Which transfer glow is showing: 0 none, 1 refusal, 2 acceptance.
     int transferGlowShown_ = 0;
+
+    // Keyboard play. keySelected_ is a card of the human's hand while the selection shows;
+    // keyIndex_ is its place, where the selection lands when that card leaves the hand.
+    bool keyboardActive_ = false;
+    Card_I keySelected_ = kNoCard;
+    int keyIndex_ = 0;
+    Card_I keyTarget_ = kNoCard;
+    bool keyTargetPinned_ = false;  // chosen with NextTarget rather than following the selection
+    enum class KeyPlay { None, Play, Transfer, Pick };
+    KeyPlay keyPending_ = KeyPlay::None;
+    Card_I keyPendingCard_ = kNoCard;
 
     // Reused every frame (reserved in the constructor).
     std::vector<BoxCollider*> hits_;

@@ -99,6 +99,8 @@ CardDrop CardInteraction::CardDrag() {
     const Vec2 pointer = input.PointerPosition();
     const RoundStatus state = round_Ctrl != nullptr ? round_Ctrl->GetRoundState() : RoundStatus::idle;
 
+    if (CardDrop keyed = KeyTakePlay(); keyed.card.card_number != 0) return keyed;
+
     // Press.
     if (input.PointerDown() && pointer.y > 0.0f && !tweening) {
         dragCardMove_flag = false;
@@ -262,11 +264,16 @@ void CardInteraction::WhichCardToDefendUpdate() {
     Engine* engine = GetEngine();
     if (engine == nullptr) return;
     const Card_I played = round_Ctrl->GetPlayedCard();
+    Card_I record = kNoCard;
+    if (KeyTakePick()) {
+        record = keyTarget_;
+    } else {
+        if (!engine->GetInput().PointerUp() || tweening) return;
+        Card* card = ClickCard();
+        if (card == nullptr) return;
+        record = card->GetCard_I();
+    }
     SelectCardToDefend(played, scratch_);
-    if (!engine->GetInput().PointerUp() || tweening) return;
-    Card* card = ClickCard();
-    if (card == nullptr) return;
-    const Card_I record = card->GetCard_I();
     if (std::find(scratch_.begin(), scratch_.end(), record) == scratch_.end()) return;
     round_Ctrl->SetBeDfendedCard(record);
     round_Ctrl->SetPlayCardFlag(true);

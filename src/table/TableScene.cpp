@@ -1,6 +1,7 @@
 #include "table/TableScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Node.h"
@@ -140,6 +141,16 @@ TableScene BuildTableScene(Node& parent, const TableSceneValues& values, TweenEn
 
     scene.messageBar = std::make_unique<BasicMessageBar>(tweens, table);
     table.MsgBar = scene.messageBar.get();
+
+    // The keyboard's marks, over every card of the hand and over the which-card choice (whose
+    // cards stand at draw order 3).
+    for (auto [name, path, mark] : {std::tuple{"keySelectMark", &values.keySelectPath, &table.keySelectMark},
+                                    std::tuple{"keyTargetMark", &values.keyTargetPath, &table.keyTargetMark}}) {
+        Node& node = root.CreateChild(name);
+        node.AddComponent<Sprite>(values.art.ShadowImage(*path)).SetDrawOrder(4);
+        node.SetActive(false);
+        *mark = &node;
+    }
 
     // The card objects, below everything else so their tree order is their creation order.
     table.Cards = &root.CreateChild("Cards");

@@ -56,6 +56,9 @@ struct TableSceneValues {
     std::string transferGlowAcceptPath = "TolvarNewUI/figure/GamingPage/TransferAccept";
     std::string winMarkPath = "TolvarNewUI/figure/GamingPage/WinMark";
     std::string takeBtnFlashPath = "TolvarNewUI/figure/GamingPage/BtnGlow";
+    // The keyboard's selection in the hand and the attack card it is to beat (rim glows).
+    std::string keySelectPath = "TolvarNewUI/figure/GamingPage/KeySelect";
+    std::string keyTargetPath = "TolvarNewUI/figure/GamingPage/KeyTarget";
     int iconPixels = 64;
     int winMarkPixels = 160;
     // The take-button glow is a halo around the button, so it is wider than tall and larger

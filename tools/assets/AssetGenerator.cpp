@@ -143,6 +143,13 @@ GenerateResult GenerateAssets(const GenerateOptions& options) {
     UiPainter ui(text);
     for (const auto& [path, picture] : ui.All()) out.WritePng(path, picture);
     for (const auto& [path, picture] : RatePainter().All()) out.WritePng(path, picture);
+    // The desktop's menu icon at the theme's usual sizes (installed into the hicolor theme, not
+    // with the game's own art).
+    const Canvas icon = ui.AppIcon();
+    for (int size : kIconSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        out.WritePng("icons/hicolor/" + name + "/apps/tolvar", size == icon.Width() ? icon : icon.Scaled(size, size));
+    }
 
     for (const SoundClip& clip : DesignSounds()) out.Write(clip.path + ".wav", EncodeWav(clip.samples, kSampleRate));
     out.Write("Audio/clips.txt", ClipListText());

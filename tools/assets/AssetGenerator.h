@@ -6,6 +6,9 @@
 
 namespace tolvar::assets {
 
+// Sizes of the menu icon, written to icons/hicolor/NxN/apps/tolvar.png.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 struct GenerateOptions {
     std::filesystem::path output;  // the assets folder
     std::filesystem::path fontDir = "/usr/share/fonts/truetype/dejavu";

@@ -77,6 +77,8 @@ std::vector<std::pair<std::string, Canvas>> UiPainter::All() {
     out.emplace_back("TolvarNewUI/figure/GamingPage/TransferAccept", TransferGlow(kAcceptGlow));
     out.emplace_back("TolvarNewUI/figure/GamingPage/TransferRefuse", TransferGlow(kRefuseGlow));
     out.emplace_back("TolvarNewUI/figure/GamingPage/BtnGlow", ButtonGlow());
+    out.emplace_back("TolvarNewUI/figure/GamingPage/KeySelect", TransferGlow(kKeySelectGlow));
+    out.emplace_back("TolvarNewUI/figure/GamingPage/KeyTarget", TransferGlow(kKeyTargetGlow));
     return out;
 }
 

@@ -40,6 +40,9 @@ public:
     // the frame. `color` is straight (not premultiplied).
     Canvas TransferGlow(Rgba color);
     static constexpr Rgba kAcceptGlow = Rgb8(90, 230, 120);
+    // The keyboard's marks: the selected hand card (cool, unlike the rule glows) and its target.
+    static constexpr Rgba kKeySelectGlow = Rgb8(120, 200, 255);
+    static constexpr Rgba kKeyTargetGlow = Rgb8(255, 160, 60);
     static constexpr Rgba kRefuseGlow = Rgb8(240, 70, 60);
     // A gold halo round the take/pass button's pill: 640 x 288, shown 3.2 x 1.44 world units over
     // a 2.4 x 0.84 button, so the pill is Button() scaled by 1.5.

@@ -12,8 +12,8 @@ namespace tolvar {
 namespace {
 constexpr Vec2 kPanel{700.0f, 900.0f};
 constexpr Vec2 kButton{460.0f, 86.0f};
-constexpr float kSpacing = 106.0f;
-constexpr float kFirstY = 230.0f;
+constexpr float kSpacing = 100.0f;
+constexpr float kFirstY = 250.0f;
 }  // namespace
 
 MainMenuScreen::MainMenuScreen(ScreenContext& context) : MenuScreen(context, "Tolvar", kPanel) {
@@ -27,6 +27,7 @@ void MainMenuScreen::BuildContent(RectNode& panel) {
         {"Settings", [&nav] { nav.ToSetting(); }},
         {"Statistics", [&nav] { nav.ToStatistics(); }},
         {"Achievements", [&nav] { nav.ToAchievements(); }},
+        {"How to play", [&nav] { nav.ToRules(); }},
         {"Privacy Policy", [&nav] { nav.PrivacyPolicyBtn(); }},
         {"Quit", [&nav] { nav.QuitGame(); }},
     };

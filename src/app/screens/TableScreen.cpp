@@ -49,11 +49,6 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         if (window != nullptr && window->Showing()) return window->PressKey(keyName);
     }
     if (!nav_.TableInFront()) return false;
-    // Tab walks the buttons that show; Return or Space then press the one chosen, not the
-    // take/pass button. The arrow keys are left to the cards.
-    if (keyName == "Tab") return focus_.PressKey(keyName);
-    const bool pressKey = keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter";
-    if (pressKey && focus_.Focused() != nullptr) return focus_.PressKey(keyName);
     const auto press = [](Node* node) {
         if (node == nullptr || !node->ActiveInHierarchy()) return false;
         Button* button = node->GetComponentInChildren<Button>(false);
@@ -61,16 +56,42 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         button->Click();  // the same path as a click, its sound included
         return true;
     };
-    if (pressKey) {
-        if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
-            return press(layout_.GameOver->FindChild("Buttons"));
-        }
-        return press(takePassBtn);
+    using Key = CardInteraction::Key;
+    CardInteraction& cards = layout_.cardInteraction();
+    if (keyName == "F1") {
+        nav_.ToRules();
+        return true;
     }
-    if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
-    if ((keyName == "T" || keyName == "D") && layout_.SelectBtn != nullptr) {
+    if (ctrl && keyName == "N") return press(restartBtn);
+    // The arrows move the card selection (and leave the buttons' focus); Tab marks the attack
+    // card to beat while the selection shows in a defence, and walks the buttons otherwise.
+    if (keyName == "Left" || keyName == "Right") {
+        focus_.Reset();
+        return cards.PressKey(keyName == "Left" ? Key::Previous : Key::Next);
+    }
+    const bool choosing = layout_.round->whichCardDef_Activation;  // which attack card to beat
+    if (keyName == "Tab") {
+        if (focus_.Focused() == nullptr && (cards.KeySelectionShown() || choosing) &&
+            cards.PressKey(Key::NextTarget)) {
+            return true;
+        }
+        return focus_.PressKey(keyName);
+    }
+    // Return or Space press the button Tab chose, not the take/pass button.
+    const bool enter = keyName == "Return" || keyName == "Keypad Enter";
+    if ((enter || keyName == "Space") && focus_.Focused() != nullptr) return focus_.PressKey(keyName);
+    if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy() && (enter || keyName == "Space")) {
+        return press(layout_.GameOver->FindChild("Buttons"));
+    }
+    if ((keyName == "T" || keyName == "D") && layout_.round->selectBtn_Activation && layout_.SelectBtn != nullptr) {
         return press(layout_.SelectBtn->FindInDescendants(keyName == "T" ? "Transfer" : "Defend"));
     }
+    if (keyName == "T") return cards.PressKey(Key::Transfer);
+    // Return plays the selected card; with nothing to play (the human out: Push On) it presses
+    // the take/pass button, as Space always does.
+    if (enter) return cards.PressKey(Key::Play) || press(takePassBtn);
+    if (keyName == "Space") return press(takePassBtn);
+    if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
     return false;
 }
 

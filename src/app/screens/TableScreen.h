@@ -52,12 +52,16 @@ public:
     // the first frame.
     void Build();
 
-    // Desktop keys, by key name: Tab moves a visible focus over the buttons that show and Space
-    // or Return press the focused one; with none focused Space or Return press the take/pass
-    // button (or Next Game on the game-over panel). Backspace or Ctrl+Z undoes, T and D answer the
-    // transfer-or-defend choice; a confirmation window takes Tab, the arrows, Return and Space. A key only presses a button that is showing, as a click would, and none while a
-    // confirmation window or a screen is over the table. Returns whether the key pressed
-    // something.
+    // Desktop keys, by key name: Left and Right move the card selection through the hand, Return
+    // plays the selected card and T transfers it (CardInteraction's keyboard play); Tab marks the
+    // attack card to beat while the selection shows in a defence, and otherwise moves a visible
+    // focus over the buttons that show, which Space or Return then press. With no button focused
+    // Space presses the take/pass button (Return too when no card can be played), both Next Game
+    // on the game-over panel. Backspace or Ctrl+Z undoes, Ctrl+N restarts, T and D answer the
+    // transfer-or-defend choice, F1 shows the rules page; a confirmation window takes Tab, the
+    // arrows, Return and Space. A key only presses a button that is showing, as a click would,
+    // and none while a confirmation window or a screen is over the table. Returns whether the key
+    // did something.
     bool PressKey(std::string_view keyName, bool ctrl);
     // The lower `fraction` of the window is covered by another layer (the advert banner): the
     // table is shown whole in the window above it. 0 gives the whole window back.

@@ -5,6 +5,12 @@
 #include <string>
 #include <system_error>
 
+// The installed assets relative to the installed program, set by the build from its install
+// folders (a relocated prefix keeps working, as both move together).
+#ifndef TOLVAR_ASSETS_FROM_BIN
+#define TOLVAR_ASSETS_FROM_BIN "../share/tolvar/assets"
+#endif
+
 namespace tolvar {
 
 namespace {
@@ -32,7 +38,7 @@ std::optional<std::filesystem::path> Resources::Locate(const EnvLookup& env,
     }
     if (!executableFolder.empty()) {
         for (const std::filesystem::path& candidate :
-             {executableFolder / "assets", executableFolder / ".." / "share" / "tolvar" / "assets"}) {
+             {executableFolder / "assets", executableFolder / TOLVAR_ASSETS_FROM_BIN}) {
             if (IsFolder(candidate)) return candidate.lexically_normal();
         }
     }

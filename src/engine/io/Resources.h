@@ -3,7 +3,8 @@
 // extension ("newCard/1_S14"); the first existing file among a list of extensions wins.
 //
 // The folder: TOLVAR_ASSETS_DIR, else "assets" next to the executable (a build tree), else
-// "../share/tolvar/assets" relative to the executable (an installed prefix). A resource path is
+// "../share/tolvar/assets" relative to the executable (an installed prefix; the build sets the
+// path from its install folders). A resource path is
 // always relative to that folder: absolute paths, ".." parts, backslashes and NULs are refused,
 // so no name from a data file can reach outside it.
 

@@ -83,12 +83,19 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         if (offscreenSurface_ == nullptr) return fail(std::string("offscreen surface: ") + SDL_GetError());
         renderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
     } else {
+        WindowPlacement::Geometry placed;
+        std::string placeError;
+        if (!PlaceWindow(placed, &placeError)) return fail(placeError);
+        windowed_ = placed.window;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, flags);
+        if (options_.fullscreen || placed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (placed.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+        window_ = SDL_CreateWindow(options_.title.c_str(), placed.window.x, placed.window.y, placed.window.w,
+                                   placed.window.h, flags);
         if (window_ == nullptr) return fail(std::string("the window does not open: ") + SDL_GetError());
-        SDL_SetWindowMinimumSize(window_, 320, 240);
+        // Below this nothing on the table is readable; a display smaller still gets all of itself.
+        SDL_SetWindowMinimumSize(window_, std::min(WindowPlacement::kMinWidth, placed.window.w),
+                                 std::min(WindowPlacement::kMinHeight, placed.window.h));
         SetWindowIcon();
         const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool named = asked != nullptr && *asked != '\0';
@@ -356,6 +363,10 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshMapping(&engine);
                     damage_.Invalidate();
+                    TrackWindowedPlace();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    TrackWindowedPlace();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     damage_.Invalidate();  // the system may have lost what the window showed
@@ -608,6 +619,55 @@ bool SdlApp::SaveShownPicture(const std::filesystem::path& file, std::string* er
 }
 
 // ---- window ----------------------------------------------------------------------------------
+
+bool SdlApp::PlaceWindow(WindowPlacement::Geometry& placed, std::string* error) const {
+    std::vector<WindowPlacement::Rect> usable, bounds;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+        bounds.push_back({r.x, r.y, r.w, r.h});
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0) r = {bounds.back().x, bounds.back().y, bounds.back().w, bounds.back().h};
+        usable.push_back({r.x, r.y, r.w, r.h});
+    }
+    std::optional<WindowPlacement::Rect> requested;
+    if (!options_.fitToDisplay) {
+        if (std::string refused = WindowPlacement::CheckRequest(options_.width, options_.height, bounds);
+            !refused.empty()) {
+            if (error != nullptr) *error = refused;
+            return false;
+        }
+        requested = WindowPlacement::Rect{0, 0, options_.width, options_.height};
+    }
+    placed = WindowPlacement::Place(usable, options_.remembered, requested);
+    return true;
+}
+
+void SdlApp::TrackWindowedPlace() {
+    if (window_ == nullptr) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    // The position a window is created at is its frame's (the window manager puts its title
+    // bar there), while SDL reports the inside's: the frame's is kept, or every run would
+    // open a title bar lower than the last.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    windowed_.x -= left;
+    windowed_.y -= top;
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+}
+
+WindowPlacement::Geometry SdlApp::Geometry() const {
+    WindowPlacement::Geometry g;
+    g.window = windowed_;
+    if (window_ != nullptr) {
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        g.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+        g.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    }
+    return g;
+}
 
 bool SdlApp::IsFullscreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -48,6 +48,7 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/HomeScreen.h"
 #include "engine/sdl/FrameDamage.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlScreenMapping.h"
@@ -77,6 +78,11 @@ struct SdlAppOptions {
     std::string iconSprite;
     int width = 1600;   // window size in points (the drawable may be larger on high-DPI screens)
     int height = 900;
+    // Placed by WindowPlacement from `remembered` and the displays' usable areas, ignoring width
+    // and height. Otherwise width and height are checked against the displays (Create fails
+    // beyond them) and fitted to the usable area.
+    bool fitToDisplay = false;
+    std::optional<WindowPlacement::Geometry> remembered;
     bool fullscreen = false;
     // No window: draw into a software surface of width x height (screenshots, tests, no display).
     bool offscreen = false;
@@ -139,6 +145,9 @@ public:
     static bool HasRenderNode(const std::filesystem::path& folder);
 
     // ---- window ----
+    // The window's place while windowed (kept while it is fullscreen or maximised) and its state
+    // now: what the next run opens with.
+    WindowPlacement::Geometry Geometry() const;
     void ToggleFullscreen();
     bool IsFullscreen() const;
     bool IsOffscreen() const { return window_ == nullptr; }
@@ -203,9 +212,13 @@ private:
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
     void Present();
+    // Where the window opens; false with a message when a requested size does not fit.
+    bool PlaceWindow(WindowPlacement::Geometry& placed, std::string* error) const;
+    void TrackWindowedPlace();
     double Seconds(std::uint64_t from, std::uint64_t to) const;
 
     SdlAppOptions options_;
+    WindowPlacement::Rect windowed_;  // the last place and size while neither fullscreen nor maximised
     SDL_Window* window_ = nullptr;
     SDL_Surface* offscreenSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
