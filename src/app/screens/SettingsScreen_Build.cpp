@@ -402,7 +402,8 @@ void SettingsScreen::FitLabel(Text& label, std::string_view text, int size) cons
         size -= 2;
     }
     label.SetFontSize(size);
-    label.SetText(TextFit::Shorten(metrics, label.Font(), text, size, label.Style(), width));
+    const bool fits = static_cast<float>(TextFit::MeasureWidth(metrics, label.Font(), text, size, label.Style())) <= width;
+    label.SetText(fits ? std::string(text) : TextFit::Shorten(metrics, label.Font(), text, size, label.Style(), width));
 }
 
 void SettingsScreen::RefitLabels() {
