@@ -12,6 +12,8 @@
 #include <string>
 
 #include "SavedGameTable.h"
+#include "app/screens/ScreenContext.h"
+#include "support/WindowFixture.h"
 #include "app/TableScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -37,20 +39,29 @@ using S = ScrollBarSetting;
 
 class SettingsScreenTest : public ::testing::Test {
 protected:
-    SettingsScreenTest() { Launch3(); }
+    SettingsScreenTest() {
+        g.screen().setting.NumberofPlayers.Apply(4);
+        g.screen().saveAndRead->SetDataFolder(folder.Folder());
+        screen = &SettingsScreen::Create(*g.screen().screen, context, &toast);
+    }
 
-    void Launch3(int seats = 4) {
-        g = Launch(11, &folder, seats);
-        ui = &g->clock.engine().Root().AddComponent<UiSystem>();
-        screen = &SettingsScreen::Create(*g->screen.screen, g->screen, *ui, texts, &toast);
+    // Until the game is open (its first snapshot taken) and no card moves.
+    bool StepToOpening() {
+        return g.StepUntil(
+            [&] {
+                const RoundStatus s = g.round().RoundState;
+                return s != RoundStatus::idle && s != RoundStatus::Begin && g.round().GetRetractCount() >= 1 &&
+                       !g.table().tweening;
+            },
+            900);
     }
 
     // The game paused at its opening and the screen shown over it, as the settings button does.
     void OpenFromGame() {
-        ASSERT_TRUE(StepToOpening(*g));
-        g->round().PauseGame();
+        ASSERT_TRUE(StepToOpening());
+        g.round().PauseGame();
         screen->Show();
-        g->Step();
+        g.Step();
     }
 
     Vec2 Centre(const Node& node) {
@@ -59,10 +70,10 @@ protected:
     }
     void Click(const Node& node) {
         const Vec2 at = Centre(node);
-        g->clock.backend.PressAt(at);
-        g->Step();
-        g->clock.backend.ReleaseAt(at);
-        g->Step();
+        g.clock.backend.PressAt(at);
+        g.Step();
+        g.clock.backend.ReleaseAt(at);
+        g.Step();
     }
     // Scrolls the top page until the node is inside it, then clicks it.
     void ClickRow(const Node& node) {
@@ -94,26 +105,26 @@ protected:
     }
     void Keys(std::initializer_list<std::string_view> keys) {
         for (std::string_view key : keys) screen->PressKey(key, false);
-        g->Step();
+        g.Step();
     }
 
     TempFolder folder;
-    std::unique_ptr<GameFixture> g;
-    UiSystem* ui = nullptr;
-    KeyTextSource texts;
+    WindowFixture g{11};
+    UiSystem* ui = &g.game.ui;
+    ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
     NoticeToast toast;
     SettingsScreen* screen = nullptr;
 };
 
 TEST_F(SettingsScreenTest, ShowsTheAppliedValuesAndBackReturnsToTheGame) {
-    g->screen.setting.Transfer.Apply(1);
-    g->screen.setting.Deck.Apply(2);
-    g->screen.setting.NumberofPlayers.Apply(3);
-    g->screen.setting.AILevel.Apply(2);
+    g.screen().setting.Transfer.Apply(1);
+    g.screen().setting.Deck.Apply(2);
+    g.screen().setting.NumberofPlayers.Apply(3);
+    g.screen().setting.AILevel.Apply(2);
     OpenFromGame();
-    const RoundStatus paused = g->round().lastRoundStatus;
+    const RoundStatus paused = g.round().lastRoundStatus;
 
-    EXPECT_TRUE(screen->IsShown());
+    EXPECT_TRUE(screen->Showing());
     EXPECT_EQ(screen->title->GetText(), "Settings");
     EXPECT_TRUE(CheckOf(S::kTransfer).IsOn());
     EXPECT_FALSE(CheckOf(S::kFirstTurnTransfer).IsOn());
@@ -125,49 +136,51 @@ TEST_F(SettingsScreenTest, ShowsTheAppliedValuesAndBackReturnsToTheGame) {
     EXPECT_EQ(screen->nameInputs[0]->GetText(), "Player");
 
     Click(screen->backButton->GetNode());
-    EXPECT_FALSE(screen->IsShown());
-    EXPECT_EQ(g->round().RoundState, paused) << "the game goes on where it was";
-    EXPECT_FALSE(g->screen.setting.enable_flag);
+    EXPECT_FALSE(screen->Showing());
+    EXPECT_EQ(g.round().RoundState, paused) << "the game goes on where it was";
+    EXPECT_FALSE(g.screen().setting.enable_flag);
 }
 
 TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     OpenFromGame();
-    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    ASSERT_TRUE(g.screen().saveAndRead->WriteData(SaveAndRead::kFileName));
 
     ClickRow(Row("Deck"));
     EXPECT_EQ(screen->title->GetText(), "Deck");
     Click(Row("2x36 cards"));
-    EXPECT_EQ(g->screen.setting.Deck.PendingData(), 4);
+    EXPECT_EQ(g.screen().setting.Deck.PendingData(), 4);
     Click(screen->applyButton->GetNode());
-    EXPECT_EQ(g->screen.setting.Deck.TempData(), 4);
-    EXPECT_FALSE(g->screen.saveAndRead->HasGameData(SaveAndRead::kFileName));
+    EXPECT_EQ(g.screen().setting.Deck.TempData(), 4);
+    EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
 
-    Click(screen->backButton->GetNode());  // the deck page
+    Click(screen->backButton->GetNode());  // the deck page closes
     EXPECT_EQ(ValueOf("Deck"), "2x36 cards");
+    EXPECT_EQ(g.round().lastRoundStatus, RoundStatus::Begin) << "the game resumes with a new deal";
     Click(screen->backButton->GetNode());  // the main page: back to the game
-    EXPECT_EQ(g->round().RoundState, RoundStatus::Begin);
-    ASSERT_TRUE(StepToOpening(*g));
-    const CardInfo& c = g->cards();
+    EXPECT_FALSE(screen->Showing());
+    ASSERT_TRUE(StepToOpening());
+    const CardInfo& c = g.cards();
     std::size_t cards = c.DrawPile.size() + c.Player.size() + c.Npc_1.size() + c.Npc_2.size() + c.Npc_3.size();
     EXPECT_EQ(cards, 72u);
 }
 
 TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     OpenFromGame();
-    const RoundStatus paused = g->round().lastRoundStatus;
-    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    const RoundStatus paused = g.round().lastRoundStatus;
+    ASSERT_TRUE(g.screen().saveAndRead->WriteData(SaveAndRead::kFileName));
     ClickRow(Row("Pass or take by itself"));
     EXPECT_TRUE(CheckOf(S::kAutoPass).IsOn());
     Click(screen->applyButton->GetNode());
-    EXPECT_TRUE(g->screen.setting.AutoPass.IsOn());
-    screen->Back();
-    EXPECT_EQ(g->round().RoundState, paused);
-    EXPECT_TRUE(g->screen.saveAndRead->HasGameData(SaveAndRead::kFileName));
+    EXPECT_TRUE(g.screen().setting.AutoPass.IsOn());
+    EXPECT_FALSE(screen->Back()) << "the main page leaves through the navigator";
+    screen->BackButton();
+    EXPECT_EQ(g.round().RoundState, paused);
+    EXPECT_TRUE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
 }
 
 TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResortedOnReturn) {
     OpenFromGame();
-    const RoundStatus paused = g->round().lastRoundStatus;
+    const RoundStatus paused = g.round().lastRoundStatus;
     EXPECT_EQ(screen->FocusedNode(), nullptr) << "no focus shown before a key";
     Keys({"Tab"});
     ASSERT_EQ(screen->FocusedNode(), &screen->nameInputs[0]->GetNode());
@@ -181,17 +194,17 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     // By rank, by suit, mixed in, first, last: "Trumps last" is the fifth.
     for (int i = 0; i < 5; ++i) Keys({"Tab"});
     Keys({"Space"});
-    EXPECT_EQ(g->screen.setting.TrumpsSorting.PendingData(), 2);
+    EXPECT_EQ(g.screen().setting.TrumpsSorting.PendingData(), 2);
     Keys({"Tab", "Return"});  // Apply
-    EXPECT_EQ(g->screen.setting.TrumpsSorting.TempData(), 2);
-    EXPECT_TRUE(g->screen.setting.sort);
+    EXPECT_EQ(g.screen().setting.TrumpsSorting.TempData(), 2);
+    EXPECT_TRUE(g.screen().setting.sort);
 
     screen->Back();
     EXPECT_EQ(screen->title->GetText(), "Settings");
     EXPECT_EQ(ValueOf("Hand order"), "By suit, Trumps last");
-    screen->Back();
-    EXPECT_EQ(g->round().RoundState, paused) << "no new deal";
-    EXPECT_FALSE(g->screen.setting.sort) << "the hand was re-sorted on return";
+    screen->BackButton();
+    EXPECT_EQ(g.round().RoundState, paused) << "no new deal";
+    EXPECT_FALSE(g.screen().setting.sort) << "the hand was re-sorted on return";
 }
 
 TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipped) {
@@ -203,7 +216,7 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
     screen->PressKey("Tab", false);  // wraps to the first control
     for (int i = 0; i < 3; ++i) screen->PressKey("Down", false);
     Keys({"Right"});  // opponents' level: Easy -> Normal
-    EXPECT_EQ(g->screen.setting.AILevel.PendingData(), 1);
+    EXPECT_EQ(g.screen().setting.AILevel.PendingData(), 1);
     const Toggle* normal = screen->optionControls[S::kAILevel]->GetComponent<ChoiceControl>()->EntryToggle(1);
     const Text* label = normal->GetNode().GetComponentInChildren<Text>(false);
     EXPECT_EQ(label->GetColor().r, 1.0f) << "the selected entry's label is white";
@@ -252,7 +265,7 @@ TEST_F(SettingsScreenTest, NameFieldsDropControlCharactersKeepTheLimitAndRefillB
 
     mine.SetText("   ");
     ui->Focus(nullptr);  // leaving the field
-    g->Step();
+    g.Step();
     EXPECT_EQ(mine.GetText(), "Player");
 
     // The names page: typed names show in the main page's list once applied there.
@@ -260,7 +273,7 @@ TEST_F(SettingsScreenTest, NameFieldsDropControlCharactersKeepTheLimitAndRefillB
     EXPECT_EQ(screen->title->GetText(), "Opponents' names");
     screen->nameInputs[1]->SetText("Zoe");
     Click(screen->applyButton->GetNode());
-    EXPECT_EQ(g->screen.setting.PlayerNames[1], "Zoe");
+    EXPECT_EQ(g.screen().setting.PlayerNames[1], "Zoe");
     screen->Back();
     EXPECT_EQ(screen->opponentNames->GetText(), "Zoe Caesar Napoleon ");
 }
@@ -269,29 +282,29 @@ TEST_F(SettingsScreenTest, TheWheelAndADragScrollTheMainPageWithinItsEnds) {
     OpenFromGame();
     ScrollPage& page = *screen->TopScrollPage();
     ASSERT_GT(page.MaxOffset().y, 0.0f) << "the main page is taller than the window";
-    g->clock.engine().GetInput().QueueWheel(2.0f);  // up, at the top already
-    g->Step();
+    g.clock.engine().GetInput().QueueWheel(2.0f);  // up, at the top already
+    g.Step();
     EXPECT_EQ(page.Offset().y, 0.0f);
-    g->clock.engine().GetInput().QueueWheel(-3.0f);
-    g->Step();
+    g.clock.engine().GetInput().QueueWheel(-3.0f);
+    g.Step();
     EXPECT_GT(page.Offset().y, 200.0f);
     for (int i = 0; i < 30; ++i) {
-        g->clock.engine().GetInput().QueueWheel(-3.0f);
-        g->Step();
+        g.clock.engine().GetInput().QueueWheel(-3.0f);
+        g.Step();
     }
     EXPECT_EQ(page.Offset().y, page.MaxOffset().y);
 
     // A drag down brings the top back, and the row it began on is not switched.
     const bool before = CheckOf(S::kAutoPass).IsOn();
     const Vec2 at = Centre(Row("Pass or take by itself"));
-    g->clock.backend.PressAt(at);
-    g->Step();
+    g.clock.backend.PressAt(at);
+    g.Step();
     for (int i = 1; i <= 10; ++i) {
-        g->clock.backend.MoveTo({at.x, at.y - 80.0f * static_cast<float>(i)});
-        g->Step();
+        g.clock.backend.MoveTo({at.x, at.y - 80.0f * static_cast<float>(i)});
+        g.Step();
     }
-    g->clock.backend.Release();
-    g->Step();
+    g.clock.backend.Release();
+    g.Step();
     EXPECT_LT(page.Offset().y, page.MaxOffset().y);
     EXPECT_EQ(CheckOf(S::kAutoPass).IsOn(), before);
 }
@@ -304,13 +317,13 @@ TEST_F(SettingsScreenTest, EveryPageFitsTheWindowShapes) {
     } sizes[] = {{1920, 1080}, {1024, 768}, {2560, 1080}, {800, 600}};
     OpenFromGame();
     for (const auto& size : sizes) {
-        g->clock.engine().GetCamera().SetScreenSize(size.w, size.h);
+        g.clock.engine().GetCamera().SetScreenSize(size.w, size.h);
         for (std::string_view page : {S::kMainMenu, S::kPlayersMenu, S::kDeckMenu, S::kSortingMenu,
                                       S::kDealModeMenu, S::kNamesMenu}) {
             SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " " << page);
             if (page != S::kMainMenu) screen->Model().SettingBtn(page);
-            g->Step();
-            g->Step();
+            g.Step();
+            g.Step();
             ASSERT_EQ(screen->Model().TopPage().name, page);
             const Node* pageNode = &screen->TopScrollPage()->GetNode();
             const Bounds column = static_cast<const RectNode*>(pageNode->Parent())->ScreenRect();

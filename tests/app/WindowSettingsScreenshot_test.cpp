@@ -13,15 +13,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScreenLayout.h"
+#include "app/GameAssembly.h"
 #include "app/TableScreen.h"
+#include "app/screens/ScreenContext.h"
 #include "app/screens/SettingsScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
+#include "shell/TolvarApp.h"
 
 namespace tolvar {
 namespace {
@@ -97,20 +100,26 @@ TEST(WindowSettingsScreenshot, TheScreenIsDrawnAtEveryWindowShape) {
         const fs::path shot = dir / ("settings-" + std::to_string(size.w) + ".png");
         {
             MemoryPreferenceStore store;
+            std::unique_ptr<TolvarApp> services = TolvarApp::Create(store, [] { return 0.0; });
+            TolvarApp::ScopedInstance scope(*services);
+            KeyTextSource texts;
             TweenEngine tweens;
             Engine engine;
             tweens.AttachTo(engine);
-            UiSystem& ui = engine.Root().AddComponent<UiSystem>();
-            ScreenLayout layout(engine, tweens, store);
-            KeyTextSource texts;
-            SettingsScreen& settings = SettingsScreen::Create(*layout.screen, layout, ui, texts, nullptr);
-            app->SetUi(&ui);
-            for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
-            layout.round->PauseGame();
-            settings.Show();
-            for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
-            ASSERT_TRUE(app->SaveScreenshot(engine, shot, &error)) << error;
-            app->SetUi(nullptr);
+            {
+                GameAssembly game({engine, tweens, store, *services, texts,
+                                   [&app](std::string_view path) { return app->Textures().Describe(path); }});
+                ScreenContext context{game.ui, texts, game.loader, game.layout, game.staAndAch};
+                SettingsScreen& settings = SettingsScreen::Create(*game.layout.screen, context, nullptr);
+                game.loader.Scan(engine.Root());
+                app->SetUi(&game.ui);
+                for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
+                game.layout.round->PauseGame();
+                settings.Show();
+                for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
+                ASSERT_TRUE(app->SaveScreenshot(engine, shot, &error)) << error;
+                app->SetUi(nullptr);
+            }
             tweens.Detach();
         }
         Picture picture(shot);

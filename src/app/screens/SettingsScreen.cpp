@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ScreenLayout.h"
+#include "app/screens/ScreenContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -30,22 +31,21 @@ constexpr Color kSelectedLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnselectedLabel{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-SettingsScreen& SettingsScreen::Create(Node& parent, ScreenLayout& layout, UiSystem& ui, TextSource& texts,
-                                       Toast* toast) {
+SettingsScreen& SettingsScreen::Create(Node& parent, ScreenContext& context, Toast* toast) {
     Node& menu = parent.CreateChild("SettingMenu");
     menu.SetActive(false);
-    SettingsScreen& screen = menu.AddComponent<SettingsScreen>(layout, ui, texts, toast);
+    SettingsScreen& screen = menu.AddComponent<SettingsScreen>(context, toast);
     screen.Build();
     return screen;
 }
 
-SettingsScreen::SettingsScreen(ScreenLayout& layout, UiSystem& ui, TextSource& texts, Toast* toast)
+SettingsScreen::SettingsScreen(ScreenContext& context, Toast* toast)
     : Component(FrameSteps::Update),
-      layout_(layout),
-      ui_(ui),
-      texts_(texts),
+      layout_(context.layout),
+      ui_(context.ui),
+      texts_(context.texts),
       toast_(toast),
-      model_(layout.setting, layout.cardInfo, *this) {}
+      model_(context.layout.setting, context.layout.cardInfo, *this) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
 
@@ -53,13 +53,20 @@ void SettingsScreen::Show() { GetNode().SetActive(true); }
 
 void SettingsScreen::Hide() { GetNode().SetActive(false); }
 
-bool SettingsScreen::IsShown() const { return GetNode().ActiveInHierarchy(); }
+bool SettingsScreen::Showing() const { return GetNode().ActiveInHierarchy(); }
 
-void SettingsScreen::Back() {
-    if (!IsShown()) return;
+bool SettingsScreen::Back() {
+    if (!Showing() || model_.Pages().size() < 2) return false;
     if (ui_.FocusedInput() != nullptr) ui_.Focus(nullptr);
     model_.Back();
     SyncFromModel();
+    return true;
+}
+
+void SettingsScreen::BackButton() {
+    if (Back()) return;
+    if (ui_.FocusedInput() != nullptr) ui_.Focus(nullptr);
+    model_.Back();  // the last page: ReturnToGame
 }
 
 void SettingsScreen::OnEnable() {
@@ -74,7 +81,7 @@ void SettingsScreen::OnDisable() {
 
 bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
     (void)ctrl;
-    if (!IsShown()) return false;
+    if (!Showing()) return false;
     if (key == "Tab" || key == "Down") {
         MoveFocus(1);
         return true;

@@ -3,7 +3,7 @@
 // (check boxes, choice controls, links to the option pages, name fields) on a screen canvas, with
 // the page's title and Back at the top and Default and Apply at the bottom.
 //
-//     SettingsScreen& settings = SettingsScreen::Create(*layout.screen, layout, ui, texts, toast);
+//     SettingsScreen& settings = SettingsScreen::Create(*layout.screen, context, toast);
 //     settings.Show();                         // from the paused game; Back on the main page returns
 //
 // The model holds every value; the controls only forward the player's choices to it and are set
@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "rules/ISettingEffects.h"
 #include "rules/ScrollBarSetting.h"
+#include "shell/Screen.h"
 #include "table/TextSource.h"
 
 namespace tolvar {
@@ -47,6 +48,7 @@ class Node;
 class RectNode;
 class ScreenLayout;
 class ScrollPage;
+struct ScreenContext;
 class Text;
 class TextInput;
 class Toast;
@@ -54,13 +56,13 @@ class Toggle;
 class UiControl;
 class UiSystem;
 
-class SettingsScreen final : public Component, private ISettingEffects {
+class SettingsScreen final : public Component, public Screen, private ISettingEffects {
 public:
     // A hidden "SettingMenu" node under `parent` carrying the built screen. toast may be null
     // (notices then go to the log only).
-    static SettingsScreen& Create(Node& parent, ScreenLayout& layout, UiSystem& ui, TextSource& texts, Toast* toast);
+    static SettingsScreen& Create(Node& parent, ScreenContext& context, Toast* toast);
 
-    SettingsScreen(ScreenLayout& layout, UiSystem& ui, TextSource& texts, Toast* toast);
+    SettingsScreen(ScreenContext& context, Toast* toast);
 
     // The size of the rows' labels and values (canvas units).
     static constexpr int kLabelSize = 34;
@@ -68,13 +70,18 @@ public:
     ScrollBarSetting& Model() { return model_; }
 
     // ---- 1. Handlers ------------------------------------------------------------------------------
+    // Builds the pages; once (Create does it).
+    void Build() override;
     // Shows the screen on its main page, filled from the applied values.
-    void Show();
+    void Show() override;
     // Hides it; unapplied edits are dropped (the next showing refills).
-    void Hide();
-    bool IsShown() const;
-    // The back key and the Back button: closes the top page, or leaves the screen.
-    void Back();
+    void Hide() override;
+    bool Showing() const override;
+    // The back key: closes the top page and returns true; on the main page returns false, and
+    // the navigator leaves the screen.
+    bool Back() override;
+    // The Back button: one page back, or out of the screen from the main page.
+    void BackButton();
     void Apply() { model_.ApplySetting(); }
     void Default() { model_.DefualtSetting(); }
     // Desktop keys by name, as the window reports them. True when the key did something.
@@ -149,7 +156,6 @@ private:
     int PageIndex(std::string_view name) const;
 
     // ---- 3. Building (SettingsScreen_Build.cpp) ----------------------------------------------------
-    void Build();
     void BuildFrame();
     void BuildMainPage();
     // One list of entries of an option page, under a heading when sectionKey is not empty.

@@ -107,7 +107,7 @@ void SettingsScreen::BuildFrame() {
                                      {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}});
     title = &Label(top, "Settings", 52, RectLayout::Fill({300.0f, 0.0f}, {300.0f, 0.0f}), TextAlignX::Center);
     title->SetColor(kGold);
-    backButton = &FrameButton(top, "Back", "Back", LeftAt(kRowInset, {220.0f, 80.0f}), &SettingsScreen::Back);
+    backButton = &FrameButton(top, "Back", "Back", LeftAt(kRowInset, {220.0f, 80.0f}), &SettingsScreen::BackButton);
 
     RectNode& bottom = RectNode::Create(*column_, "ButtonBar",
                                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}});
