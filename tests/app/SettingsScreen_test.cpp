@@ -45,20 +45,9 @@ protected:
         screen = &SettingsScreen::Create(*g.screen().screen, context, &toast);
     }
 
-    // Until the game is open (its first snapshot taken) and no card moves.
-    bool StepToOpening() {
-        return g.StepUntil(
-            [&] {
-                const RoundStatus s = g.round().RoundState;
-                return s != RoundStatus::idle && s != RoundStatus::Begin && g.round().GetRetractCount() >= 1 &&
-                       !g.table().tweening;
-            },
-            900);
-    }
-
     // The game paused at its opening and the screen shown over it, as the settings button does.
     void OpenFromGame() {
-        ASSERT_TRUE(StepToOpening());
+        ASSERT_TRUE(StepToOpening(g));
         g.round().PauseGame();
         screen->Show();
         g.Step();
@@ -158,7 +147,7 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(g.round().lastRoundStatus, RoundStatus::Begin) << "the game resumes with a new deal";
     Click(screen->backButton->GetNode());  // the main page: back to the game
     EXPECT_FALSE(screen->Showing());
-    ASSERT_TRUE(StepToOpening());
+    ASSERT_TRUE(StepToOpening(g));
     const CardInfo& c = g.cards();
     std::size_t cards = c.DrawPile.size() + c.Player.size() + c.Npc_1.size() + c.Npc_2.size() + c.Npc_3.size();
     EXPECT_EQ(cards, 72u);
