@@ -140,6 +140,8 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(g.screen().setting.Deck.PendingData(), 4);
     Click(screen->applyButton->GetNode());
     EXPECT_EQ(g.screen().setting.Deck.TempData(), 4);
+    ASSERT_TRUE(toast.Last().has_value());
+    EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
     EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
 
     Click(screen->backButton->GetNode());  // the deck page closes
@@ -161,6 +163,8 @@ TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     EXPECT_TRUE(CheckOf(S::kAutoPass).IsOn());
     Click(screen->applyButton->GetNode());
     EXPECT_TRUE(g.screen().setting.AutoPass.IsOn());
+    ASSERT_TRUE(toast.Last().has_value());
+    EXPECT_EQ(toast.Last()->text, "Settings applied");
     EXPECT_FALSE(screen->Back()) << "the main page leaves through the navigator";
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused);
@@ -253,8 +257,9 @@ TEST_F(SettingsScreenTest, NameFieldsDropControlCharactersKeepTheLimitAndRefillB
     EXPECT_EQ(screen->Model().NameInput(0).size(), static_cast<std::size_t>(S::kNameLimit));
 
     mine.SetText("   ");
-    ui->Focus(nullptr);  // leaving the field
+    ui->PressKey(UiKey::Enter);  // Return ends the edit
     g.Step();
+    EXPECT_FALSE(mine.IsFocused());
     EXPECT_EQ(mine.GetText(), "Player");
 
     // The names page: typed names show in the main page's list once applied there.

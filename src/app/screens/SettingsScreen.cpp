@@ -79,6 +79,14 @@ void SettingsScreen::OnDisable() {
     if (model_.IsOpen()) model_.Close();
 }
 
+void SettingsScreen::Apply() {
+    restartAsked_ = false;
+    model_.ApplySetting();
+    // Changing the rules abandons the game in progress; the player should not find out only
+    // when the table deals anew.
+    ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Settings applied");
+}
+
 bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
     (void)ctrl;
     if (!Showing()) return false;
@@ -104,6 +112,7 @@ bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
 void SettingsScreen::RestartWhenResumed() {
     // The round waits in its pause; resuming it then deals anew. The saved game was dealt under
     // the old rules, so it goes now: leaving the app before resuming must not bring it back.
+    restartAsked_ = true;
     if (layout_.round != nullptr) layout_.round->lastRoundStatus = RoundStatus::Begin;
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
 }

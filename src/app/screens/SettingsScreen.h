@@ -82,7 +82,8 @@ public:
     bool Back() override;
     // The Back button: one page back, or out of the screen from the main page.
     void BackButton();
-    void Apply() { model_.ApplySetting(); }
+    // Applies the page and says what follows: a new game for new rules, else that it is done.
+    void Apply();
     void Default() { model_.DefualtSetting(); }
     // Desktop keys by name, as the window reports them. True when the key did something.
     bool PressKey(std::string_view keyName, bool ctrl);
@@ -217,6 +218,7 @@ private:
     Text* sortingValue_ = nullptr;
     std::uint64_t shownRevision_ = 0;
     int focus_ = -1;  // index into focusables_, -1: none shown
+    bool restartAsked_ = false;  // the last apply or reset changed a rule
     std::size_t shownPage_ = 0;
 };
 

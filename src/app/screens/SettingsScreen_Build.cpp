@@ -307,6 +307,8 @@ void SettingsScreen::NameRow(PageView& page, float& y, std::string_view key, int
     input.SetLabel(&text);
     input.SetPlaceholder(&placeholder);
     input.Changed().Add([this, index](const std::string& value) { model_.SetNameInput(index, value); });
+    // Return ends the edit, as it does in any one-line field.
+    input.Submitted().Add([this](const std::string&) { ui_.Focus(nullptr); });
     // A name left blank gets its seat's default as soon as the player leaves the field.
     input.EditEnded().Add([this](const std::string&) { model_.EmptyNameSetDefault(); });
     nameInputs[static_cast<std::size_t>(index)] = &input;
