@@ -1735,6 +1735,2358 @@ lb Nächst Spill
 """)
 
 
+# ---- the settings screen: pages, sections and buttons ----------------------------------------
+
+T("Settings", """
+af Instellings
+ar الإعدادات
+eu Ezarpenak
+be Налады
+bg Настройки
+ca Configuració
+cs Nastavení
+da Indstillinger
+nl Instellingen
+et Seaded
+fo Stillingar
+fi Asetukset
+fr Réglages
+de Einstellungen
+el Ρυθμίσεις
+he הגדרות
+hu Beállítások
+is Stillingar
+id Pengaturan
+it Impostazioni
+ja 設定
+ko 설정
+lv Iestatījumi
+lt Nustatymai
+no Innstillinger
+pl Ustawienia
+pt Configurações
+ro Setări
+ru Настройки
+sh Podešavanja
+sk Nastavenia
+sl Nastavitve
+es Ajustes
+sv Inställningar
+th การตั้งค่า
+tr Ayarlar
+uk Налаштування
+vi Cài đặt
+zh 设置
+hi सेटिंग्स
+hk 設定
+tw 設定
+hr Postavke
+ms Tetapan
+lb Astellungen
+""")
+
+T("Back", """
+af Terug
+ar رجوع
+eu Atzera
+be Назад
+bg Назад
+ca Enrere
+cs Zpět
+da Tilbage
+nl Terug
+et Tagasi
+fo Aftur
+fi Takaisin
+fr Retour
+de Zurück
+el Πίσω
+he חזרה
+hu Vissza
+is Til baka
+id Kembali
+it Indietro
+ja 戻る
+ko 뒤로
+lv Atpakaļ
+lt Atgal
+no Tilbake
+pl Wstecz
+pt Voltar
+ro Înapoi
+ru Назад
+sh Nazad
+sk Späť
+sl Nazaj
+es Atrás
+sv Tillbaka
+th กลับ
+tr Geri
+uk Назад
+vi Quay lại
+zh 返回
+hi वापस
+hk 返回
+tw 返回
+hr Natrag
+ms Kembali
+lb Zréck
+""")
+
+T("Default", """
+af Verstek
+ar الافتراضي
+eu Lehenetsiak
+be Па змаўчанні
+bg По подразбиране
+ca Per defecte
+cs Výchozí
+da Standard
+nl Standaard
+et Vaikimisi
+fo Vanligt
+fi Oletukset
+fr Par défaut
+de Standard
+el Προεπιλογή
+he ברירת מחדל
+hu Alapértelmezett
+is Sjálfgefið
+id Bawaan
+it Predefinite
+ja 初期設定
+ko 기본값
+lv Noklusējums
+lt Numatytieji
+no Standard
+pl Domyślne
+pt Padrão
+ro Implicit
+ru По умолчанию
+sh Podrazumevano
+sk Predvolené
+sl Privzeto
+es Predeterminado
+sv Standard
+th ค่าเริ่มต้น
+tr Varsayılan
+uk За замовчуванням
+vi Mặc định
+zh 默认
+hi डिफ़ॉल्ट
+hk 預設
+tw 預設
+hr Zadano
+ms Lalai
+lb Standard
+""")
+
+T("Apply", """
+af Pas toe
+ar تطبيق
+eu Aplikatu
+be Ужыць
+bg Приложи
+ca Aplica
+cs Použít
+da Anvend
+nl Toepassen
+et Rakenda
+fo Nýt
+fi Käytä
+fr Appliquer
+de Übernehmen
+el Εφαρμογή
+he החל
+hu Alkalmaz
+is Nota
+id Terapkan
+it Applica
+ja 適用
+ko 적용
+lv Lietot
+lt Taikyti
+no Bruk
+pl Zastosuj
+pt Aplicar
+ro Aplică
+ru Применить
+sh Primeni
+sk Použiť
+sl Uporabi
+es Aplicar
+sv Verkställ
+th ใช้
+tr Uygula
+uk Застосувати
+vi Áp dụng
+zh 应用
+hi लागू करें
+hk 套用
+tw 套用
+hr Primijeni
+ms Guna
+lb Iwwerhuelen
+""")
+
+T("Players", """
+af Spelers
+ar اللاعبون
+eu Jokalariak
+be Гульцы
+bg Играчи
+ca Jugadors
+cs Hráči
+da Spillere
+nl Spelers
+et Mängijad
+fo Spælarar
+fi Pelaajat
+fr Joueurs
+de Spieler
+el Παίκτες
+he שחקנים
+hu Játékosok
+is Leikmenn
+id Pemain
+it Giocatori
+ja プレイヤー
+ko 플레이어
+lv Spēlētāji
+lt Žaidėjai
+no Spillere
+pl Gracze
+pt Jogadores
+ro Jucători
+ru Игроки
+sh Igrači
+sk Hráči
+sl Igralci
+es Jugadores
+sv Spelare
+th ผู้เล่น
+tr Oyuncular
+uk Гравці
+vi Người chơi
+zh 玩家
+hi खिलाड़ी
+hk 玩家
+tw 玩家
+hr Igrači
+ms Pemain
+lb Spiller
+""")
+
+T("Your name", """
+af Jou naam
+ar اسمك
+eu Zure izena
+be Ваша імя
+bg Вашето име
+ca El teu nom
+cs Tvé jméno
+da Dit navn
+nl Je naam
+et Sinu nimi
+fo Títt navn
+fi Nimesi
+fr Ton nom
+de Dein Name
+el Το όνομά σου
+he השם שלך
+hu A neved
+is Nafnið þitt
+id Namamu
+it Il tuo nome
+ja あなたの名前
+ko 내 이름
+lv Tavs vārds
+lt Jūsų vardas
+no Navnet ditt
+pl Twoje imię
+pt Seu nome
+ro Numele tău
+ru Ваше имя
+sh Tvoje ime
+sk Tvoje meno
+sl Tvoje ime
+es Tu nombre
+sv Ditt namn
+th ชื่อของคุณ
+tr Adın
+uk Ваше ім'я
+vi Tên của bạn
+zh 你的名字
+hi आपका नाम
+hk 你的名字
+tw 你的名字
+hr Tvoje ime
+ms Nama anda
+lb Däin Numm
+""")
+
+T("Number of players", """
+af Aantal spelers
+ar عدد اللاعبين
+eu Jokalari kopurua
+be Колькасць гульцоў
+bg Брой играчи
+ca Nombre de jugadors
+cs Počet hráčů
+da Antal spillere
+nl Aantal spelers
+et Mängijate arv
+fo Tal av spælarum
+fi Pelaajien määrä
+fr Nombre de joueurs
+de Anzahl der Spieler
+el Αριθμός παικτών
+he מספר שחקנים
+hu Játékosok száma
+is Fjöldi leikmanna
+id Jumlah pemain
+it Numero di giocatori
+ja プレイヤー数
+ko 플레이어 수
+lv Spēlētāju skaits
+lt Žaidėjų skaičius
+no Antall spillere
+pl Liczba graczy
+pt Número de jogadores
+ro Numărul de jucători
+ru Число игроков
+sh Broj igrača
+sk Počet hráčov
+sl Število igralcev
+es Número de jugadores
+sv Antal spelare
+th จำนวนผู้เล่น
+tr Oyuncu sayısı
+uk Кількість гравців
+vi Số người chơi
+zh 玩家人数
+hi खिलाड़ियों की संख्या
+hk 玩家人數
+tw 玩家人數
+hr Broj igrača
+ms Bilangan pemain
+lb Zuel vun de Spiller
+""")
+
+T("Opponents' names", """
+af Teenstanders se name
+ar أسماء الخصوم
+eu Aurkarien izenak
+be Імёны супернікаў
+bg Имена на противниците
+ca Noms dels rivals
+cs Jména soupeřů
+da Modstandernes navne
+nl Namen van tegenstanders
+et Vastaste nimed
+fo Nøvn á mótspælarum
+fi Vastustajien nimet
+fr Noms des adversaires
+de Namen der Gegner
+el Ονόματα αντιπάλων
+he שמות היריבים
+hu Ellenfelek nevei
+is Nöfn mótherja
+id Nama lawan
+it Nomi degli avversari
+ja 対戦相手の名前
+ko 상대 이름
+lv Pretinieku vārdi
+lt Varžovų vardai
+no Motstandernes navn
+pl Imiona przeciwników
+pt Nomes dos adversários
+ro Numele adversarilor
+ru Имена соперников
+sh Imena protivnika
+sk Mená súperov
+sl Imena nasprotnikov
+es Nombres de los rivales
+sv Motståndarnas namn
+th ชื่อคู่แข่ง
+tr Rakiplerin adları
+uk Імена суперників
+vi Tên đối thủ
+zh 对手名字
+hi विरोधियों के नाम
+hk 對手名字
+tw 對手名稱
+hr Imena protivnika
+ms Nama lawan
+lb Nimm vun de Géigner
+""")
+
+T("Opponents' level", """
+af Teenstanders se vlak
+ar مستوى الخصوم
+eu Aurkarien maila
+be Узровень супернікаў
+bg Ниво на противниците
+ca Nivell dels rivals
+cs Úroveň soupeřů
+da Modstandernes niveau
+nl Niveau van tegenstanders
+et Vastaste tase
+fo Stig hjá mótspælarum
+fi Vastustajien taso
+fr Niveau des adversaires
+de Stärke der Gegner
+el Επίπεδο αντιπάλων
+he רמת היריבים
+hu Ellenfelek szintje
+is Styrkur mótherja
+id Tingkat lawan
+it Livello degli avversari
+ja 対戦相手の強さ
+ko 상대 난이도
+lv Pretinieku līmenis
+lt Varžovų lygis
+no Motstandernes nivå
+pl Poziom przeciwników
+pt Nível dos adversários
+ro Nivelul adversarilor
+ru Уровень соперников
+sh Nivo protivnika
+sk Úroveň súperov
+sl Raven nasprotnikov
+es Nivel de los rivales
+sv Motståndarnas nivå
+th ระดับคู่แข่ง
+tr Rakiplerin seviyesi
+uk Рівень суперників
+vi Cấp độ đối thủ
+zh 对手水平
+hi विरोधियों का स्तर
+hk 對手水平
+tw 對手程度
+hr Razina protivnika
+ms Tahap lawan
+lb Niveau vun de Géigner
+""")
+
+T("Easy", """
+af Maklik
+ar سهل
+eu Erraza
+be Лёгкі
+bg Лесно
+ca Fàcil
+cs Snadná
+da Let
+nl Makkelijk
+et Lihtne
+fo Lætt
+fi Helppo
+fr Facile
+de Leicht
+el Εύκολο
+he קל
+hu Könnyű
+is Auðvelt
+id Mudah
+it Facile
+ja やさしい
+ko 쉬움
+lv Viegls
+lt Lengvas
+no Lett
+pl Łatwy
+pt Fácil
+ro Ușor
+ru Лёгкий
+sh Lako
+sk Ľahká
+sl Lahko
+es Fácil
+sv Lätt
+th ง่าย
+tr Kolay
+uk Легкий
+vi Dễ
+zh 简单
+hi आसान
+hk 簡單
+tw 簡單
+hr Lako
+ms Mudah
+lb Einfach
+""")
+
+T("Normal", """
+af Normaal
+ar متوسط
+eu Normala
+be Звычайны
+bg Нормално
+ca Normal
+cs Normální
+da Normal
+nl Normaal
+et Tavaline
+fo Vanligt
+fi Normaali
+fr Normal
+de Normal
+el Κανονικό
+he רגיל
+hu Közepes
+is Venjulegt
+id Normal
+it Normale
+ja ふつう
+ko 보통
+lv Normāls
+lt Vidutinis
+no Normal
+pl Normalny
+pt Normal
+ro Normal
+ru Средний
+sh Normalno
+sk Normálna
+sl Običajno
+es Normal
+sv Normal
+th ปานกลาง
+tr Normal
+uk Середній
+vi Thường
+zh 普通
+hi सामान्य
+hk 普通
+tw 普通
+hr Normalno
+ms Biasa
+lb Normal
+""")
+
+T("Hard", """
+af Moeilik
+ar صعب
+eu Zaila
+be Складаны
+bg Трудно
+ca Difícil
+cs Těžká
+da Svær
+nl Moeilijk
+et Raske
+fo Torført
+fi Vaikea
+fr Difficile
+de Schwer
+el Δύσκολο
+he קשה
+hu Nehéz
+is Erfitt
+id Sulit
+it Difficile
+ja むずかしい
+ko 어려움
+lv Grūts
+lt Sunkus
+no Vanskelig
+pl Trudny
+pt Difícil
+ro Greu
+ru Сложный
+sh Teško
+sk Ťažká
+sl Težko
+es Difícil
+sv Svår
+th ยาก
+tr Zor
+uk Складний
+vi Khó
+zh 困难
+hi कठिन
+hk 困難
+tw 困難
+hr Teško
+ms Sukar
+lb Schwéier
+""")
+
+T("Your luck", """
+af Jou geluk
+ar حظك
+eu Zure zortea
+be Ваша ўдача
+bg Вашият късмет
+ca La teva sort
+cs Tvé štěstí
+da Dit held
+nl Je geluk
+et Sinu õnn
+fo Tín lukka
+fi Onnesi
+fr Ta chance
+de Dein Glück
+el Η τύχη σου
+he המזל שלך
+hu A szerencséd
+is Heppnin þín
+id Keberuntunganmu
+it La tua fortuna
+ja あなたの運
+ko 내 운
+lv Tava veiksme
+lt Jūsų sėkmė
+no Flaksen din
+pl Twoje szczęście
+pt Sua sorte
+ro Norocul tău
+ru Ваша удача
+sh Tvoja sreća
+sk Tvoje šťastie
+sl Tvoja sreča
+es Tu suerte
+sv Din tur
+th โชคของคุณ
+tr Şansın
+uk Ваша удача
+vi Vận may của bạn
+zh 你的运气
+hi आपकी किस्मत
+hk 你的運氣
+tw 你的運氣
+hr Tvoja sreća
+ms Nasib anda
+lb Däi Gléck
+""")
+
+T("Bad", """
+af Sleg
+ar سيئ
+eu Txarra
+be Дрэнная
+bg Лош
+ca Dolenta
+cs Špatné
+da Dårligt
+nl Slecht
+et Halb
+fo Ring
+fi Huono
+fr Mauvaise
+de Schlecht
+el Κακή
+he רע
+hu Rossz
+is Slæm
+id Buruk
+it Scarsa
+ja 悪い
+ko 나쁨
+lv Slikta
+lt Bloga
+no Dårlig
+pl Słabe
+pt Ruim
+ro Slab
+ru Плохая
+sh Loša
+sk Zlé
+sl Slaba
+es Mala
+sv Dålig
+th แย่
+tr Kötü
+uk Погана
+vi Xui
+zh 差
+hi खराब
+hk 差
+tw 差
+hr Loša
+ms Buruk
+lb Schlecht
+""")
+
+T("Fair", """
+af Regverdig
+ar عادل
+eu Zuzena
+be Сумленная
+bg Честен
+ca Justa
+cs Férové
+da Fair
+nl Eerlijk
+et Aus
+fo Rættvís
+fi Reilu
+fr Équitable
+de Fair
+el Δίκαιη
+he הוגן
+hu Igazságos
+is Sanngjörn
+id Adil
+it Equa
+ja 公平
+ko 공정
+lv Godīga
+lt Sąžininga
+no Rettferdig
+pl Uczciwe
+pt Justa
+ro Corect
+ru Честная
+sh Poštena
+sk Férové
+sl Poštena
+es Justa
+sv Rättvis
+th ยุติธรรม
+tr Adil
+uk Чесна
+vi Công bằng
+zh 公平
+hi निष्पक्ष
+hk 公平
+tw 公平
+hr Poštena
+ms Adil
+lb Fair
+""")
+
+T("Good", """
+af Goed
+ar جيد
+eu Ona
+be Добрая
+bg Добър
+ca Bona
+cs Dobré
+da Godt
+nl Goed
+et Hea
+fo Góð
+fi Hyvä
+fr Bonne
+de Gut
+el Καλή
+he טוב
+hu Jó
+is Góð
+id Bagus
+it Buona
+ja 良い
+ko 좋음
+lv Laba
+lt Gera
+no God
+pl Dobre
+pt Boa
+ro Bun
+ru Хорошая
+sh Dobra
+sk Dobré
+sl Dobra
+es Buena
+sv Bra
+th ดี
+tr İyi
+uk Добра
+vi Hên
+zh 好
+hi अच्छी
+hk 好
+tw 好
+hr Dobra
+ms Baik
+lb Gutt
+""")
+T("Cards", """
+af Kaarte
+ar الأوراق
+eu Kartak
+be Карты
+bg Карти
+ca Cartes
+cs Karty
+da Kort
+nl Kaarten
+et Kaardid
+fo Kort
+fi Kortit
+fr Cartes
+de Karten
+el Φύλλα
+he קלפים
+hu Lapok
+is Spil
+id Kartu
+it Carte
+ja カード
+ko 카드
+lv Kārtis
+lt Kortos
+no Kort
+pl Karty
+pt Cartas
+ro Cărți
+ru Карты
+sh Karte
+sk Karty
+sl Karte
+es Cartas
+sv Kort
+th ไพ่
+tr Kartlar
+uk Карти
+vi Lá bài
+zh 牌
+hi पत्ते
+hk 牌
+tw 牌
+hr Karte
+ms Kad
+lb Kaarten
+""")
+
+T("Deck", """
+af Pak kaarte
+ar الرزمة
+eu Sorta
+be Калода
+bg Тесте
+ca Baralla
+cs Balíček
+da Kortspil
+nl Kaartspel
+et Kaardipakk
+fo Kortspæl
+fi Pakka
+fr Jeu de cartes
+de Kartenspiel
+el Τράπουλα
+he חפיסה
+hu Pakli
+is Spilastokkur
+id Dek
+it Mazzo
+ja デッキ
+ko 덱
+lv Kāršu kava
+lt Kaladė
+no Kortstokk
+pl Talia
+pt Baralho
+ro Pachet
+ru Колода
+sh Špil
+sk Balíček
+sl Kupček
+es Baraja
+sv Kortlek
+th สำรับไพ่
+tr Deste
+uk Колода
+vi Bộ bài
+zh 牌组
+hi ताश की गड्डी
+hk 牌組
+tw 牌組
+hr Špil
+ms Dek
+lb Kaartespill
+""")
+
+T("Deal cards mode", """
+af Aanvul van kaarte
+ar طريقة سحب الأوراق
+eu Kartak hartzeko modua
+be Дабор карт
+bg Изтегляне на карти
+ca Mode de robar cartes
+cs Dobírání karet
+da Træk af kort
+nl Kaarten bijnemen
+et Kaartide juurde võtmine
+fo Kort tikin upp aftur
+fi Korttien nosto
+fr Pioche des cartes
+de Nachziehen
+el Τράβηγμα φύλλων
+he משיכת קלפים
+hu Lapok húzása
+is Spilum bætt við
+id Cara ambil kartu
+it Pesca delle carte
+ja カードの補充
+ko 카드 보충 방식
+lv Kāršu ņemšana
+lt Kortų traukimas
+no Trekking av kort
+pl Dobieranie kart
+pt Compra de cartas
+ro Tragerea cărților
+ru Добор карт
+sh Vučenje karata
+sk Doberanie kariet
+sl Vlečenje kart
+es Robo de cartas
+sv Dra kort
+th การจั่วไพ่
+tr Kart çekme
+uk Добір карт
+vi Cách rút bài
+zh 补牌方式
+hi पत्ते उठाने का तरीका
+hk 補牌方式
+tw 補牌方式
+hr Vučenje karata
+ms Cara ambil kad
+lb Kaarten nozéien
+""")
+
+T("Hand order", """
+af Volgorde van die hand
+ar ترتيب اليد
+eu Eskuaren ordena
+be Парадак карт у руцэ
+bg Подредба на ръката
+ca Ordre de la mà
+cs Řazení karet v ruce
+da Rækkefølge på hånden
+nl Volgorde van de hand
+et Käe järjestus
+fo Raðfylgja á hondini
+fi Käden järjestys
+fr Ordre de la main
+de Sortierung der Hand
+el Σειρά φύλλων στο χέρι
+he סדר הקלפים ביד
+hu Lapok sorrendje
+is Röðun á hendi
+id Urutan kartu di tangan
+it Ordine della mano
+ja 手札の並び
+ko 손패 정렬
+lv Kāršu secība rokā
+lt Kortų tvarka rankoje
+no Rekkefølge på hånden
+pl Kolejność kart w ręce
+pt Ordem da mão
+ro Ordinea cărților în mână
+ru Порядок карт в руке
+sh Redoslijed karata u ruci
+sk Poradie kariet v ruke
+sl Vrstni red kart v roki
+es Orden de la mano
+sv Ordning på handen
+th การเรียงไพ่ในมือ
+tr Eldeki kartların sırası
+uk Порядок карт у руці
+vi Sắp xếp bài trên tay
+zh 手牌排序
+hi हाथ के पत्तों का क्रम
+hk 手牌排序
+tw 手牌排序
+hr Redoslijed karata u ruci
+ms Susunan kad di tangan
+lb Reiefolleg vun der Hand
+""")
+
+T("After a lost game, first", """
+af Na 'n verlore spel begin eerste
+ar بعد الخسارة يبدأ أولًا
+eu Galdutako partidaren ondoren, lehena
+be Пасля прайгранай гульні першы ходзіць
+bg След загубена игра пръв играе
+ca Després d'una derrota, comença
+cs Po prohrané hře začíná
+da Efter et tabt spil starter
+nl Na een verloren spel begint
+et Pärast kaotatud mängu alustab
+fo Eftir eitt tapt spæl byrjar
+fi Hävityn pelin jälkeen aloittaa
+fr Après une défaite, commence
+de Nach einer Niederlage beginnt
+el Μετά από ήττα ξεκινά
+he אחרי משחק שהפסדת מתחיל
+hu Vesztes játszma után kezd
+is Eftir tapaðan leik byrjar
+id Setelah kalah, yang mulai duluan
+it Dopo una sconfitta inizia
+ja 負けた次のゲームの先攻
+ko 패배 후 먼저 시작하는 사람
+lv Pēc zaudētas spēles sāk
+lt Po pralaimėto žaidimo pradeda
+no Etter et tapt spill begynner
+pl Po przegranej zaczyna
+pt Depois de uma derrota, começa
+ro După un joc pierdut începe
+ru После проигрыша первым ходит
+sh Posle izgubljene igre prvi igra
+sk Po prehranej hre začína
+sl Po izgubljeni igri začne
+es Tras una derrota, empieza
+sv Efter ett förlorat spel börjar
+th หลังแพ้ ผู้เริ่มก่อนคือ
+tr Kaybedilen oyundan sonra ilk oynayan
+uk Після програшу першим ходить
+vi Sau ván thua, người đi trước là
+zh 输局后先出牌的是
+hi हारे हुए खेल के बाद पहले चलेगा
+hk 輸局後先出牌的是
+tw 輸局後先出牌的是
+hr Nakon izgubljene igre prvi igra
+ms Selepas kalah, yang mula dahulu
+lb No engem verluerene Spill fänkt un
+""")
+
+T("After the loser", """
+af Die speler ná die verloorder
+ar اللاعب بعد الخاسر
+eu Galtzailearen ondorengoa
+be Наступны пасля таго, хто прайграў
+bg Следващият след загубилия
+ca El jugador després del perdedor
+cs Hráč po poraženém
+da Spilleren efter taberen
+nl De speler na de verliezer
+et Kaotajale järgnev mängija
+fo Spælarin eftir tapsmannin
+fi Häviäjää seuraava
+fr Le joueur après le perdant
+de Der Spieler nach dem Verlierer
+el Ο παίκτης μετά τον χαμένο
+he השחקן שאחרי המפסיד
+hu A vesztes utáni játékos
+is Leikmaðurinn á eftir taparanum
+id Pemain setelah yang kalah
+it Il giocatore dopo il perdente
+ja 負けた人の次の人
+ko 패자의 다음 사람
+lv Spēlētājs pēc zaudētāja
+lt Žaidėjas po pralaimėjusiojo
+no Spilleren etter taperen
+pl Gracz po przegranym
+pt O jogador depois do perdedor
+ro Jucătorul de după cel care a pierdut
+ru Следующий за проигравшим
+sh Igrač posle gubitnika
+sk Hráč po porazenom
+sl Igralec za poražencem
+es El jugador tras el perdedor
+sv Spelaren efter förloraren
+th ผู้เล่นถัดจากผู้แพ้
+tr Kaybedenden sonraki oyuncu
+uk Наступний після того, хто програв
+vi Người ngồi sau người thua
+zh 输家的下家
+hi हारने वाले के बाद वाला
+hk 輸家的下家
+tw 輸家的下家
+hr Igrač nakon gubitnika
+ms Pemain selepas yang kalah
+lb De Spiller nom Verléierer
+""")
+
+T("Before the loser", """
+af Die speler voor die verloorder
+ar اللاعب قبل الخاسر
+eu Galtzailearen aurrekoa
+be Той, хто перад тым, хто прайграў
+bg Играчът преди загубилия
+ca El jugador abans del perdedor
+cs Hráč před poraženým
+da Spilleren før taberen
+nl De speler vóór de verliezer
+et Kaotajale eelnev mängija
+fo Spælarin undan tapsmanninum
+fi Häviäjää edeltävä
+fr Le joueur avant le perdant
+de Der Spieler vor dem Verlierer
+el Ο παίκτης πριν από τον χαμένο
+he השחקן שלפני המפסיד
+hu A vesztes előtti játékos
+is Leikmaðurinn á undan taparanum
+id Pemain sebelum yang kalah
+it Il giocatore prima del perdente
+ja 負けた人の前の人
+ko 패자의 앞 사람
+lv Spēlētājs pirms zaudētāja
+lt Žaidėjas prieš pralaimėjusįjį
+no Spilleren før taperen
+pl Gracz przed przegranym
+pt O jogador antes do perdedor
+ro Jucătorul dinaintea celui care a pierdut
+ru Сидящий перед проигравшим
+sh Igrač pre gubitnika
+sk Hráč pred porazeným
+sl Igralec pred poražencem
+es El jugador antes del perdedor
+sv Spelaren före förloraren
+th ผู้เล่นก่อนหน้าผู้แพ้
+tr Kaybedenden önceki oyuncu
+uk Той, хто сидить перед тим, хто програв
+vi Người ngồi trước người thua
+zh 输家的上家
+hi हारने वाले से पहले वाला
+hk 輸家的上家
+tw 輸家的上家
+hr Igrač prije gubitnika
+ms Pemain sebelum yang kalah
+lb De Spiller virum Verléierer
+""")
+
+T("Attack and defence", """
+af Aanval en verdediging
+ar الهجوم والدفاع
+eu Erasoa eta defentsa
+be Атака і абарона
+bg Атака и защита
+ca Atac i defensa
+cs Útok a obrana
+da Angreb og forsvar
+nl Aanval en verdediging
+et Rünnak ja kaitse
+fo Álop og verja
+fi Hyökkäys ja puolustus
+fr Attaque et défense
+de Angriff und Verteidigung
+el Επίθεση και άμυνα
+he התקפה והגנה
+hu Támadás és védekezés
+is Sókn og vörn
+id Serangan dan pertahanan
+it Attacco e difesa
+ja 攻撃と防御
+ko 공격과 방어
+lv Uzbrukums un aizsardzība
+lt Puolimas ir gynyba
+no Angrep og forsvar
+pl Atak i obrona
+pt Ataque e defesa
+ro Atac și apărare
+ru Атака и защита
+sh Napad i odbrana
+sk Útok a obrana
+sl Napad in obramba
+es Ataque y defensa
+sv Anfall och försvar
+th การโจมตีและการป้องกัน
+tr Saldırı ve savunma
+uk Атака і захист
+vi Tấn công và phòng thủ
+zh 进攻与防守
+hi हमला और बचाव
+hk 進攻與防守
+tw 進攻與防守
+hr Napad i obrana
+ms Serangan dan pertahanan
+lb Ugrëff a Verdeedegung
+""")
+
+T("Only neighbours attack", """
+af Net bure val aan
+ar الهجوم للجيران فقط
+eu Ondokoek bakarrik erasotzen dute
+be Атакуюць толькі суседзі
+bg Атакуват само съседите
+ca Només ataquen els veïns
+cs Útočí jen sousedé
+da Kun naboer angriber
+nl Alleen buren vallen aan
+et Ründavad ainult naabrid
+fo Bara grannar leypa á
+fi Vain naapurit hyökkäävät
+fr Seuls les voisins attaquent
+de Nur Nachbarn greifen an
+el Επιτίθενται μόνο οι διπλανοί
+he רק השכנים תוקפים
+hu Csak a szomszédok támadnak
+is Aðeins nágrannar sækja
+id Hanya tetangga yang menyerang
+it Attaccano solo i vicini
+ja 隣の人だけが攻撃できる
+ko 이웃만 공격
+lv Uzbrūk tikai kaimiņi
+lt Puola tik kaimynai
+no Bare naboer angriper
+pl Atakują tylko sąsiedzi
+pt Só os vizinhos atacam
+ro Atacă doar vecinii
+ru Подкидывают только соседи
+sh Napadaju samo susedi
+sk Útočia len susedia
+sl Napadajo samo sosedje
+es Solo atacan los vecinos
+sv Bara grannar anfaller
+th โจมตีได้เฉพาะผู้เล่นข้างเคียง
+tr Yalnızca komşular saldırır
+uk Підкидають лише сусіди
+vi Chỉ người ngồi cạnh được đánh
+zh 只有相邻玩家可以进攻
+hi केवल पड़ोसी हमला करें
+hk 只有相鄰玩家可以進攻
+tw 只有相鄰玩家可以進攻
+hr Napadaju samo susjedi
+ms Hanya jiran menyerang
+lb Nëmmen d'Noperen gräifen un
+""")
+
+T("Transfer in the first bout", """
+af Oordrag in die eerste rondte
+ar التحويل في الجولة الأولى
+eu Transferentzia lehen txandan
+be Перавод у першым раўндзе
+bg Прехвърляне в първия рунд
+ca Transferència a la primera ronda
+cs Přehazování v prvním kole
+da Send videre i første runde
+nl Doorschuiven in de eerste ronde
+et Edasiandmine esimeses voorus
+fo Víðarisending í fyrsta umfari
+fi Siirto ensimmäisellä kierroksella
+fr Transfert au premier tour
+de Weiterschieben in der ersten Runde
+el Μεταβίβαση στον πρώτο γύρο
+he העברה בסיבוב הראשון
+hu Áttolás az első körben
+is Framsending í fyrstu umferð
+id Oper di ronde pertama
+it Passaggio al primo turno
+ja 最初の攻防でのパス回し
+ko 첫 라운드에서 넘기기
+lv Pārsūtīšana pirmajā kārtā
+lt Permetimas pirmame ture
+no Videresending i første runde
+pl Przekładanie w pierwszej turze
+pt Transferir na primeira rodada
+ro Transfer în prima rundă
+ru Перевод в первом отбое
+sh Prebacivanje u prvoj rundi
+sk Prehadzovanie v prvom kole
+sl Prenos v prvem krogu
+es Transferir en la primera ronda
+sv Skicka vidare i första rundan
+th โยนต่อในรอบแรก
+tr İlk elde aktarma
+uk Переведення в першому відбої
+vi Chuyển bài ở lượt đầu
+zh 第一轮允许转移
+hi पहले दौर में आगे बढ़ाना
+hk 第一輪允許轉移
+tw 第一輪允許轉移
+hr Prebacivanje u prvoj rundi
+ms Pindah pada pusingan pertama
+lb Weiderginn an der éischter Ronn
+""")
+
+T("At most six attack cards", """
+af Hoogstens ses aanvalskaarte
+ar ست أوراق هجوم على الأكثر
+eu Gehienez sei eraso-karta
+be Не больш за шэсць карт у атацы
+bg Най-много шест карти за атака
+ca Com a màxim sis cartes d'atac
+cs Nejvýše šest útočných karet
+da Højst seks angrebskort
+nl Hoogstens zes aanvalskaarten
+et Kõige rohkem kuus ründekaarti
+fo Í mesta lagi seks álopskort
+fi Enintään kuusi hyökkäyskorttia
+fr Six cartes d'attaque au plus
+de Höchstens sechs Angriffskarten
+el Έως έξι φύλλα επίθεσης
+he לכל היותר שישה קלפי התקפה
+hu Legfeljebb hat támadó lap
+is Mest sex sóknarspil
+id Paling banyak enam kartu serangan
+it Al massimo sei carte d'attacco
+ja 攻撃カードは最大6枚
+ko 공격 카드는 최대 6장
+lv Ne vairāk kā sešas uzbrukuma kārtis
+lt Daugiausia šešios puolimo kortos
+no Høyst seks angrepskort
+pl Najwyżej sześć kart w ataku
+pt No máximo seis cartas de ataque
+ro Cel mult șase cărți de atac
+ru Не больше шести карт в атаке
+sh Najviše šest karata u napadu
+sk Najviac šesť útočných kariet
+sl Največ šest kart v napadu
+es Como máximo seis cartas de ataque
+sv Högst sex anfallskort
+th ไพ่โจมตีได้ไม่เกินหกใบ
+tr En fazla altı saldırı kartı
+uk Не більше шести карт в атаці
+vi Tối đa sáu lá tấn công
+zh 进攻牌最多六张
+hi अधिकतम छह हमले के पत्ते
+hk 進攻牌最多六張
+tw 進攻牌最多六張
+hr Najviše šest karata u napadu
+ms Paling banyak enam kad serangan
+lb Héchstens sechs Ugrëffskaarten
+""")
+
+T("At most five in the first bout", """
+af Hoogstens vyf in die eerste rondte
+ar خمس أوراق على الأكثر في الجولة الأولى
+eu Gehienez bost lehen txandan
+be Не больш за пяць у першым раўндзе
+bg Най-много пет в първия рунд
+ca Com a màxim cinc a la primera ronda
+cs Nejvýše pět v prvním kole
+da Højst fem i første runde
+nl Hoogstens vijf in de eerste ronde
+et Esimeses voorus kõige rohkem viis
+fo Í mesta lagi fimm í fyrsta umfari
+fi Ensimmäisellä kierroksella enintään viisi
+fr Cinq au plus au premier tour
+de Höchstens fünf in der ersten Runde
+el Έως πέντε στον πρώτο γύρο
+he לכל היותר חמישה בסיבוב הראשון
+hu Az első körben legfeljebb öt
+is Mest fimm í fyrstu umferð
+id Paling banyak lima di ronde pertama
+it Al massimo cinque al primo turno
+ja 最初の攻防は最大5枚
+ko 첫 라운드는 최대 5장
+lv Pirmajā kārtā ne vairāk kā piecas
+lt Pirmame ture daugiausia penkios
+no Høyst fem i første runde
+pl Najwyżej pięć w pierwszej turze
+pt No máximo cinco na primeira rodada
+ro Cel mult cinci în prima rundă
+ru Не больше пяти в первом отбое
+sh Najviše pet u prvoj rundi
+sk Najviac päť v prvom kole
+sl Največ pet v prvem krogu
+es Como máximo cinco en la primera ronda
+sv Högst fem i första rundan
+th รอบแรกไม่เกินห้าใบ
+tr İlk elde en fazla beş
+uk Не більше п'яти в першому відбої
+vi Lượt đầu tối đa năm lá
+zh 第一轮最多五张
+hi पहले दौर में अधिकतम पाँच
+hk 第一輪最多五張
+tw 第一輪最多五張
+hr Najviše pet u prvoj rundi
+ms Paling banyak lima pada pusingan pertama
+lb Héchstens fënnef an der éischter Ronn
+""")
+
+T("No more cards after a take", """
+af Geen kaarte meer ná 'n opvat nie
+ar لا أوراق إضافية بعد الأخذ
+eu Hartu ondoren ez da kartarik gehiago
+be Пасля ўзятку больш не падкідваюць
+bg Без подхвърляне след вземане
+ca Cap carta més després d'agafar
+cs Po sebrání už nic nepřihazovat
+da Ingen flere kort efter et træk
+nl Geen kaarten meer na pakken
+et Pärast võtmist enam juurde ei käida
+fo Eingi fleiri kort eftir at tikið er
+fi Ei lisäkortteja ottamisen jälkeen
+fr Plus de cartes après une prise
+de Keine Karten mehr nach dem Aufnehmen
+el Όχι άλλα φύλλα αφού πάρει
+he אין עוד קלפים אחרי לקיחה
+hu Felvétel után nincs több lap
+is Engin fleiri spil eftir töku
+id Tidak ada kartu tambahan setelah ambil
+it Nessuna carta dopo una presa
+ja 取った後は追加できない
+ko 가져간 후에는 더 못 냄
+lv Pēc paņemšanas vairs nepieliek
+lt Po paėmimo daugiau nemeta
+no Ingen flere kort etter at noen tar
+pl Po wzięciu nie dorzuca się
+pt Sem mais cartas depois de pegar
+ro Nicio carte după ce se iau cărțile
+ru После «беру» не подкидывают
+sh Nema više karata posle uzimanja
+sk Po zobratí už nič neprihadzovať
+sl Po jemanju ni več kart
+es No se añaden cartas tras recoger
+sv Inga fler kort efter att någon tar
+th ไม่เพิ่มไพ่หลังรับไพ่
+tr Alındıktan sonra kart eklenmez
+uk Після «беру» не підкидають
+vi Không đánh thêm sau khi nhận bài
+zh 收牌后不能再添牌
+hi उठाने के बाद और पत्ते नहीं
+hk 收牌後不能再加牌
+tw 收牌後不能再加牌
+hr Nema više karata nakon uzimanja
+ms Tiada kad lagi selepas ambil
+lb Keng Kaarte méi nom Huelen
+""")
+T("Trumps", """
+af Troewe
+ar الأوراق الرابحة
+eu Triunfoak
+be Козыры
+bg Козове
+ca Triomfs
+cs Trumfy
+da Trumfer
+nl Troeven
+et Trumbid
+fo Trumfar
+fi Valtit
+fr Atouts
+de Trümpfe
+el Ατού
+he קלפים שליטים
+hu Aduk
+is Tromp
+id Truf
+it Briscole
+ja 切り札
+ko 트럼프
+lv Trumpji
+lt Koziriai
+no Trumfer
+pl Atuty
+pt Trunfos
+ro Atuuri
+ru Козыри
+sh Aduti
+sk Tromfy
+sl Aduti
+es Triunfos
+sv Trumf
+th ไพ่ทรัมป์
+tr Kozlar
+uk Козирі
+vi Chất chủ
+zh 王牌
+hi तुरुप
+hk 王牌
+tw 王牌
+hr Aduti
+ms Truf
+lb Trümp
+""")
+
+T("Diamonds are always trump", """
+af Ruite is altyd troef
+ar الديناري دائمًا رابحة
+eu Diamanteak beti triunfo
+be Бубны заўсёды козыры
+bg Каро винаги е коз
+ca Els diamants sempre són triomf
+cs Káry jsou vždy trumf
+da Ruder er altid trumf
+nl Ruiten is altijd troef
+et Ruutu on alati trump
+fo Rútur eru altíð trumfur
+fi Ruutu on aina valtti
+fr Le carreau est toujours atout
+de Karo ist immer Trumpf
+el Το καρό είναι πάντα ατού
+he יהלום תמיד שליט
+hu A káró mindig adu
+is Tígull er alltaf tromp
+id Wajik selalu truf
+it I quadri sono sempre briscola
+ja 常にダイヤが切り札
+ko 다이아몬드가 항상 트럼프
+lv Kārvis vienmēr ir trumpis
+lt Būgnai visada koziris
+no Ruter er alltid trumf
+pl Karo zawsze atutem
+pt Ouros são sempre trunfo
+ro Caroul este mereu atu
+ru Бубны всегда козыри
+sh Karo je uvek adut
+sk Káry sú vždy tromf
+sl Kara so vedno adut
+es Los diamantes siempre son triunfo
+sv Ruter är alltid trumf
+th ข้าวหลามตัดเป็นทรัมป์เสมอ
+tr Karo her zaman koz
+uk Бубни завжди козирі
+vi Rô luôn là chất chủ
+zh 方块永远是王牌
+hi ईंट हमेशा तुरुप
+hk 階磚永遠是王牌
+tw 方塊永遠是王牌
+hr Karo je uvijek adut
+ms Daiman sentiasa truf
+lb Karo ass ëmmer Trumpf
+""")
+
+T("Spades only by spades", """
+af Skoppens slegs met skoppens
+ar البستوني يُضرب بالبستوني فقط
+eu Pikak pikekin bakarrik
+be Віны б'юцца толькі вінамі
+bg Пика се бие само с пика
+ca Piques només amb piques
+cs Piky jen pikami
+da Spar kun med spar
+nl Schoppen alleen met schoppen
+et Potti ainult potiga
+fo Spaðar bara við spaðum
+fi Pata vain padalla
+fr Pique battu seulement par pique
+de Pik nur mit Pik
+el Μπαστούνι μόνο με μπαστούνι
+he עלה רק בעלה
+hu Pikket csak pikkel
+is Spaði aðeins með spaða
+id Sekop hanya dengan sekop
+it Picche solo con picche
+ja スペードはスペードでしか防げない
+ko 스페이드는 스페이드로만
+lv Pīķus sit tikai ar pīķiem
+lt Vynai mušami tik vynais
+no Spar bare med spar
+pl Piki tylko pikami
+pt Espadas só com espadas
+ro Pica doar cu pică
+ru Пики бьются только пиками
+sh Pik samo pikom
+sk Piky len pikami
+sl Piki samo s piki
+es Picas solo con picas
+sv Spader bara med spader
+th โพดำป้องกันได้ด้วยโพดำเท่านั้น
+tr Maça yalnızca maçayla
+uk Вини б'ються лише винами
+vi Bích chỉ chặn bằng bích
+zh 黑桃只能用黑桃压
+hi हुकुम को केवल हुकुम से काटें
+hk 葵扇只可用葵扇壓
+tw 黑桃只能用黑桃壓
+hr Pik samo pikom
+ms Sped hanya dengan sped
+lb Pik nëmme mat Pik
+""")
+
+T("A spade turned up", """
+af 'n Omgedraaide skoppens
+ar ورقة بستوني مكشوفة
+eu Piken bat agerian
+be Калі адкрыліся віны
+bg Обърната пика
+ca Si surt una pica
+cs Otočená pika
+da Et vendt spar
+nl Een opengedraaide schoppen
+et Avatud poti
+fo Ein vendur spaði
+fi Käännetty pata
+fr Un pique retourné
+de Ein aufgedeckter Pik
+el Ανοιχτό μπαστούνι
+he עלה שנחשף
+hu Felfordított pikk
+is Spaði sem snýr upp
+id Sekop yang terbuka
+it Una picca scoperta
+ja めくれたスペード
+ko 공개된 스페이드
+lv Atklāts pīķis
+lt Atverstas vynas
+no En snudd spar
+pl Odkryty pik
+pt Uma espada virada
+ro O pică întoarsă
+ru Если открылась пика
+sh Okrenut pik
+sk Otočená pika
+sl Odkrit pik
+es Una pica descubierta
+sv En uppvänd spader
+th เมื่อเปิดได้โพดำ
+tr Açılan bir maça
+uk Якщо відкрилася вина
+vi Lá bích được lật
+zh 翻出黑桃时
+hi खुला हुकुम
+hk 翻出葵扇時
+tw 翻出黑桃時
+hr Okrenut pik
+ms Sped yang terbuka
+lb En opgedeckte Pik
+""")
+
+T("Never turned up", """
+af Word nooit omgedraai nie
+ar لا تُكشف أبدًا
+eu Ez da inoiz agertzen
+be Ніколі не адкрываецца
+bg Никога не се обръща
+ca No surt mai
+cs Nikdy se neotočí
+da Vendes aldrig
+nl Wordt nooit opengedraaid
+et Ei avata kunagi
+fo Verður ongantíð vendur
+fi Ei koskaan käännetä
+fr N'est jamais retourné
+de Wird nie aufgedeckt
+el Δεν ανοίγει ποτέ
+he לעולם לא נחשף
+hu Sosem fordul fel
+is Snýr aldrei upp
+id Tidak pernah dibuka
+it Non viene mai scoperta
+ja めくらない
+ko 공개하지 않음
+lv Nekad netiek atklāts
+lt Niekada neatverčiamas
+no Snus aldri
+pl Nigdy nie jest odkrywany
+pt Nunca é virada
+ro Nu se întoarce niciodată
+ru Никогда не открывается
+sh Nikad se ne okreće
+sk Nikdy sa neotočí
+sl Nikoli ni odkrit
+es Nunca se descubre
+sv Vänds aldrig upp
+th ไม่เปิดเลย
+tr Asla açılmaz
+uk Ніколи не відкривається
+vi Không bao giờ lật
+zh 永不翻出
+hi कभी नहीं खुलता
+hk 永不翻出
+tw 永不翻出
+hr Nikad se ne okreće
+ms Tidak pernah dibuka
+lb Gëtt ni opgedeckt
+""")
+
+T("Means no trump", """
+af Beteken geen troef nie
+ar يعني لا أوراق رابحة
+eu Triunforik ez dagoela esan nahi du
+be Азначае гульню без козыраў
+bg Означава без коз
+ca Vol dir sense triomf
+cs Znamená hru bez trumfů
+da Betyder ingen trumf
+nl Betekent geen troef
+et Tähendab trumbita mängu
+fo Merkir eingin trumfur
+fi Tarkoittaa ei valttia
+fr Signifie sans atout
+de Bedeutet: kein Trumpf
+el Σημαίνει χωρίς ατού
+he פירושו ללא שליט
+hu Adu nélküli játékot jelent
+is Þýðir ekkert tromp
+id Berarti tanpa truf
+it Significa senza briscola
+ja 切り札なしになる
+ko 트럼프 없음을 뜻함
+lv Nozīmē bez trumpja
+lt Reiškia be kozirio
+no Betyr ingen trumf
+pl Oznacza grę bez atutu
+pt Significa sem trunfo
+ro Înseamnă fără atu
+ru Означает игру без козыря
+sh Znači bez aduta
+sk Znamená hru bez tromfov
+sl Pomeni brez aduta
+es Significa sin triunfo
+sv Betyder ingen trumf
+th หมายถึงไม่มีทรัมป์
+tr Kozsuz oyun demek
+uk Означає гру без козиря
+vi Nghĩa là không có chất chủ
+zh 表示没有王牌
+hi मतलब कोई तुरुप नहीं
+hk 即是沒有王牌
+tw 表示沒有王牌
+hr Znači bez aduta
+ms Bermakna tiada truf
+lb Heescht: keen Trumpf
+""")
+
+T("An ace is never turned up", """
+af 'n Aas word nooit omgedraai nie
+ar لا يُكشف الآس أبدًا
+eu Batekoa ez da inoiz agertzen
+be Туз ніколі не адкрываецца
+bg Асо никога не се обръща
+ca Un as no surt mai
+cs Eso se nikdy neotočí
+da Et es vendes aldrig
+nl Een aas wordt nooit opengedraaid
+et Ässa ei avata kunagi
+fo Ein ess verður ongantíð vent
+fi Ässää ei koskaan käännetä
+fr Un as n'est jamais retourné
+de Ein Ass wird nie aufgedeckt
+el Ο άσος δεν ανοίγει ποτέ
+he אס לעולם לא נחשף
+hu Ász sosem fordul fel
+is Ás snýr aldrei upp
+id As tidak pernah dibuka
+it Un asso non viene mai scoperto
+ja エースはめくらない
+ko 에이스는 공개하지 않음
+lv Dūzis nekad netiek atklāts
+lt Tūzas niekada neatverčiamas
+no Et ess snus aldri
+pl As nigdy nie jest odkrywany
+pt Um ás nunca é virado
+ro Un as nu se întoarce niciodată
+ru Туз никогда не открывается
+sh Kec se nikad ne okreće
+sk Eso sa nikdy neotočí
+sl As ni nikoli odkrit
+es Un as nunca se descubre
+sv Ett ess vänds aldrig upp
+th ไม่เปิดไพ่เอซ
+tr As asla açılmaz
+uk Туз ніколи не відкривається
+vi Không bao giờ lật lá át
+zh 不会翻出 A
+hi इक्का कभी नहीं खुलता
+hk 永不翻出 A
+tw 不會翻出 A
+hr As se nikad ne okreće
+ms Sat tidak pernah dibuka
+lb En Ass gëtt ni opgedeckt
+""")
+
+T("Table", """
+af Tafel
+ar الطاولة
+eu Mahaia
+be Стол
+bg Маса
+ca Taula
+cs Stůl
+da Bord
+nl Tafel
+et Laud
+fo Borð
+fi Pöytä
+fr Table
+de Tisch
+el Τραπέζι
+he שולחן
+hu Asztal
+is Borð
+id Meja
+it Tavolo
+ja テーブル
+ko 테이블
+lv Galds
+lt Stalas
+no Bord
+pl Stół
+pt Mesa
+ro Masă
+ru Стол
+sh Sto
+sk Stôl
+sl Miza
+es Mesa
+sv Bord
+th โต๊ะ
+tr Masa
+uk Стіл
+vi Bàn chơi
+zh 牌桌
+hi मेज़
+hk 牌枱
+tw 牌桌
+hr Stol
+ms Meja
+lb Dësch
+""")
+
+T("Pass or take by itself", """
+af Pas of vat outomaties
+ar التمرير أو الأخذ تلقائيًا
+eu Pasatu edo hartu automatikoki
+be Пас або ўзяць аўтаматычна
+bg Автоматичен пас или вземане
+ca Passa o agafa automàticament
+cs Pas nebo braní automaticky
+da Pas eller tag automatisk
+nl Automatisch passen of pakken
+et Pass või võtmine automaatselt
+fo Pass ella tak sjálvvirkið
+fi Passaa tai ota automaattisesti
+fr Passer ou prendre automatiquement
+de Automatisch passen oder nehmen
+el Αυτόματο πάσο ή πάρσιμο
+he פס או לקיחה אוטומטית
+hu Automatikus passz vagy felvétel
+is Pass eða taka sjálfkrafa
+id Lewat atau ambil otomatis
+it Passa o prendi in automatico
+ja 自動でパス・取る
+ko 자동으로 패스 또는 가져가기
+lv Automātiski garām vai ņemt
+lt Automatiškai pas arba imti
+no Pass eller ta automatisk
+pl Automatyczny pas lub branie
+pt Passar ou pegar automaticamente
+ro Pas sau iau automat
+ru Пас или «беру» автоматически
+sh Automatski dalje ili uzmi
+sk Pas alebo branie automaticky
+sl Samodejno naprej ali vzemi
+es Pasar o recoger automáticamente
+sv Passa eller ta automatiskt
+th ผ่านหรือรับไพ่อัตโนมัติ
+tr Otomatik pas ya da al
+uk Пас або «беру» автоматично
+vi Tự động bỏ lượt hoặc nhận bài
+zh 自动过牌或收牌
+hi अपने आप पास या उठाएँ
+hk 自動過牌或收牌
+tw 自動過牌或收牌
+hr Automatski dalje ili uzmi
+ms Lepas atau ambil secara automatik
+lb Automatesch passen oder huelen
+""")
+
+T("Show opponents' card counts", """
+af Wys teenstanders se kaarttelling
+ar إظهار عدد أوراق الخصوم
+eu Erakutsi aurkarien karta kopurua
+be Паказваць колькасць карт супернікаў
+bg Показвай броя карти на противниците
+ca Mostra les cartes dels rivals
+cs Ukazovat počet karet soupeřů
+da Vis modstandernes antal kort
+nl Toon aantal kaarten van tegenstanders
+et Näita vastaste kaartide arvu
+fo Vís tal av kortum hjá mótspælarum
+fi Näytä vastustajien korttimäärä
+fr Afficher le nombre de cartes des adversaires
+de Kartenzahl der Gegner zeigen
+el Εμφάνιση φύλλων των αντιπάλων
+he הצג את מספר הקלפים של היריבים
+hu Ellenfelek lapszámának mutatása
+is Sýna fjölda spila mótherja
+id Tampilkan jumlah kartu lawan
+it Mostra le carte degli avversari
+ja 相手の手札枚数を表示
+ko 상대 카드 수 표시
+lv Rādīt pretinieku kāršu skaitu
+lt Rodyti varžovų kortų skaičių
+no Vis antall kort hos motstanderne
+pl Pokaż liczbę kart przeciwników
+pt Mostrar cartas dos adversários
+ro Arată numărul de cărți ale adversarilor
+ru Показывать число карт соперников
+sh Prikaži broj karata protivnika
+sk Zobraziť počet kariet súperov
+sl Prikaži število kart nasprotnikov
+es Mostrar cartas de los rivales
+sv Visa motståndarnas antal kort
+th แสดงจำนวนไพ่ของคู่แข่ง
+tr Rakiplerin kart sayısını göster
+uk Показувати кількість карт суперників
+vi Hiện số bài của đối thủ
+zh 显示对手手牌数
+hi विरोधियों के पत्तों की गिनती दिखाएँ
+hk 顯示對手手牌數
+tw 顯示對手手牌數
+hr Prikaži broj karata protivnika
+ms Tunjuk bilangan kad lawan
+lb Kaartenzuel vun de Géigner weisen
+""")
+
+T("players", """
+af spelers
+ar لاعبين
+eu jokalari
+be гульцоў
+bg играчи
+ca jugadors
+cs hráči
+da spillere
+nl spelers
+et mängijat
+fo spælarar
+fi pelaajaa
+fr joueurs
+de Spieler
+el παίκτες
+he שחקנים
+hu játékos
+is leikmenn
+id pemain
+it giocatori
+ja 人
+ko 명
+lv spēlētāji
+lt žaidėjai
+no spillere
+pl graczy
+pt jogadores
+ro jucători
+ru игрока
+sh igrača
+sk hráči
+sl igralci
+es jugadores
+sv spelare
+th คน
+tr oyuncu
+uk гравці
+vi người
+zh 人
+hi खिलाड़ी
+hk 人
+tw 人
+hr igrača
+ms pemain
+lb Spiller
+""")
+T("By rank", """
+af Volgens rang
+ar حسب القيمة
+eu Mailaren arabera
+be Па значэнні
+bg По стойност
+ca Per valor
+cs Podle hodnoty
+da Efter værdi
+nl Op waarde
+et Väärtuse järgi
+fo Eftir virði
+fi Arvon mukaan
+fr Par valeur
+de Nach Wert
+el Κατά αξία
+he לפי ערך
+hu Érték szerint
+is Eftir gildi
+id Menurut nilai
+it Per valore
+ja 数字順
+ko 숫자순
+lv Pēc vērtības
+lt Pagal vertę
+no Etter verdi
+pl Według wartości
+pt Por valor
+ro După valoare
+ru По старшинству
+sh Po vrednosti
+sk Podľa hodnoty
+sl Po vrednosti
+es Por valor
+sv Efter valör
+th ตามแต้ม
+tr Değere göre
+uk За старшинством
+vi Theo số
+zh 按点数
+hi अंक के अनुसार
+hk 按點數
+tw 依點數
+hr Po vrijednosti
+ms Mengikut nilai
+lb No Wäert
+""")
+
+T("By suit", """
+af Volgens kleur
+ar حسب النوع
+eu Paloaren arabera
+be Па масці
+bg По боя
+ca Per pal
+cs Podle barvy
+da Efter kulør
+nl Op kleur
+et Masti järgi
+fo Eftir lit
+fi Maan mukaan
+fr Par couleur
+de Nach Farbe
+el Κατά χρώμα
+he לפי סדרה
+hu Szín szerint
+is Eftir lit
+id Menurut jenis
+it Per seme
+ja スート順
+ko 무늬순
+lv Pēc mastiem
+lt Pagal spalvą
+no Etter farge
+pl Według koloru
+pt Por naipe
+ro După culoare
+ru По масти
+sh Po boji
+sk Podľa farby
+sl Po barvi
+es Por palo
+sv Efter färg
+th ตามดอก
+tr Türe göre
+uk За мастю
+vi Theo chất
+zh 按花色
+hi रंग के अनुसार
+hk 按花色
+tw 依花色
+hr Po boji
+ms Mengikut sut
+lb No Faarf
+""")
+
+T("Trumps mixed in", """
+af Troewe tussenin
+ar الأوراق الرابحة ممزوجة
+eu Triunfoak nahasian
+be Козыры разам з іншымі
+bg Козовете сред другите
+ca Triomfs barrejats
+cs Trumfy mezi ostatními
+da Trumfer blandet ind
+nl Troeven ertussen
+et Trumbid teiste seas
+fo Trumfar ímillum hini
+fi Valtit muiden joukossa
+fr Atouts mélangés
+de Trümpfe dazwischen
+el Ατού ανάμεσα στα άλλα
+he שליטים בין השאר
+hu Aduk a többi között
+is Tromp innan um
+id Truf dicampur
+it Briscole mescolate
+ja 切り札も混ぜる
+ko 트럼프 섞기
+lv Trumpji starp citām
+lt Koziriai tarp kitų
+no Trumfer blandet inn
+pl Atuty pomieszane
+pt Trunfos misturados
+ro Atuuri amestecate
+ru Козыри вперемешку
+sh Aduti izmešani
+sk Tromfy medzi ostatnými
+sl Aduti pomešani
+es Triunfos mezclados
+sv Trumf inblandade
+th ทรัมป์ปนกับใบอื่น
+tr Kozlar karışık
+uk Козирі впереміш
+vi Chất chủ xếp lẫn
+zh 王牌混排
+hi तुरुप बीच में
+hk 王牌混排
+tw 王牌混排
+hr Aduti izmiješani
+ms Truf bercampur
+lb Trümp dertëscht
+""")
+
+T("Trumps first", """
+af Troewe eerste
+ar الأوراق الرابحة أولًا
+eu Triunfoak lehenik
+be Козыры спачатку
+bg Козовете първи
+ca Triomfs primer
+cs Trumfy první
+da Trumfer først
+nl Troeven eerst
+et Trumbid ees
+fo Trumfar fyrst
+fi Valtit ensin
+fr Atouts en premier
+de Trümpfe zuerst
+el Ατού πρώτα
+he שליטים קודם
+hu Aduk elöl
+is Tromp fyrst
+id Truf di depan
+it Briscole prima
+ja 切り札を先に
+ko 트럼프 먼저
+lv Trumpji sākumā
+lt Koziriai pirmi
+no Trumfer først
+pl Atuty na początku
+pt Trunfos primeiro
+ro Atuuri la început
+ru Козыри в начале
+sh Aduti prvi
+sk Tromfy prvé
+sl Aduti najprej
+es Triunfos primero
+sv Trumf först
+th ทรัมป์ไว้หน้า
+tr Kozlar başta
+uk Козирі на початку
+vi Chất chủ xếp đầu
+zh 王牌在前
+hi तुरुप पहले
+hk 王牌在前
+tw 王牌在前
+hr Aduti prvi
+ms Truf dahulu
+lb Trümp fir d'éischt
+""")
+
+T("Trumps last", """
+af Troewe laaste
+ar الأوراق الرابحة أخيرًا
+eu Triunfoak azkenik
+be Козыры ў канцы
+bg Козовете последни
+ca Triomfs al final
+cs Trumfy poslední
+da Trumfer sidst
+nl Troeven laatst
+et Trumbid lõpus
+fo Trumfar seinast
+fi Valtit viimeisenä
+fr Atouts en dernier
+de Trümpfe zuletzt
+el Ατού τελευταία
+he שליטים בסוף
+hu Aduk hátul
+is Tromp síðast
+id Truf di belakang
+it Briscole per ultime
+ja 切り札を後に
+ko 트럼프 나중에
+lv Trumpji beigās
+lt Koziriai paskutiniai
+no Trumfer sist
+pl Atuty na końcu
+pt Trunfos por último
+ro Atuuri la final
+ru Козыри в конце
+sh Aduti poslednji
+sk Tromfy posledné
+sl Aduti na koncu
+es Triunfos al final
+sv Trumf sist
+th ทรัมป์ไว้ท้าย
+tr Kozlar sonda
+uk Козирі в кінці
+vi Chất chủ xếp cuối
+zh 王牌在后
+hi तुरुप आखिर में
+hk 王牌在後
+tw 王牌在後
+hr Aduti zadnji
+ms Truf terakhir
+lb Trümp zum Schluss
+""")
+
+T("Opponents", """
+af Teenstanders
+ar الخصوم
+eu Aurkariak
+be Супернікі
+bg Противници
+ca Rivals
+cs Soupeři
+da Modstandere
+nl Tegenstanders
+et Vastased
+fo Mótspælarar
+fi Vastustajat
+fr Adversaires
+de Gegner
+el Αντίπαλοι
+he יריבים
+hu Ellenfelek
+is Mótherjar
+id Lawan
+it Avversari
+ja 対戦相手
+ko 상대
+lv Pretinieki
+lt Varžovai
+no Motstandere
+pl Przeciwnicy
+pt Adversários
+ro Adversari
+ru Соперники
+sh Protivnici
+sk Súperi
+sl Nasprotniki
+es Rivales
+sv Motståndare
+th คู่แข่ง
+tr Rakipler
+uk Суперники
+vi Đối thủ
+zh 对手
+hi विरोधी
+hk 對手
+tw 對手
+hr Protivnici
+ms Lawan
+lb Géigner
+""")
+
+T("Opponent", """
+af Teenstander
+ar الخصم
+eu Aurkaria
+be Супернік
+bg Противник
+ca Rival
+cs Soupeř
+da Modstander
+nl Tegenstander
+et Vastane
+fo Mótspælari
+fi Vastustaja
+fr Adversaire
+de Gegner
+el Αντίπαλος
+he יריב
+hu Ellenfél
+is Mótherji
+id Lawan
+it Avversario
+ja 対戦相手
+ko 상대
+lv Pretinieks
+lt Varžovas
+no Motstander
+pl Przeciwnik
+pt Adversário
+ro Adversar
+ru Соперник
+sh Protivnik
+sk Súper
+sl Nasprotnik
+es Rival
+sv Motståndare
+th คู่แข่ง
+tr Rakip
+uk Суперник
+vi Đối thủ
+zh 对手
+hi विरोधी
+hk 對手
+tw 對手
+hr Protivnik
+ms Lawan
+lb Géigner
+""")
+
+T("A new game starts with the new rules", """
+af 'n Nuwe spel begin met die nuwe reëls
+ar ستبدأ لعبة جديدة بالقواعد الجديدة
+eu Partida berri bat hasiko da arau berriekin
+be Новая гульня пачнецца па новых правілах
+bg Нова игра започва с новите правила
+ca Una partida nova comença amb les regles noves
+cs Nová hra začne s novými pravidly
+da Et nyt spil starter med de nye regler
+nl Een nieuw spel begint met de nieuwe regels
+et Uus mäng algab uute reeglitega
+fo Nýtt spæl byrjar við nýggju reglunum
+fi Uusi peli alkaa uusilla säännöillä
+fr Une nouvelle partie commence avec les nouvelles règles
+de Ein neues Spiel beginnt mit den neuen Regeln
+el Νέο παιχνίδι ξεκινά με τους νέους κανόνες
+he משחק חדש מתחיל עם החוקים החדשים
+hu Új játszma kezdődik az új szabályokkal
+is Nýr leikur hefst með nýju reglunum
+id Permainan baru dimulai dengan aturan baru
+it Inizia una nuova partita con le nuove regole
+ja 新しいルールで新しいゲームを始めます
+ko 새 규칙으로 새 게임을 시작합니다
+lv Jauna spēle sākas ar jaunajiem noteikumiem
+lt Naujas žaidimas prasideda pagal naujas taisykles
+no Et nytt spill starter med de nye reglene
+pl Nowa gra zacznie się według nowych zasad
+pt Um novo jogo começa com as novas regras
+ro Un joc nou începe cu regulile noi
+ru Новая игра начнётся по новым правилам
+sh Nova igra počinje po novim pravilima
+sk Nová hra začne s novými pravidlami
+sl Nova igra se začne z novimi pravili
+es Empieza una partida nueva con las nuevas reglas
+sv Ett nytt spel börjar med de nya reglerna
+th เกมใหม่จะเริ่มด้วยกติกาใหม่
+tr Yeni kurallarla yeni bir oyun başlıyor
+uk Нова гра почнеться за новими правилами
+vi Ván mới bắt đầu với luật mới
+zh 新的一局将按新规则开始
+hi नया खेल नए नियमों से शुरू होगा
+hk 新一局將按新規則開始
+tw 新的一局將依新規則開始
+hr Nova igra počinje po novim pravilima
+ms Permainan baharu bermula dengan peraturan baharu
+lb En neit Spill fänkt mat den neie Regelen un
+""")
+
+T("Settings applied", """
+af Instellings toegepas
+ar تم تطبيق الإعدادات
+eu Ezarpenak aplikatu dira
+be Налады ўжыты
+bg Настройките са приложени
+ca S'ha aplicat la configuració
+cs Nastavení použito
+da Indstillingerne er anvendt
+nl Instellingen toegepast
+et Seaded rakendatud
+fo Stillingarnar eru nýttar
+fi Asetukset otettu käyttöön
+fr Réglages appliqués
+de Einstellungen übernommen
+el Οι ρυθμίσεις εφαρμόστηκαν
+he ההגדרות הוחלו
+hu Beállítások alkalmazva
+is Stillingar virkar
+id Pengaturan diterapkan
+it Impostazioni applicate
+ja 設定を適用しました
+ko 설정이 적용되었습니다
+lv Iestatījumi lietoti
+lt Nustatymai pritaikyti
+no Innstillingene er tatt i bruk
+pl Zastosowano ustawienia
+pt Configurações aplicadas
+ro Setările au fost aplicate
+ru Настройки применены
+sh Podešavanja primenjena
+sk Nastavenia použité
+sl Nastavitve uporabljene
+es Ajustes aplicados
+sv Inställningarna verkställda
+th ใช้การตั้งค่าแล้ว
+tr Ayarlar uygulandı
+uk Налаштування застосовано
+vi Đã áp dụng cài đặt
+zh 设置已应用
+hi सेटिंग्स लागू हो गईं
+hk 設定已套用
+tw 設定已套用
+hr Postavke su primijenjene
+ms Tetapan digunakan
+lb Astellungen iwwerholl
+""")
+
+
 # ---- writing the files ------------------------------------------------------------------------
 
 def pair_line(key, value):
