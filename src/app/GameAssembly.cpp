@@ -31,6 +31,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
       loader(parts.tweens, parts.describe),
       table(layout.screen->AddComponent<TableScreen>(layout, ui, loader, parts.texts, parts.home)) {
     records.Bind(*layout.round, layout.cardInfo, layout.setting);
+    records.texts = &parts.texts;
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
     table.Build();

@@ -17,6 +17,7 @@ class RoundController;
 class ServiceRegistry;
 class Setting;
 class StatisticsAndAchievment;
+class TextSource;
 
 class RegistryRoundRecords final : public RoundRecords {
 public:
@@ -24,6 +25,10 @@ public:
 
     // Must be called before the first frame; until then every judge does nothing.
     void Bind(RoundController& round, const CardInfo& cards, const Setting& setting);
+
+    // The game-over captions' language; none shows the keys.
+    const TextSource* texts = nullptr;
+    std::string GetString(std::string_view key) const override;
 
     void LogStartGame() override;
     void UpdateTimePlayed() override;

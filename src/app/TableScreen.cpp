@@ -19,6 +19,7 @@
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "app/TableRoundScene.h"
+#include "table/BasicMessageBar.h"
 #include "table/CardInteraction.h"
 
 namespace tolvar {
@@ -247,6 +248,7 @@ void TableScreen::BuildButtons() {
     cards.TakePassBtn = takePassBtn;
     cards.TakePassBtnText = takePassText;
     cards.texts = &texts_;
+    if (auto* bar = dynamic_cast<BasicMessageBar*>(cards.MsgBar)) bar->texts = &texts_;
 
     RectNode& undo = WorldPanel(*layout_.UndoBtn, "Canvas", {-7.3f, -3.6f, 0.0f}, {200.0f, 76.0f});
     AddButton(undo, "Button", "Undo", {200.0f, 76.0f}, {}, &TableScreen::Retract);

@@ -27,6 +27,7 @@
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
+#include "engine/io/Resources.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/sdl/SdlApp.h"
@@ -34,6 +35,9 @@
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
 #include "round/SaveAndRead.h"
+#include "shell/LanguageChoice.h"
+#include "shell/LanguageInitial.h"
+#include "shell/LanguageManager.h"
 #include "shell/TolvarApp.h"
 
 namespace tolvar {
@@ -63,7 +67,9 @@ constexpr const char* kUsage =
     "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
     "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
     "\n"
-    "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
+    "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n"
+    "The game speaks the language of LC_ALL, LC_MESSAGES or LANG (the first one set), unless\n"
+    "another is chosen in the settings; English when it has no file for that language.\n";
 
 struct Options {
     bool help = false;
@@ -166,11 +172,20 @@ void PrintStats(const SdlApp& app) {
 // The game on an engine with the tween engine attached, until the window closes (or the
 // screenshot is taken); the exit status.
 int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
-         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts) {
+         const std::optional<DataFolder>& folder, ClipPlayer& clips) {
+    // The texts of every screen: the language chosen in the settings, else the desktop's locale.
+    LanguageManager& texts = engine.Root().CreateChild("LanguageManager").AddComponent<LanguageManager>(
+        LanguageManager::AssetsReader(Resources::Open()));
+    texts.languagelist.assign(MySystemLanguageNames::Shipped().begin(), MySystemLanguageNames::Shipped().end());
+    texts.waitForFirstLoad = true;
+    LanguageChoice languageChoice(store, texts);
+    languageChoice.Load();
     GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts,
                        [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app});
     game.layout.saveAndRead->SetDataFolder(folder);
     TableScreen& table = game.table;
+    // Every label built above shows its key now; the pass binds each to that key.
+    engine.Root().AddComponent<LanguageInitial>(texts);
 
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&table] { table.Back(); });
@@ -230,16 +245,15 @@ int Run(const Options& options) {
         }
         return 1;
     }
-    // The sound source and the texts outlive the engine, whose components hold them to the end.
+    // The sound source outlives the engine, whose components hold it to the end.
     SdlClipPlayer clips(app->Sounds());
-    KeyTextSource texts;
     int status = 0;
     {
         // The tween engine outlives the engine: components reach it while they are destroyed.
         TweenEngine tweens;
         Engine engine;
         tweens.AttachTo(engine);
-        status = Play(options, *app, engine, tweens, *store, folder, clips, texts);
+        status = Play(options, *app, engine, tweens, *store, folder, clips);
         tweens.Detach();
     }
     if (options.stats) PrintStats(*app);

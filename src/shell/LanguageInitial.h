@@ -5,6 +5,9 @@
 // code changes later gets its designed text's translation back at the next language change.
 //
 // Labels made after the pass are not bound; screens built later bind their own (InitialText).
+// Two kinds of label are left alone, as their text is never a designed one: a label that is
+// empty when the pass runs (seat names, counters and the like, which code fills in and which a
+// language change would otherwise blank), and the label of a text field (what the player typed).
 
 #include <vector>
 

@@ -28,7 +28,17 @@ void LanguageManager::OnCreate() {
     }
 }
 
-void LanguageManager::Start() { listener_.InitLoadLanguange(); }
+LanguageManager::FileReader LanguageManager::AssetsReader(std::optional<Resources> assets) {
+    if (!assets) return {};
+    return [root = assets->Root()](std::string_view path, std::size_t maxBytes) {
+        return Resources(root).Read(path, maxBytes);
+    };
+}
+
+void LanguageManager::Start() {
+    listener_.InitLoadLanguange();
+    if (waitForFirstLoad) WaitForLoads();
+}
 
 void LanguageManager::Update() {
     if (!loads_.empty()) TakeFinishedLoads();

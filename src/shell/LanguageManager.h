@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DestroyListener.h"
 #include "engine/io/FileIo.h"
+#include "engine/io/Resources.h"
 #include "shell/JsonDictionary.h"
 #include "shell/LanguageLinser_System.h"
 #include "shell/MySystemLanguage.h"
@@ -40,6 +41,10 @@ public:
     explicit LanguageManager(FileReader reader, LanguageLinser_System::LocaleSource locale = {});
     ~LanguageManager() override;
 
+    // Reads from the program's assets folder; without one every load fails (and is logged), and
+    // the game shows its keys, which are its English texts.
+    static FileReader AssetsReader(std::optional<Resources> assets);
+
     static LanguageManager* Instance() { return instance_; }
 
     // ---- set with the screen set, before the creation step -------------------------------------
@@ -47,6 +52,9 @@ public:
     std::vector<MySystemLanguage> languagelist;
     // Used when the wanted language is not in languagelist.
     MySystemLanguage defaultLanguage = MySystemLanguage::English;
+    // The start step waits for its load (a few kilobytes), so the first frame is drawn in the
+    // player's language rather than in the keys; later loads never wait.
+    bool waitForFirstLoad = false;
 
     // The language whose table is loaded or loading.
     MySystemLanguage currentLanguage = MySystemLanguage::English;

@@ -22,6 +22,7 @@
 #include "engine/platform/UiThread.h"
 #include "engine/ui/HeadlessFontMetrics.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "shell/JsonDictionary.h"
 #include "shell/LanguageChoice.h"
 #include "shell/LanguageInitial.h"
@@ -251,6 +252,12 @@ TEST_F(LanguageManagerTest, LabelsFollowTheirKeyOrTheirDesignedText) {
     Text& plain = Label("plain", "Take");
     Text& hidden = Label("hidden", "You Lose");
     hidden.GetNode().SetActive(false);
+    Text& counter = Label("counter", "");  // filled by code: not bound
+    Node& field = screen.CreateChild("field");
+    Text& typed = field.CreateChild("label").AddComponent<Text>();
+    TextInput& input = field.AddComponent<TextInput>();
+    input.SetLabel(&typed);
+    input.SetText("Take");  // a typed name that happens to be a key
     LanguageManager& m = Make();
     LanguageInitial& initial = screen.AddComponent<LanguageInitial>(m);
     initial.roots = {&screen};
@@ -264,11 +271,14 @@ TEST_F(LanguageManagerTest, LabelsFollowTheirKeyOrTheirDesignedText) {
     EXPECT_EQ(keyed.GetText(), "Du verlierst");
     EXPECT_EQ(plain.GetText(), "Nehmen");
     EXPECT_EQ(hidden.GetText(), "Du verlierst");
+    EXPECT_EQ(typed.GetText(), "Take");
     // Changed by code, then the language changes: the designed text's translation comes back.
     plain.SetText("Alice");
+    counter.SetText("12");
     ASSERT_TRUE(m.UpdateLoadLanguae(L::English));
     m.WaitForLoads();
     EXPECT_EQ(plain.GetText(), "Take");
+    EXPECT_EQ(counter.GetText(), "12");
     // A destroyed label is dropped, not written to.
     hidden.GetNode().Destroy();
     engine.Step(0.02f);
