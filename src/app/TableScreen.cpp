@@ -190,6 +190,8 @@ Text& TableScreen::AddText(RectNode& parent, const char* name, std::string_view 
     RectNode& node = RectNode::Create(parent, name, RectLayout::Fixed({0.5f, 0.5f}, size, position));
     Text& text = node.AddComponent<Text>(texts_.GetString(key));
     text.SetFontSize(fontSize);
+    // Some languages say it at twice the length: their labels shrink to fit, down to 3/5.
+    text.SetMinFontSize(std::max(1, fontSize * 3 / 5));
     text.SetAlignment(TextAlignX::Center, TextAlignY::Middle);
     text.SetColor(kLabel);
     return text;
@@ -207,7 +209,8 @@ Button& TableScreen::AddButton(RectNode& parent, const char* name, std::string_v
     Button& button = node.AddComponent<Button>();
     button.Clicked().Add([this, handler] { (this->*handler)(); });
     // Dark on the golden button reads better than the light text of the panels.
-    Text& label = AddText(node, "Label", key, static_cast<int>(size.y * 0.42f), size);
+    // The label keeps clear of the button's rounded ends.
+    Text& label = AddText(node, "Label", key, static_cast<int>(size.y * 0.42f), {size.x * 0.86f, size.y});
     label.SetColor(kDark);
     return button;
 }

@@ -60,6 +60,7 @@ public:
     MySystemLanguage currentLanguage = MySystemLanguage::English;
 
     std::string GetString(std::string_view key) const override;
+    std::uint64_t Revision() const override { return loadCount_; }
     // The loaded table; none until the first file has loaded.
     const std::optional<JsonDictionary::Table>& currentLanguaeInfo() const { return table_; }
     bool HasTable() const { return table_.has_value(); }

@@ -139,7 +139,9 @@ void SettingsScreen::ShowNotice(std::string_view key) {
 
 void SettingsScreen::Update() {
     FitColumn();
-    if (shownRevision_ != model_.Revision() || fittedWith_ != &ui_.Metrics()) SyncFromModel();
+    if (shownRevision_ != model_.Revision() || fittedWith_ != &ui_.Metrics() || fittedTexts_ != texts_.Revision()) {
+        SyncFromModel();
+    }
     Engine* engine = GetEngine();
     if (engine == nullptr) return;
     const float wheel = engine->GetInput().WheelDelta();

@@ -204,6 +204,7 @@ private:
     };
     std::vector<Fitted> fitted_;
     const FontMetrics* fittedWith_ = nullptr;
+    std::uint64_t fittedTexts_ = 0;  // the texts' revision the labels were fitted with
     RectNode* column_ = nullptr;
     float columnWidth_ = 0.0f;
     std::vector<PageView> pages_;

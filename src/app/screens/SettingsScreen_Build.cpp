@@ -409,9 +409,11 @@ void SettingsScreen::FitLabel(Text& label, std::string_view text, int size) cons
 }
 
 void SettingsScreen::RefitLabels() {
-    if (fittedWith_ == &ui_.Metrics()) return;
+    if (fittedWith_ == &ui_.Metrics() && fittedTexts_ == texts_.Revision()) return;
     fittedWith_ = &ui_.Metrics();
-    for (const Fitted& f : fitted_) FitLabel(*f.label, f.text, f.size);
+    fittedTexts_ = texts_.Revision();
+    // A label's text as built is its key, as for every label of the screen set.
+    for (const Fitted& f : fitted_) FitLabel(*f.label, texts_.GetString(f.text), f.size);
 }
 
 void SettingsScreen::FitColumn() {

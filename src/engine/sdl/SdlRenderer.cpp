@@ -413,8 +413,8 @@ void SdlRenderer::DrawCaret(const Text& label, const UiScreenTransform& transfor
     const std::size_t last = lines.size() - 1;
     const Vec2 topLeft = label.LineTopLeft(last);
     const float lineHeight = label.LineHeight();
-    const float x = topLeft.x + static_cast<float>(lines[last].width) + static_cast<float>(label.FontSize()) * 0.05f;
-    const float width = std::max(static_cast<float>(label.FontSize()) * 0.07f, 1.0f);
+    const float x = topLeft.x + static_cast<float>(lines[last].width) + static_cast<float>(label.ShownFontSize()) * 0.05f;
+    const float width = std::max(static_cast<float>(label.ShownFontSize()) * 0.07f, 1.0f);
     const float inset = lineHeight * 0.12f;
     vertices_.clear();
     PushVertex(transform.Apply({x, topLeft.y - lineHeight + inset}), color, {});
@@ -473,7 +473,7 @@ void SdlRenderer::DrawText(const Text& text, const UiScreenTransform& transform,
     const auto& lines = text.Lines();
     const float lineHeight = text.LineHeight();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        DrawGlyphRun(text.Metrics(), text.Font(), face, text.FontSize(), text.Style(), text.LineText(i), transform,
+        DrawGlyphRun(text.Metrics(), text.Font(), face, text.ShownFontSize(), text.Style(), text.LineText(i), transform,
                      text.LineTopLeft(i), lineHeight, color);
     }
     FlushGlyphs();
