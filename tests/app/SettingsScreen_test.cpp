@@ -184,16 +184,18 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     ASSERT_EQ(screen->FocusedNode(), &Row("Hand order"));
     Keys({"Return"});
     ASSERT_EQ(screen->title->GetText(), "Hand order");
-    // By rank, by suit, mixed in, first, last: "Trumps last" is the fifth.
-    for (int i = 0; i < 5; ++i) Keys({"Tab"});
+    // The page's first control takes the focus: by rank, then by suit, mixed in, first, last.
+    ASSERT_EQ(screen->FocusedNode(), &Row("By rank"));
+    for (int i = 0; i < 4; ++i) Keys({"Tab"});
     Keys({"Space"});
     EXPECT_EQ(g.screen().setting.TrumpsSorting.PendingData(), 2);
     Keys({"Tab", "Return"});  // Apply
     EXPECT_EQ(g.screen().setting.TrumpsSorting.TempData(), 2);
     EXPECT_TRUE(g.screen().setting.sort);
 
-    screen->Back();
+    EXPECT_TRUE(screen->Back());
     EXPECT_EQ(screen->title->GetText(), "Settings");
+    EXPECT_EQ(screen->FocusedNode(), &Row("Hand order")) << "back on the link that opened the page";
     EXPECT_EQ(ValueOf("Hand order"), "By suit, Trumps last");
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused) << "no new deal";

@@ -70,7 +70,11 @@ void SettingsScreen::BackButton() {
 }
 
 void SettingsScreen::OnEnable() {
-    focus_ = -1;
+    // Every showing starts afresh: the main page at its top, no focus until a key is pressed.
+    SetFocus(-1);
+    pageFocus_.assign(pages_.size(), -1);
+    for (PageView& page : pages_) page.scroll->SetOffset({0.0f, 0.0f});
+    shownPage_ = 0;
     model_.Open();
     SyncFromModel();
 }
@@ -209,13 +213,31 @@ void SettingsScreen::ShowTopPage() {
         }
     }
     if (shown != shownPage_) {
-        // A page opened afresh starts at its top; the one below keeps where it was.
-        const bool opened = model_.Pages().size() > 1 && top.name == pages_[shown].name &&
-                            std::none_of(model_.Pages().begin(), model_.Pages().end() - 1,
-                                         [&](const ScrollBarSetting::Page& p) { return p.name == top.name; });
+        // A page opened over another starts at its top; the page below keeps where it was.
+        const auto& open = model_.Pages();
+        const bool opened = open.size() > 1 && shownPage_ < pages_.size() &&
+                            open[open.size() - 2].name == pages_[shownPage_].name;
         if (opened) pages_[shown].scroll->SetOffset({0.0f, 0.0f});
+        pageFocus_.resize(pages_.size(), -1);
+        // A keyboard player keeps a focus: where it was on this page (the link that opened the
+        // page just closed), else the page's first control.
+        const bool keyboard = focus_ >= 0;
+        if (keyboard && shownPage_ < pageFocus_.size()) pageFocus_[shownPage_] = focus_;
+        SetFocus(-1);
         shownPage_ = shown;
-        if (focus_ >= 0) SetFocus(-1);
+        if (keyboard) {
+            if (pageFocus_[shown] >= 0) {
+                SetFocus(pageFocus_[shown]);
+            } else {
+                MoveFocus(1);
+            }
+        }
+        // Closing a page forgets where its focus was: it opens afresh next time.
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            const bool stacked = std::any_of(open.begin(), open.end(),
+                                             [&](const ScrollBarSetting::Page& p) { return p.name == pages_[i].name; });
+            if (!stacked) pageFocus_[i] = -1;
+        }
     }
     if (title != nullptr) title->SetText(texts_.GetString(pages_[shown].titleKey));
 }

@@ -218,6 +218,7 @@ private:
     Text* sortingValue_ = nullptr;
     std::uint64_t shownRevision_ = 0;
     int focus_ = -1;  // index into focusables_, -1: none shown
+    std::vector<int> pageFocus_;  // per page: the focus it had when another page went over it
     bool restartAsked_ = false;  // the last apply or reset changed a rule
     std::size_t shownPage_ = 0;
 };
