@@ -143,6 +143,10 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     ASSERT_TRUE(toast.Last().has_value());
     EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
     EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
+    // Leaving the app before play resumes does not write the abandoned game back.
+    g.clock.engine().NotifyAppBackground();
+    g.clock.engine().NotifyAppReturn();
+    EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
 
     Click(screen->backButton->GetNode());  // the deck page closes
     EXPECT_EQ(ValueOf("Deck"), "2x36 cards");

@@ -117,7 +117,12 @@ void SettingsScreen::RestartWhenResumed() {
     // The round waits in its pause; resuming it then deals anew. The saved game was dealt under
     // the old rules, so it goes now: leaving the app before resuming must not bring it back.
     restartAsked_ = true;
-    if (layout_.round != nullptr) layout_.round->lastRoundStatus = RoundStatus::Begin;
+    if (layout_.round != nullptr) {
+        layout_.round->lastRoundStatus = RoundStatus::Begin;
+        // The abandoned game's snapshots go too (the new deal would clear them anyway): leaving
+        // the app before play resumes would otherwise write that game straight back.
+        layout_.round->retractStack.clear();
+    }
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
 }
 
