@@ -93,7 +93,7 @@ public:
     fs::path path;
 };
 
-// The program's scene, member for member in the order tolvar_main builds it (and the reverse
+// The program's scene, built through the same assembly as tolvar_main (and torn down in the reverse
 // order on the way out).
 class WindowGame {
 public:

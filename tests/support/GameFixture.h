@@ -11,7 +11,7 @@
 #include "app/ScreenLayout.h"
 #include "support/GameClock.h"
 #include "support/TablePlayer.h"
-#include "table/RecordingSoundEffects.h"
+#include "support/RecordingSoundEffects.h"
 
 namespace tolvar {
 
