@@ -148,6 +148,14 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     g.clock.engine().NotifyAppReturn();
     EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
 
+    Click(screen->defaultButton->GetNode());  // the deck page's default: 36 cards, a new game again
+    EXPECT_EQ(g.screen().setting.Deck.TempData(), 1);
+    EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
+    Click(screen->defaultButton->GetNode());  // nothing left to reset
+    EXPECT_EQ(toast.Last()->text, "Default settings restored");
+    Click(Row("2x36 cards"));
+    Click(screen->applyButton->GetNode());
+
     Click(screen->backButton->GetNode());  // the deck page closes
     EXPECT_EQ(ValueOf("Deck"), "2x36 cards");
     EXPECT_EQ(g.round().lastRoundStatus, RoundStatus::Begin) << "the game resumes with a new deal";

@@ -91,6 +91,12 @@ void SettingsScreen::Apply() {
     ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Settings applied");
 }
 
+void SettingsScreen::Default() {
+    restartAsked_ = false;
+    model_.DefualtSetting();
+    ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Default settings restored");
+}
+
 bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
     (void)ctrl;
     if (!Showing()) return false;

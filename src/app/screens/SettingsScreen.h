@@ -84,7 +84,8 @@ public:
     void BackButton();
     // Applies the page and says what follows: a new game for new rules, else that it is done.
     void Apply();
-    void Default() { model_.DefualtSetting(); }
+    // Resets the page to its defaults, saying so in the same way.
+    void Default();
     // Desktop keys by name, as the window reports them. True when the key did something.
     bool PressKey(std::string_view keyName, bool ctrl);
 
