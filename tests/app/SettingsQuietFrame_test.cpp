@@ -27,7 +27,7 @@ long AllocationsOver(WindowFixture& g, int frames) {
 TEST(SettingsQuietFrame, AShownScreenAtRestAllocatesNothing) {
     WindowFixture g(5);
     ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
-    SettingsScreen& screen = SettingsScreen::Create(*g.screen().screen, context, nullptr);
+    SettingsScreen& screen = SettingsScreen::Create(*g.screen().screen, context);
     ASSERT_TRUE(StepToOpening(g));
     g.round().PauseGame();
     screen.Show();

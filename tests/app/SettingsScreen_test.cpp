@@ -19,7 +19,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "engine/platform/NoticeToast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodeQuery.h"
 #include "engine/ui/ChoiceControl.h"
@@ -42,7 +41,7 @@ protected:
     SettingsScreenTest() {
         g.screen().setting.NumberofPlayers.Apply(4);
         g.screen().saveAndRead->SetDataFolder(folder.Folder());
-        screen = &SettingsScreen::Create(*g.screen().screen, context, &toast);
+        screen = &SettingsScreen::Create(*g.screen().screen, context);
     }
 
     // The game paused at its opening and the screen shown over it, as the settings button does.
@@ -101,7 +100,6 @@ protected:
     WindowFixture g{11};
     UiSystem* ui = &g.game.ui;
     ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
-    NoticeToast toast;
     SettingsScreen* screen = nullptr;
 };
 
@@ -140,8 +138,8 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(g.screen().setting.Deck.PendingData(), 4);
     Click(screen->applyButton->GetNode());
     EXPECT_EQ(g.screen().setting.Deck.TempData(), 4);
-    ASSERT_TRUE(toast.Last().has_value());
-    EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
+    EXPECT_TRUE(screen->NoticeShowing());
+    EXPECT_EQ(screen->noticeText->GetText(), "A new game starts with the new rules");
     EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
     // Leaving the app before play resumes does not write the abandoned game back.
     g.clock.engine().NotifyAppBackground();
@@ -150,9 +148,9 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
 
     Click(screen->defaultButton->GetNode());  // the deck page's default: 36 cards, a new game again
     EXPECT_EQ(g.screen().setting.Deck.TempData(), 1);
-    EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
+    EXPECT_EQ(screen->noticeText->GetText(), "A new game starts with the new rules");
     Click(screen->defaultButton->GetNode());  // nothing left to reset
-    EXPECT_EQ(toast.Last()->text, "Default settings restored");
+    EXPECT_EQ(screen->noticeText->GetText(), "Default settings restored");
     Click(Row("2x36 cards"));
     Click(screen->applyButton->GetNode());
 
@@ -175,8 +173,9 @@ TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     EXPECT_TRUE(CheckOf(S::kAutoPass).IsOn());
     Click(screen->applyButton->GetNode());
     EXPECT_TRUE(g.screen().setting.AutoPass.IsOn());
-    ASSERT_TRUE(toast.Last().has_value());
-    EXPECT_EQ(toast.Last()->text, "Settings applied");
+    EXPECT_EQ(screen->noticeText->GetText(), "Settings applied");
+    for (int i = 0; i < 200 && screen->NoticeShowing(); ++i) g.Step();
+    EXPECT_FALSE(screen->NoticeShowing()) << "the notice goes by itself, the game paused or not";
     EXPECT_FALSE(screen->Back()) << "the main page leaves through the navigator";
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused);
@@ -250,9 +249,8 @@ TEST_F(SettingsScreenTest, TheLinkedTransferSwitchesFollowAndTellThePlayer) {
     ClickRow(Row("Transfer in the first bout"));
     EXPECT_TRUE(CheckOf(S::kFirstTurnTransfer).IsOn());
     EXPECT_TRUE(CheckOf(S::kTransfer).IsOn());
-    const std::vector<ToastNotice> notices = toast.Recent();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].text, "The configuration takes effect after opening the transfer");
+    EXPECT_TRUE(screen->NoticeShowing());
+    EXPECT_EQ(screen->noticeText->GetText(), "The configuration takes effect after opening the transfer");
 
     ClickRow(Row("Transfer"));
     EXPECT_FALSE(CheckOf(S::kTransfer).IsOn());

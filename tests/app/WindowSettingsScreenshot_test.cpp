@@ -110,7 +110,7 @@ TEST(WindowSettingsScreenshot, TheScreenIsDrawnAtEveryWindowShape) {
                 GameAssembly game({engine, tweens, store, *services, texts,
                                    [&app](std::string_view path) { return app->Textures().Describe(path); }});
                 ScreenContext context{game.ui, texts, game.loader, game.layout, game.staAndAch};
-                SettingsScreen& settings = SettingsScreen::Create(*game.layout.screen, context, nullptr);
+                SettingsScreen& settings = SettingsScreen::Create(*game.layout.screen, context);
                 game.loader.Scan(engine.Root());
                 app->SetUi(&game.ui);
                 for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));

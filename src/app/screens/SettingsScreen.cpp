@@ -8,7 +8,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ChoiceControl.h"
 #include "engine/ui/FadeGroup.h"
@@ -31,20 +30,17 @@ constexpr Color kSelectedLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnselectedLabel{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-SettingsScreen& SettingsScreen::Create(Node& parent, ScreenContext& context, Toast* toast) {
-    Node& menu = parent.CreateChild("SettingMenu");
-    menu.SetActive(false);
-    SettingsScreen& screen = menu.AddComponent<SettingsScreen>(context, toast);
+SettingsScreen& SettingsScreen::Create(Node& parent, ScreenContext& context) {
+    SettingsScreen& screen = parent.CreateChild("SettingMenu").AddComponent<SettingsScreen>(context);
     screen.Build();
     return screen;
 }
 
-SettingsScreen::SettingsScreen(ScreenContext& context, Toast* toast)
+SettingsScreen::SettingsScreen(ScreenContext& context)
     : Component(FrameSteps::Update),
       layout_(context.layout),
       ui_(context.ui),
       texts_(context.texts),
-      toast_(toast),
       model_(context.layout.setting, context.layout.cardInfo, *this) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
@@ -72,6 +68,8 @@ void SettingsScreen::BackButton() {
 void SettingsScreen::OnEnable() {
     // Every showing starts afresh: the main page at its top, no focus until a key is pressed.
     SetFocus(-1);
+    noticeLeft_ = 0.0f;
+    if (notice_ != nullptr) notice_->SetActive(false);
     pageFocus_.assign(pages_.size(), -1);
     for (PageView& page : pages_) page.scroll->SetOffset({0.0f, 0.0f});
     shownPage_ = 0;
@@ -142,18 +140,33 @@ void SettingsScreen::ReturnToGame() {
 }
 
 void SettingsScreen::ShowNotice(std::string_view key) {
-    const std::string text = texts_.GetString(key);
-    if (toast_ != nullptr) {
-        toast_->Show(text, ToastLength::Short);
-    } else {
-        Log::Info(text);
+    if (notice_ == nullptr) return;
+    FitLabel(*noticeText, texts_.GetString(key), kNoticeSize);
+    notice_->SetActive(true);
+    noticeFade_->SetAlpha(1.0f);
+    noticeLeft_ = kNoticeSeconds;
+}
+
+bool SettingsScreen::NoticeShowing() const { return notice_ != nullptr && notice_->ActiveSelf(); }
+
+void SettingsScreen::UpdateNotice() {
+    if (noticeLeft_ <= 0.0f) return;
+    const Engine* engine = GetEngine();
+    // Frame time, which a paused game does not stop.
+    noticeLeft_ -= engine != nullptr ? engine->GetTime().DeltaTime() : 0.0f;
+    if (noticeLeft_ <= 0.0f) {
+        noticeLeft_ = 0.0f;
+        notice_->SetActive(false);
+        return;
     }
+    noticeFade_->SetAlpha(std::min(1.0f, noticeLeft_ / kNoticeFade));
 }
 
 // ---- 2. Syncing -----------------------------------------------------------------------------------
 
 void SettingsScreen::Update() {
     FitColumn();
+    UpdateNotice();
     if (shownRevision_ != model_.Revision() || fittedWith_ != &ui_.Metrics()) SyncFromModel();
     Engine* engine = GetEngine();
     if (engine == nullptr) return;

@@ -3,7 +3,7 @@
 // (check boxes, choice controls, links to the option pages, name fields) on a screen canvas, with
 // the page's title and Back at the top and Default and Apply at the bottom.
 //
-//     SettingsScreen& settings = SettingsScreen::Create(*layout.screen, context, toast);
+//     SettingsScreen& settings = SettingsScreen::Create(*layout.screen, context);
 //     settings.Show();                         // from the paused game; Back on the main page returns
 //
 // The model holds every value; the controls only forward the player's choices to it and are set
@@ -51,21 +51,22 @@ class ScrollPage;
 struct ScreenContext;
 class Text;
 class TextInput;
-class Toast;
 class Toggle;
 class UiControl;
 class UiSystem;
 
 class SettingsScreen final : public Component, public Screen, private ISettingEffects {
 public:
-    // A hidden "SettingMenu" node under `parent` carrying the built screen. toast may be null
-    // (notices then go to the log only).
-    static SettingsScreen& Create(Node& parent, ScreenContext& context, Toast* toast);
+    // A "SettingMenu" node under `parent` carrying the built screen, hidden.
+    static SettingsScreen& Create(Node& parent, ScreenContext& context);
 
-    SettingsScreen(ScreenContext& context, Toast* toast);
+    explicit SettingsScreen(ScreenContext& context);
 
     // The size of the rows' labels and values (canvas units).
     static constexpr int kLabelSize = 34;
+    static constexpr int kNoticeSize = 32;
+    static constexpr float kNoticeSeconds = 2.5f;  // as long as a short notice on a phone, and its fade
+    static constexpr float kNoticeFade = 0.4f;
 
     ScrollBarSetting& Model() { return model_; }
 
@@ -103,6 +104,10 @@ public:
     // those reached through a page link.
     std::array<Node*, Setting::kOptionCount> optionControls{};
     std::array<TextInput*, Setting::kPlayerNameCount> nameInputs{};
+    // The short notice over the button bar (the desktop's stand-in for a phone's toast); its
+    // node shows while a notice is up.
+    Text* noticeText = nullptr;
+    bool NoticeShowing() const;
     Text* opponentNames = nullptr;  // opponent_name_text
     // The focused control's node, or null while no key has moved the focus.
     Node* FocusedNode() const;
@@ -159,6 +164,8 @@ private:
 
     // ---- 3. Building (SettingsScreen_Build.cpp) ----------------------------------------------------
     void BuildFrame();
+    void BuildNotice();
+    void UpdateNotice();
     void BuildMainPage();
     // One list of entries of an option page, under a heading when sectionKey is not empty.
     struct ChoiceList {
@@ -194,7 +201,6 @@ private:
     ScreenLayout& layout_;
     UiSystem& ui_;
     TextSource& texts_;
-    Toast* toast_;
     ScrollBarSetting model_;
 
     // A label built with a fixed text, and the size it was designed at.
@@ -221,6 +227,9 @@ private:
     int focus_ = -1;  // index into focusables_, -1: none shown
     std::vector<int> pageFocus_;  // per page: the focus it had when another page went over it
     bool restartAsked_ = false;  // the last apply or reset changed a rule
+    RectNode* notice_ = nullptr;
+    FadeGroup* noticeFade_ = nullptr;
+    float noticeLeft_ = 0.0f;  // seconds of frame time the notice stays up
     std::size_t shownPage_ = 0;
 };
 

@@ -46,6 +46,7 @@ constexpr Color kKnob{0.98f, 0.98f, 0.96f, 1.0f};
 constexpr Color kField{0.96f, 0.95f, 0.91f, 1.0f};
 constexpr Color kPlaceholder{0.45f, 0.45f, 0.45f, 1.0f};
 constexpr Color kFocus{1.0f, 0.86f, 0.40f, 1.0f};
+constexpr Color kNoticeShade{0.02f, 0.03f, 0.03f, 0.88f};
 
 // A rectangle of `size` whose left edge sits `x` from the parent's left, centred vertically.
 RectLayout LeftAt(float x, Vec2 size) { return RectLayout::Fixed({0.0f, 0.5f}, size, {x, 0.0f}, {0.0f, 0.5f}); }
@@ -81,10 +82,13 @@ void SettingsScreen::Build() {
                       {texts_.GetString("Trumps mixed in"), texts_.GetString("Trumps first"),
                        texts_.GetString("Trumps last")}}});
     BuildNamesPage();
+    BuildNotice();
     // The frame's buttons come last in the keyboard order: Apply, Default, Back.
     AddFocusable(kFramePage, *applyButton, static_cast<RectNode&>(applyButton->GetNode()));
     AddFocusable(kFramePage, *defaultButton, static_cast<RectNode&>(defaultButton->GetNode()));
     AddFocusable(kFramePage, *backButton, static_cast<RectNode&>(backButton->GetNode()));
+    // Built hidden; the navigator shows it.
+    GetNode().SetActive(false);
 }
 
 void SettingsScreen::BuildFrame() {
@@ -113,6 +117,18 @@ void SettingsScreen::BuildFrame() {
                                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}});
     defaultButton = &FrameButton(bottom, "Default", "Default", LeftAt(kRowInset, {280.0f, 84.0f}), &SettingsScreen::Default);
     applyButton = &FrameButton(bottom, "Apply", "Apply", RightAt(kRowInset, {280.0f, 84.0f}), &SettingsScreen::Apply);
+}
+
+void SettingsScreen::BuildNotice() {
+    // Over the rows, just above the button bar; presses pass through it to the rows below.
+    notice_ = &RectNode::Create(*column_, "Notice", RectLayout::Fixed({0.5f, 0.0f}, {kColumnWidth - 80.0f, 76.0f},
+                                                                     {0.0f, kBarHeight + 14.0f}, {0.5f, 0.0f}));
+    Fill(*notice_, kNoticeShade);
+    noticeFade_ = &notice_->AddComponent<FadeGroup>();
+    noticeFade_->SetBlocksInput(false);
+    noticeText = &Label(*notice_, "", kNoticeSize, RectLayout::Fill({20.0f, 0.0f}, {20.0f, 0.0f}), TextAlignX::Center);
+    fitted_.pop_back();  // its text changes with every notice
+    notice_->SetActive(false);
 }
 
 SettingsScreen::PageView& SettingsScreen::AddPage(std::string_view name, std::string_view titleKey) {
