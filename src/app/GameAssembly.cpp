@@ -5,6 +5,7 @@
 
 #include "app/screens/AchievementsScreen.h"
 #include "app/screens/MainMenuScreen.h"
+#include "app/screens/SettingsScreen.h"
 #include "app/screens/StatisticsScreen.h"
 #include "app/screens/TableScreen.h"
 #include "engine/core/Engine.h"
@@ -80,7 +81,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
     navigator.mainMenu = &mainMenu;
     navigator.statistics = &statistics;
     navigator.achievements = &achievements;
-    // The settings screen plugs in here: settings = &BuildScreen<...>(parts.engine, "SettingMenu", context);
+    settings = &BuildScreen<SettingsScreen>(parts.engine, "SettingMenu", context);
     navigator.SettingMenu = settings;
     navigator.card_interaction = &cards;
     navigator.rController = layout.round;

@@ -39,6 +39,7 @@ class HomeScreen;
 class MainMenuScreen;
 class PreferenceStore;
 class Screen;
+class SettingsScreen;
 class ServiceRegistry;
 class StatisticsScreen;
 class TableScreen;
@@ -98,8 +99,7 @@ public:
     MainMenuScreen& mainMenu;
     StatisticsScreen& statistics;
     AchievementsScreen& achievements;
-    // The settings screen, once there is one; until then ToSetting shows nothing.
-    Screen* settings = nullptr;
+    SettingsScreen* settings = nullptr;
 
 private:
     // The UI system first, so button handlers run before the game reads the frame's input; the

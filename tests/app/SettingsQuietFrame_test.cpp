@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SavedGameTable.h"
-#include "app/screens/ScreenContext.h"
 #include "app/screens/SettingsScreen.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "round/RoundController.h"
+#include "shell/ButtonEvent.h"
 #include "support/CountingAllocator.h"
 #include "support/WindowFixture.h"
 
@@ -26,12 +23,11 @@ long AllocationsOver(WindowFixture& g, int frames) {
 
 TEST(SettingsQuietFrame, AShownScreenAtRestAllocatesNothing) {
     WindowFixture g(5);
-    ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
-    SettingsScreen& screen = SettingsScreen::Create(*g.screen().screen, context);
+    ASSERT_NE(g.game.settings, nullptr);
     ASSERT_TRUE(StepToOpening(g));
-    g.round().PauseGame();
-    screen.Show();
-    g.clock.engine().GetInput().QueueWheel(-4.0f);
+    g.game.navigator.ToSetting();
+    ASSERT_TRUE(g.game.settings->Showing());
+    g.game.Wheel(-4.0f);
     for (int i = 0; i < 30; ++i) g.Step();  // the first showing's layout and label fitting
 
     gCounting = true;

@@ -14,7 +14,7 @@
 #include "SavedGameTable.h"
 #include "app/screens/ScreenContext.h"
 #include "support/WindowFixture.h"
-#include "app/TableScreen.h"
+#include "app/KeyTextSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -30,6 +30,8 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 
 namespace tolvar {
 namespace {
@@ -41,14 +43,12 @@ protected:
     SettingsScreenTest() {
         g.screen().setting.NumberofPlayers.Apply(4);
         g.screen().saveAndRead->SetDataFolder(folder.Folder());
-        screen = &SettingsScreen::Create(*g.screen().screen, context);
     }
 
-    // The game paused at its opening and the screen shown over it, as the settings button does.
+    // The game at its opening and the screen shown over it by the settings button.
     void OpenFromGame() {
         ASSERT_TRUE(StepToOpening(g));
-        g.round().PauseGame();
-        screen->Show();
+        g.game.navigator.ToSetting();
         g.Step();
     }
 
@@ -71,7 +71,7 @@ protected:
         for (int i = 0; i < 40; ++i) {
             const Vec2 at = Centre(node);
             if (at.y > view.min.y + 10.0f && at.y < view.max.y - 10.0f) break;
-            page->ScrollBy({0.0f, at.y < view.min.y ? 80.0f : -80.0f});
+            screen->TopDrag()->Scroll(at.y < view.min.y ? 60.0f : -60.0f);
         }
         Click(node);
     }
@@ -92,15 +92,14 @@ protected:
         return {};
     }
     void Keys(std::initializer_list<std::string_view> keys) {
-        for (std::string_view key : keys) screen->PressKey(key, false);
+        for (std::string_view key : keys) screen->PressKey(key);
         g.Step();
     }
 
     TempFolder folder;
     WindowFixture g{11};
     UiSystem* ui = &g.game.ui;
-    ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
-    SettingsScreen* screen = nullptr;
+    SettingsScreen* screen = g.game.settings;
 };
 
 TEST_F(SettingsScreenTest, ShowsTheAppliedValuesAndBackReturnsToTheGame) {
@@ -219,8 +218,8 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
     Keys({"Shift+Tab"});
     EXPECT_EQ(screen->FocusedNode(), &screen->backButton->GetNode());
 
-    screen->PressKey("Tab", false);  // wraps to the first control
-    for (int i = 0; i < 3; ++i) screen->PressKey("Down", false);
+    screen->PressKey("Tab");  // wraps to the first control
+    for (int i = 0; i < 3; ++i) screen->PressKey("Down");
     Keys({"Right"});  // opponents' level: Easy -> Normal
     EXPECT_EQ(g.screen().setting.AILevel.PendingData(), 1);
     const Toggle* normal = screen->optionControls[S::kAILevel]->GetComponent<ChoiceControl>()->EntryToggle(1);
@@ -231,14 +230,14 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
     const Node* spades = screen->optionControls[S::kIfTrumpIsSpades];
     bool reached = false;
     for (int i = 0; i < 40; ++i) {
-        screen->PressKey("Tab", false);
+        screen->PressKey("Tab");
         reached = reached || (screen->FocusedNode() != nullptr && screen->FocusedNode()->Parent() == spades);
     }
     EXPECT_FALSE(reached);
     ClickRow(Row("Spades only by spades"));
     reached = false;
     for (int i = 0; i < 40; ++i) {
-        screen->PressKey("Tab", false);
+        screen->PressKey("Tab");
         reached = reached || (screen->FocusedNode() != nullptr && screen->FocusedNode()->Parent() == spades);
     }
     EXPECT_TRUE(reached);
@@ -288,14 +287,14 @@ TEST_F(SettingsScreenTest, TheWheelAndADragScrollTheMainPageWithinItsEnds) {
     OpenFromGame();
     ScrollPage& page = *screen->TopScrollPage();
     ASSERT_GT(page.MaxOffset().y, 0.0f) << "the main page is taller than the window";
-    g.clock.engine().GetInput().QueueWheel(2.0f);  // up, at the top already
+    g.game.Wheel(2.0f);  // up, at the top already
     g.Step();
     EXPECT_EQ(page.Offset().y, 0.0f);
-    g.clock.engine().GetInput().QueueWheel(-3.0f);
+    g.game.Wheel(-3.0f);
     g.Step();
-    EXPECT_GT(page.Offset().y, 200.0f);
-    for (int i = 0; i < 30; ++i) {
-        g.clock.engine().GetInput().QueueWheel(-3.0f);
+    EXPECT_GT(page.Offset().y, 100.0f);
+    for (int i = 0; i < 40; ++i) {
+        g.game.Wheel(-3.0f);
         g.Step();
     }
     EXPECT_EQ(page.Offset().y, page.MaxOffset().y);

@@ -4,6 +4,9 @@
 
 #include "app/ScreenLayout.h"
 #include "app/screens/ScreenContext.h"
+#include "app/screens/ScreenKit.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -23,24 +26,19 @@
 namespace tolvar {
 
 namespace {
-// Canvas units one wheel notch and one Page Up / Page Down scroll.
-constexpr float kWheelStep = 90.0f;
-constexpr float kPageStep = 600.0f;
+// Screen pixels one Page Up / Page Down scrolls.
+constexpr float kPageStep = 360.0f;
 constexpr Color kSelectedLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnselectedLabel{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-SettingsScreen& SettingsScreen::Create(Node& parent, ScreenContext& context) {
-    SettingsScreen& screen = parent.CreateChild("SettingMenu").AddComponent<SettingsScreen>(context);
-    screen.Build();
-    return screen;
-}
-
 SettingsScreen::SettingsScreen(ScreenContext& context)
     : Component(FrameSteps::Update),
+      context_(context),
       layout_(context.layout),
-      ui_(context.ui),
-      texts_(context.texts),
+      kit_(context.kit),
+      ui_(context.kit.Ui()),
+      texts_(context.kit.Texts()),
       model_(context.layout.setting, context.layout.cardInfo, *this) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
@@ -71,7 +69,6 @@ void SettingsScreen::OnEnable() {
     noticeLeft_ = 0.0f;
     if (notice_ != nullptr) notice_->SetActive(false);
     pageFocus_.assign(pages_.size(), -1);
-    for (PageView& page : pages_) page.scroll->SetOffset({0.0f, 0.0f});
     shownPage_ = 0;
     model_.Open();
     SyncFromModel();
@@ -95,8 +92,7 @@ void SettingsScreen::Default() {
     ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Default settings restored");
 }
 
-bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
-    (void)ctrl;
+bool SettingsScreen::PressKey(std::string_view key) {
     if (!Showing()) return false;
     if (key == "Tab" || key == "Down") {
         MoveFocus(1);
@@ -108,11 +104,18 @@ bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
     }
     if (key == "Left" || key == "Right") return StepFocused(key == "Left" ? -1 : 1);
     if (key == "Return" || key == "Keypad Enter" || key == "Space") return ActivateFocused();
-    if (key == "PageUp" || key == "PageDown") {
-        if (ScrollPage* page = TopScrollPage()) page->ScrollBy({0.0f, key == "PageUp" ? -kPageStep : kPageStep});
+    if (key == "PageUp" || key == "PageDown" || key == "Home" || key == "End") {
+        PageDrag* drag = TopDrag();
+        if (drag == nullptr) return false;
+        const float all = drag->MaxOffset();
+        drag->Scroll(key == "PageDown" ? kPageStep : key == "PageUp" ? -kPageStep : key == "End" ? all : -all);
         return true;
     }
     return false;
+}
+
+void SettingsScreen::Wheel(float notches) {
+    if (PageDrag* drag = TopDrag(); drag != nullptr && Showing()) drag->Scroll(-notches * kWheelStep);
 }
 
 // ---- ISettingEffects ------------------------------------------------------------------------------
@@ -130,14 +133,7 @@ void SettingsScreen::RestartWhenResumed() {
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
 }
 
-void SettingsScreen::ReturnToGame() {
-    Hide();
-    if (returnToGame) {
-        returnToGame();
-    } else if (layout_.round != nullptr) {
-        layout_.round->ResumeGame();
-    }
-}
+void SettingsScreen::ReturnToGame() { context_.navigator.ToGameProcessing(); }
 
 void SettingsScreen::ShowNotice(std::string_view key) {
     if (notice_ == nullptr) return;
@@ -168,13 +164,10 @@ void SettingsScreen::Update() {
     FitColumn();
     UpdateNotice();
     if (shownRevision_ != model_.Revision() || fittedWith_ != &ui_.Metrics()) SyncFromModel();
-    Engine* engine = GetEngine();
-    if (engine == nullptr) return;
-    const float wheel = engine->GetInput().WheelDelta();
-    if (wheel != 0.0f) {
-        ScrollPage* page = TopScrollPage();
-        if (page != nullptr && page->Draggable()) page->ScrollBy({0.0f, -wheel * kWheelStep});
-    }
+    // The cover takes every press while a fling would otherwise end in one.
+    const PageDrag* drag = TopDrag();
+    const bool ban = drag != nullptr && drag->BtnBan;
+    if (cover_ != nullptr && cover_->ActiveSelf() != ban) cover_->SetActive(ban);
 }
 
 void SettingsScreen::SyncFromModel() {
@@ -233,15 +226,13 @@ void SettingsScreen::ShowTopPage() {
         PageView& page = pages_[i];
         page.node->SetActive(i == shown);
         for (const ScrollBarSetting::Page& open : model_.Pages()) {
-            if (open.name == page.name) page.scroll->SetDraggable(!open.locked);
+            if (open.name == page.name) page.drag->lock_flag = open.locked;
         }
     }
     if (shown != shownPage_) {
         // A page opened over another starts at its top; the page below keeps where it was.
         const auto& open = model_.Pages();
-        const bool opened = open.size() > 1 && shownPage_ < pages_.size() &&
-                            open[open.size() - 2].name == pages_[shownPage_].name;
-        if (opened) pages_[shown].scroll->SetOffset({0.0f, 0.0f});
+        // A page shown again starts at its top (its drag snaps back when its node shows).
         pageFocus_.resize(pages_.size(), -1);
         // A keyboard player keeps a focus: where it was on this page (the link that opened the
         // page just closed), else the page's first control.
@@ -276,6 +267,8 @@ int SettingsScreen::PageIndex(std::string_view name) const {
 ScrollPage* SettingsScreen::TopScrollPage() const {
     return shownPage_ < pages_.size() ? pages_[shownPage_].scroll : nullptr;
 }
+
+PageDrag* SettingsScreen::TopDrag() const { return shownPage_ < pages_.size() ? pages_[shownPage_].drag : nullptr; }
 
 Node* SettingsScreen::FocusedNode() const {
     if (focus_ < 0 || static_cast<std::size_t>(focus_) >= focusables_.size()) return nullptr;
@@ -314,13 +307,11 @@ void SettingsScreen::ScrollIntoView(const Focusable& item) {
     const PageView& page = pages_[item.page];
     const Bounds view = static_cast<const RectNode&>(page.scroll->GetNode()).ScreenRect();
     const Bounds row = item.row->ScreenRect();
-    // Screen pixels per canvas unit, from the row's height in both.
-    const float perUnit = item.row->Size().y > 0.0f ? (row.max.y - row.min.y) / item.row->Size().y : 0.0f;
-    if (!(perUnit > 0.0f)) return;
+    // In screen pixels, as the drag counts; towards the bottom is positive.
     if (row.max.y > view.max.y) {
-        page.scroll->ScrollBy({0.0f, -(row.max.y - view.max.y) / perUnit});
+        page.drag->Scroll(-(row.max.y - view.max.y));
     } else if (row.min.y < view.min.y) {
-        page.scroll->ScrollBy({0.0f, (view.min.y - row.min.y) / perUnit});
+        page.drag->Scroll(view.min.y - row.min.y);
     }
 }
 
