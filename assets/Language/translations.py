@@ -4087,6 +4087,1976 @@ lb Astellungen iwwerholl
 """)
 
 
+# ---- the menus -------------------------------------------------------------------------------
+
+T("Menu", """
+af Kieslys
+ar القائمة
+eu Menua
+be Меню
+bg Меню
+ca Menú
+cs Nabídka
+da Menu
+nl Menu
+et Menüü
+fo Valmynd
+fi Valikko
+fr Menu
+de Menü
+el Μενού
+he תפריט
+hu Menü
+is Valmynd
+id Menu
+it Menu
+ja メニュー
+ko 메뉴
+lv Izvēlne
+lt Meniu
+no Meny
+pl Menu
+pt Menu
+ro Meniu
+ru Меню
+sh Meni
+sk Ponuka
+sl Meni
+es Menú
+sv Meny
+th เมนู
+tr Menü
+uk Меню
+vi Menu
+zh 菜单
+hi मेनू
+hk 選單
+tw 選單
+hr Izbornik
+ms Menu
+lb Menü
+""")
+
+T("Main Menu", """
+af Hoofkieslys
+ar القائمة الرئيسية
+eu Menu nagusia
+be Галоўнае меню
+bg Главно меню
+ca Menú principal
+cs Hlavní nabídka
+da Hovedmenu
+nl Hoofdmenu
+et Peamenüü
+fo Høvuðsvalmynd
+fi Päävalikko
+fr Menu principal
+de Hauptmenü
+el Κύριο μενού
+he תפריט ראשי
+hu Főmenü
+is Aðalvalmynd
+id Menu utama
+it Menu principale
+ja メインメニュー
+ko 메인 메뉴
+lv Galvenā izvēlne
+lt Pagrindinis meniu
+no Hovedmeny
+pl Menu główne
+pt Menu principal
+ro Meniul principal
+ru Главное меню
+sh Glavni meni
+sk Hlavná ponuka
+sl Glavni meni
+es Menú principal
+sv Huvudmeny
+th เมนูหลัก
+tr Ana menü
+uk Головне меню
+vi Menu chính
+zh 主菜单
+hi मुख्य मेनू
+hk 主選單
+tw 主選單
+hr Glavni izbornik
+ms Menu utama
+lb Haaptmenü
+""")
+
+T("Tolvar", """
+af Tolvar
+ar Tolvar
+eu Tolvar
+be Tolvar
+bg Tolvar
+ca Tolvar
+cs Tolvar
+da Tolvar
+nl Tolvar
+et Tolvar
+fo Tolvar
+fi Tolvar
+fr Tolvar
+de Tolvar
+el Tolvar
+he Tolvar
+hu Tolvar
+is Tolvar
+id Tolvar
+it Tolvar
+ja Tolvar
+ko Tolvar
+lv Tolvar
+lt Tolvar
+no Tolvar
+pl Tolvar
+pt Tolvar
+ro Tolvar
+ru Tolvar
+sh Tolvar
+sk Tolvar
+sl Tolvar
+es Tolvar
+sv Tolvar
+th Tolvar
+tr Tolvar
+uk Tolvar
+vi Tolvar
+zh Tolvar
+hi Tolvar
+hk Tolvar
+tw Tolvar
+hr Tolvar
+ms Tolvar
+lb Tolvar
+""")
+
+T("Continue", """
+af Gaan voort
+ar متابعة
+eu Jarraitu
+be Працягнуць
+bg Продължи
+ca Continua
+cs Pokračovat
+da Fortsæt
+nl Doorgaan
+et Jätka
+fo Halt fram
+fi Jatka
+fr Continuer
+de Weiterspielen
+el Συνέχεια
+he המשך
+hu Folytatás
+is Halda áfram
+id Lanjutkan
+it Continua
+ja 続ける
+ko 계속하기
+lv Turpināt
+lt Tęsti
+no Fortsett
+pl Kontynuuj
+pt Continuar
+ro Continuă
+ru Продолжить
+sh Nastavi
+sk Pokračovať
+sl Nadaljuj
+es Continuar
+sv Fortsätt
+th เล่นต่อ
+tr Devam et
+uk Продовжити
+vi Tiếp tục
+zh 继续
+hi जारी रखें
+hk 繼續
+tw 繼續
+hr Nastavi
+ms Teruskan
+lb Weiderspillen
+""")
+
+T("Statistics", """
+af Statistiek
+ar الإحصاءات
+eu Estatistikak
+be Статыстыка
+bg Статистика
+ca Estadístiques
+cs Statistiky
+da Statistik
+nl Statistieken
+et Statistika
+fo Hagtøl
+fi Tilastot
+fr Statistiques
+de Statistik
+el Στατιστικά
+he סטטיסטיקה
+hu Statisztika
+is Tölfræði
+id Statistik
+it Statistiche
+ja 統計
+ko 통계
+lv Statistika
+lt Statistika
+no Statistikk
+pl Statystyki
+pt Estatísticas
+ro Statistici
+ru Статистика
+sh Statistika
+sk Štatistiky
+sl Statistika
+es Estadísticas
+sv Statistik
+th สถิติ
+tr İstatistikler
+uk Статистика
+vi Thống kê
+zh 统计
+hi आँकड़े
+hk 統計
+tw 統計
+hr Statistika
+ms Statistik
+lb Statistik
+""")
+
+T("Achievements", """
+af Prestasies
+ar الإنجازات
+eu Lorpenak
+be Дасягненні
+bg Постижения
+ca Assoliments
+cs Úspěchy
+da Præstationer
+nl Prestaties
+et Saavutused
+fo Avrik
+fi Saavutukset
+fr Succès
+de Erfolge
+el Επιτεύγματα
+he הישגים
+hu Eredmények
+is Afrek
+id Pencapaian
+it Obiettivi
+ja 実績
+ko 업적
+lv Sasniegumi
+lt Pasiekimai
+no Prestasjoner
+pl Osiągnięcia
+pt Conquistas
+ro Realizări
+ru Достижения
+sh Dostignuća
+sk Úspechy
+sl Dosežki
+es Logros
+sv Prestationer
+th ความสำเร็จ
+tr Başarımlar
+uk Досягнення
+vi Thành tích
+zh 成就
+hi उपलब्धियाँ
+hk 成就
+tw 成就
+hr Postignuća
+ms Pencapaian
+lb Erfolleger
+""")
+
+T("Privacy Policy", """
+af Privaatheidsbeleid
+ar سياسة الخصوصية
+eu Pribatutasun-politika
+be Палітыка прыватнасці
+bg Политика за поверителност
+ca Política de privadesa
+cs Zásady ochrany soukromí
+da Privatlivspolitik
+nl Privacybeleid
+et Privaatsuspoliitika
+fo Privatlívspolitikkur
+fi Tietosuojakäytäntö
+fr Politique de confidentialité
+de Datenschutz
+el Πολιτική απορρήτου
+he מדיניות פרטיות
+hu Adatvédelem
+is Persónuverndarstefna
+id Kebijakan Privasi
+it Informativa sulla privacy
+ja プライバシーポリシー
+ko 개인정보 처리방침
+lv Privātuma politika
+lt Privatumo politika
+no Personvern
+pl Polityka prywatności
+pt Política de privacidade
+ro Politica de confidențialitate
+ru Политика конфиденциальности
+sh Politika privatnosti
+sk Zásady ochrany súkromia
+sl Pravilnik o zasebnosti
+es Política de privacidad
+sv Integritetspolicy
+th นโยบายความเป็นส่วนตัว
+tr Gizlilik politikası
+uk Політика конфіденційності
+vi Chính sách quyền riêng tư
+zh 隐私政策
+hi गोपनीयता नीति
+hk 私隱政策
+tw 隱私權政策
+hr Pravila privatnosti
+ms Dasar Privasi
+lb Dateschutz
+""")
+
+T("Quit", """
+af Verlaat
+ar خروج
+eu Irten
+be Выйсці
+bg Изход
+ca Surt
+cs Ukončit
+da Afslut
+nl Afsluiten
+et Välju
+fo Enda
+fi Lopeta
+fr Quitter
+de Beenden
+el Έξοδος
+he יציאה
+hu Kilépés
+is Hætta
+id Keluar
+it Esci
+ja 終了
+ko 종료
+lv Iziet
+lt Išeiti
+no Avslutt
+pl Wyjdź
+pt Sair
+ro Ieșire
+ru Выход
+sh Izlaz
+sk Ukončiť
+sl Izhod
+es Salir
+sv Avsluta
+th ออก
+tr Çık
+uk Вихід
+vi Thoát
+zh 退出
+hi बाहर निकलें
+hk 退出
+tw 離開
+hr Izlaz
+ms Keluar
+lb Ophalen
+""")
+
+T("Games played", """
+af Spele gespeel
+ar الألعاب التي لُعبت
+eu Jokatutako partidak
+be Згуляна гульняў
+bg Изиграни игри
+ca Partides jugades
+cs Odehrané hry
+da Spillede spil
+nl Gespeelde spellen
+et Mängitud mänge
+fo Spæl spæld
+fi Pelatut pelit
+fr Parties jouées
+de Gespielte Spiele
+el Παιχνίδια που παίχτηκαν
+he משחקים ששוחקו
+hu Lejátszott játszmák
+is Leikir spilaðir
+id Permainan dimainkan
+it Partite giocate
+ja プレイしたゲーム
+ko 플레이한 게임
+lv Nospēlētās spēles
+lt Sužaista žaidimų
+no Spilte spill
+pl Rozegrane gry
+pt Jogos disputados
+ro Jocuri jucate
+ru Сыграно игр
+sh Odigrane igre
+sk Odohrané hry
+sl Odigrane igre
+es Partidas jugadas
+sv Spelade spel
+th เกมที่เล่น
+tr Oynanan oyunlar
+uk Зіграно ігор
+vi Số ván đã chơi
+zh 已玩局数
+hi खेले गए खेल
+hk 已玩局數
+tw 已玩局數
+hr Odigrane igre
+ms Permainan dimainkan
+lb Gespillte Spiller
+""")
+T("2 players", """
+af 2 spelers
+ar لاعبان
+eu 2 jokalari
+be 2 гульцы
+bg 2 играчи
+ca 2 jugadors
+cs 2 hráči
+da 2 spillere
+nl 2 spelers
+et 2 mängijat
+fo 2 spælarar
+fi 2 pelaajaa
+fr 2 joueurs
+de 2 Spieler
+el 2 παίκτες
+he 2 שחקנים
+hu 2 játékos
+is 2 leikmenn
+id 2 pemain
+it 2 giocatori
+ja 2人
+ko 2명
+lv 2 spēlētāji
+lt 2 žaidėjai
+no 2 spillere
+pl 2 gracze
+pt 2 jogadores
+ro 2 jucători
+ru 2 игрока
+sh 2 igrača
+sk 2 hráči
+sl 2 igralca
+es 2 jugadores
+sv 2 spelare
+th 2 คน
+tr 2 oyuncu
+uk 2 гравці
+vi 2 người chơi
+zh 2 人
+hi 2 खिलाड़ी
+hk 2 人
+tw 2 人
+hr 2 igrača
+ms 2 pemain
+lb 2 Spiller
+""")
+
+T("3 players", """
+af 3 spelers
+ar 3 لاعبين
+eu 3 jokalari
+be 3 гульцы
+bg 3 играчи
+ca 3 jugadors
+cs 3 hráči
+da 3 spillere
+nl 3 spelers
+et 3 mängijat
+fo 3 spælarar
+fi 3 pelaajaa
+fr 3 joueurs
+de 3 Spieler
+el 3 παίκτες
+he 3 שחקנים
+hu 3 játékos
+is 3 leikmenn
+id 3 pemain
+it 3 giocatori
+ja 3人
+ko 3명
+lv 3 spēlētāji
+lt 3 žaidėjai
+no 3 spillere
+pl 3 gracze
+pt 3 jogadores
+ro 3 jucători
+ru 3 игрока
+sh 3 igrača
+sk 3 hráči
+sl 3 igralci
+es 3 jugadores
+sv 3 spelare
+th 3 คน
+tr 3 oyuncu
+uk 3 гравці
+vi 3 người chơi
+zh 3 人
+hi 3 खिलाड़ी
+hk 3 人
+tw 3 人
+hr 3 igrača
+ms 3 pemain
+lb 3 Spiller
+""")
+
+T("4 players", """
+af 4 spelers
+ar 4 لاعبين
+eu 4 jokalari
+be 4 гульцы
+bg 4 играчи
+ca 4 jugadors
+cs 4 hráči
+da 4 spillere
+nl 4 spelers
+et 4 mängijat
+fo 4 spælarar
+fi 4 pelaajaa
+fr 4 joueurs
+de 4 Spieler
+el 4 παίκτες
+he 4 שחקנים
+hu 4 játékos
+is 4 leikmenn
+id 4 pemain
+it 4 giocatori
+ja 4人
+ko 4명
+lv 4 spēlētāji
+lt 4 žaidėjai
+no 4 spillere
+pl 4 gracze
+pt 4 jogadores
+ro 4 jucători
+ru 4 игрока
+sh 4 igrača
+sk 4 hráči
+sl 4 igralci
+es 4 jugadores
+sv 4 spelare
+th 4 คน
+tr 4 oyuncu
+uk 4 гравці
+vi 4 người chơi
+zh 4 人
+hi 4 खिलाड़ी
+hk 4 人
+tw 4 人
+hr 4 igrača
+ms 4 pemain
+lb 4 Spiller
+""")
+
+T("5 players", """
+af 5 spelers
+ar 5 لاعبين
+eu 5 jokalari
+be 5 гульцоў
+bg 5 играчи
+ca 5 jugadors
+cs 5 hráčů
+da 5 spillere
+nl 5 spelers
+et 5 mängijat
+fo 5 spælarar
+fi 5 pelaajaa
+fr 5 joueurs
+de 5 Spieler
+el 5 παίκτες
+he 5 שחקנים
+hu 5 játékos
+is 5 leikmenn
+id 5 pemain
+it 5 giocatori
+ja 5人
+ko 5명
+lv 5 spēlētāji
+lt 5 žaidėjai
+no 5 spillere
+pl 5 graczy
+pt 5 jogadores
+ro 5 jucători
+ru 5 игроков
+sh 5 igrača
+sk 5 hráčov
+sl 5 igralcev
+es 5 jugadores
+sv 5 spelare
+th 5 คน
+tr 5 oyuncu
+uk 5 гравців
+vi 5 người chơi
+zh 5 人
+hi 5 खिलाड़ी
+hk 5 人
+tw 5 人
+hr 5 igrača
+ms 5 pemain
+lb 5 Spiller
+""")
+
+T("6 players", """
+af 6 spelers
+ar 6 لاعبين
+eu 6 jokalari
+be 6 гульцоў
+bg 6 играчи
+ca 6 jugadors
+cs 6 hráčů
+da 6 spillere
+nl 6 spelers
+et 6 mängijat
+fo 6 spælarar
+fi 6 pelaajaa
+fr 6 joueurs
+de 6 Spieler
+el 6 παίκτες
+he 6 שחקנים
+hu 6 játékos
+is 6 leikmenn
+id 6 pemain
+it 6 giocatori
+ja 6人
+ko 6명
+lv 6 spēlētāji
+lt 6 žaidėjai
+no 6 spillere
+pl 6 graczy
+pt 6 jogadores
+ro 6 jucători
+ru 6 игроков
+sh 6 igrača
+sk 6 hráčov
+sl 6 igralcev
+es 6 jugadores
+sv 6 spelare
+th 6 คน
+tr 6 oyuncu
+uk 6 гравців
+vi 6 người chơi
+zh 6 人
+hi 6 खिलाड़ी
+hk 6 人
+tw 6 人
+hr 6 igrača
+ms 6 pemain
+lb 6 Spiller
+""")
+
+T("Reset statistics", """
+af Stel statistiek terug
+ar إعادة تعيين الإحصاءات
+eu Berrezarri estatistikak
+be Скінуць статыстыку
+bg Нулиране на статистиката
+ca Restableix les estadístiques
+cs Vynulovat statistiky
+da Nulstil statistik
+nl Statistieken wissen
+et Lähtesta statistika
+fo Nulstilla hagtøl
+fi Nollaa tilastot
+fr Réinitialiser les statistiques
+de Statistik zurücksetzen
+el Επαναφορά στατιστικών
+he איפוס סטטיסטיקה
+hu Statisztika törlése
+is Endurstilla tölfræði
+id Atur ulang statistik
+it Azzera statistiche
+ja 統計をリセット
+ko 통계 초기화
+lv Atiestatīt statistiku
+lt Atstatyti statistiką
+no Tilbakestill statistikk
+pl Wyzeruj statystyki
+pt Redefinir estatísticas
+ro Resetează statisticile
+ru Сбросить статистику
+sh Poništi statistiku
+sk Vynulovať štatistiky
+sl Ponastavi statistiko
+es Restablecer estadísticas
+sv Nollställ statistik
+th ล้างสถิติ
+tr İstatistikleri sıfırla
+uk Скинути статистику
+vi Đặt lại thống kê
+zh 重置统计
+hi आँकड़े रीसेट करें
+hk 重設統計
+tw 重設統計
+hr Poništi statistiku
+ms Tetapkan semula statistik
+lb Statistik zrécksetzen
+""")
+
+T("Reset all statistics?", """
+af Stel alle statistiek terug?
+ar هل تريد إعادة تعيين كل الإحصاءات؟
+eu Estatistika guztiak berrezarri?
+be Скінуць усю статыстыку?
+bg Да се нулира ли цялата статистика?
+ca Vols restablir totes les estadístiques?
+cs Vynulovat všechny statistiky?
+da Nulstil al statistik?
+nl Alle statistieken wissen?
+et Kas lähtestada kogu statistika?
+fo Nulstilla øll hagtøl?
+fi Nollataanko kaikki tilastot?
+fr Réinitialiser toutes les statistiques ?
+de Alle Statistiken zurücksetzen?
+el Επαναφορά όλων των στατιστικών;
+he לאפס את כל הסטטיסטיקה?
+hu Törlöd az összes statisztikát?
+is Endurstilla alla tölfræði?
+id Atur ulang semua statistik?
+it Azzerare tutte le statistiche?
+ja すべての統計をリセットしますか？
+ko 모든 통계를 초기화할까요?
+lv Atiestatīt visu statistiku?
+lt Atstatyti visą statistiką?
+no Tilbakestille all statistikk?
+pl Wyzerować wszystkie statystyki?
+pt Redefinir todas as estatísticas?
+ro Resetezi toate statisticile?
+ru Сбросить всю статистику?
+sh Poništiti svu statistiku?
+sk Vynulovať všetky štatistiky?
+sl Ponastavim vso statistiko?
+es ¿Restablecer todas las estadísticas?
+sv Nollställa all statistik?
+th ล้างสถิติทั้งหมดไหม?
+tr Tüm istatistikler sıfırlansın mı?
+uk Скинути всю статистику?
+vi Đặt lại toàn bộ thống kê?
+zh 要重置所有统计吗？
+hi सभी आँकड़े रीसेट करें?
+hk 要重設所有統計嗎？
+tw 要重設所有統計嗎？
+hr Poništiti svu statistiku?
+ms Tetapkan semula semua statistik?
+lb All Statistike zrécksetzen?
+""")
+
+T("Reset achievements", """
+af Stel prestasies terug
+ar إعادة تعيين الإنجازات
+eu Berrezarri lorpenak
+be Скінуць дасягненні
+bg Нулиране на постиженията
+ca Restableix els assoliments
+cs Vynulovat úspěchy
+da Nulstil præstationer
+nl Prestaties wissen
+et Lähtesta saavutused
+fo Nulstilla avrik
+fi Nollaa saavutukset
+fr Réinitialiser les succès
+de Erfolge zurücksetzen
+el Επαναφορά επιτευγμάτων
+he איפוס הישגים
+hu Eredmények törlése
+is Endurstilla afrek
+id Atur ulang pencapaian
+it Azzera obiettivi
+ja 実績をリセット
+ko 업적 초기화
+lv Atiestatīt sasniegumus
+lt Atstatyti pasiekimus
+no Tilbakestill prestasjoner
+pl Wyzeruj osiągnięcia
+pt Redefinir conquistas
+ro Resetează realizările
+ru Сбросить достижения
+sh Poništi dostignuća
+sk Vynulovať úspechy
+sl Ponastavi dosežke
+es Restablecer logros
+sv Nollställ prestationer
+th ล้างความสำเร็จ
+tr Başarımları sıfırla
+uk Скинути досягнення
+vi Đặt lại thành tích
+zh 重置成就
+hi उपलब्धियाँ रीसेट करें
+hk 重設成就
+tw 重設成就
+hr Poništi postignuća
+ms Tetapkan semula pencapaian
+lb Erfolleger zrécksetzen
+""")
+
+T("Reset all achievements?", """
+af Stel alle prestasies terug?
+ar هل تريد إعادة تعيين كل الإنجازات؟
+eu Lorpen guztiak berrezarri?
+be Скінуць усе дасягненні?
+bg Да се нулират ли всички постижения?
+ca Vols restablir tots els assoliments?
+cs Vynulovat všechny úspěchy?
+da Nulstil alle præstationer?
+nl Alle prestaties wissen?
+et Kas lähtestada kõik saavutused?
+fo Nulstilla øll avrik?
+fi Nollataanko kaikki saavutukset?
+fr Réinitialiser tous les succès ?
+de Alle Erfolge zurücksetzen?
+el Επαναφορά όλων των επιτευγμάτων;
+he לאפס את כל ההישגים?
+hu Törlöd az összes eredményt?
+is Endurstilla öll afrek?
+id Atur ulang semua pencapaian?
+it Azzerare tutti gli obiettivi?
+ja すべての実績をリセットしますか？
+ko 모든 업적을 초기화할까요?
+lv Atiestatīt visus sasniegumus?
+lt Atstatyti visus pasiekimus?
+no Tilbakestille alle prestasjoner?
+pl Wyzerować wszystkie osiągnięcia?
+pt Redefinir todas as conquistas?
+ro Resetezi toate realizările?
+ru Сбросить все достижения?
+sh Poništiti sva dostignuća?
+sk Vynulovať všetky úspechy?
+sl Ponastavim vse dosežke?
+es ¿Restablecer todos los logros?
+sv Nollställa alla prestationer?
+th ล้างความสำเร็จทั้งหมดไหม?
+tr Tüm başarımlar sıfırlansın mı?
+uk Скинути всі досягнення?
+vi Đặt lại toàn bộ thành tích?
+zh 要重置所有成就吗？
+hi सभी उपलब्धियाँ रीसेट करें?
+hk 要重設所有成就嗎？
+tw 要重設所有成就嗎？
+hr Poništiti sva postignuća?
+ms Tetapkan semula semua pencapaian?
+lb All Erfolleger zrécksetzen?
+""")
+
+# ---- the achievements: a name, then what earns it --------------------------------------------
+
+T("Player", """
+af Speler
+ar لاعب
+eu Jokalaria
+be Гулец
+bg Играч
+ca Jugador
+cs Hráč
+da Spiller
+nl Speler
+et Mängija
+fo Spælari
+fi Pelaaja
+fr Joueur
+de Spieler
+el Παίκτης
+he שחקן
+hu Játékos
+is Leikmaður
+id Pemain
+it Giocatore
+ja プレイヤー
+ko 플레이어
+lv Spēlētājs
+lt Žaidėjas
+no Spiller
+pl Gracz
+pt Jogador
+ro Jucător
+ru Игрок
+sh Igrač
+sk Hráč
+sl Igralec
+es Jugador
+sv Spelare
+th นักเล่น
+tr Oyuncu
+uk Гравець
+vi Người chơi
+zh 玩家
+hi खिलाड़ी
+hk 玩家
+tw 玩家
+hr Igrač
+ms Pemain
+lb Spiller
+""")
+
+T("Play 500 games", """
+af Speel 500 spele
+ar العب 500 لعبة
+eu Jokatu 500 partida
+be Згуляйце 500 гульняў
+bg Изиграйте 500 игри
+ca Juga 500 partides
+cs Odehraj 500 her
+da Spil 500 spil
+nl Speel 500 spellen
+et Mängi 500 mängu
+fo Spæl 500 spæl
+fi Pelaa 500 peliä
+fr Jouer 500 parties
+de Spiele 500 Spiele
+el Παίξε 500 παιχνίδια
+he שחק 500 משחקים
+hu Játssz 500 játszmát
+is Spilaðu 500 leiki
+id Mainkan 500 permainan
+it Gioca 500 partite
+ja 500ゲームをプレイする
+ko 500게임 플레이하기
+lv Nospēlē 500 spēles
+lt Sužaiskite 500 žaidimų
+no Spill 500 spill
+pl Rozegraj 500 gier
+pt Jogue 500 partidas
+ro Joacă 500 de jocuri
+ru Сыграйте 500 игр
+sh Odigraj 500 igara
+sk Odohraj 500 hier
+sl Odigraj 500 iger
+es Juega 500 partidas
+sv Spela 500 spel
+th เล่นครบ 500 เกม
+tr 500 oyun oyna
+uk Зіграйте 500 ігор
+vi Chơi 500 ván
+zh 玩满 500 局
+hi 500 खेल खेलें
+hk 玩滿 500 局
+tw 玩滿 500 局
+hr Odigraj 500 igara
+ms Main 500 permainan
+lb Spill 500 Spiller
+""")
+
+T("Winner", """
+af Wenner
+ar الفائز
+eu Irabazlea
+be Пераможца
+bg Победител
+ca Guanyador
+cs Vítěz
+da Vinder
+nl Winnaar
+et Võitja
+fo Vinnari
+fi Voittaja
+fr Vainqueur
+de Gewinner
+el Νικητής
+he מנצח
+hu Győztes
+is Sigurvegari
+id Pemenang
+it Vincitore
+ja 勝者
+ko 승리자
+lv Uzvarētājs
+lt Nugalėtojas
+no Vinner
+pl Zwycięzca
+pt Vencedor
+ro Câștigător
+ru Победитель
+sh Pobednik
+sk Víťaz
+sl Zmagovalec
+es Ganador
+sv Vinnare
+th ผู้ชนะ
+tr Kazanan
+uk Переможець
+vi Người chiến thắng
+zh 赢家
+hi विजेता
+hk 贏家
+tw 贏家
+hr Pobjednik
+ms Pemenang
+lb Gewënner
+""")
+
+T("Win 100 games", """
+af Wen 100 spele
+ar اربح 100 لعبة
+eu Irabazi 100 partida
+be Выйграйце 100 гульняў
+bg Спечелете 100 игри
+ca Guanya 100 partides
+cs Vyhraj 100 her
+da Vind 100 spil
+nl Win 100 spellen
+et Võida 100 mängu
+fo Vinn 100 spæl
+fi Voita 100 peliä
+fr Gagner 100 parties
+de Gewinne 100 Spiele
+el Κέρδισε 100 παιχνίδια
+he נצח ב־100 משחקים
+hu Nyerj 100 játszmát
+is Vinndu 100 leiki
+id Menangkan 100 permainan
+it Vinci 100 partite
+ja 100勝する
+ko 100승 달성하기
+lv Uzvari 100 spēlēs
+lt Laimėkite 100 žaidimų
+no Vinn 100 spill
+pl Wygraj 100 gier
+pt Vença 100 partidas
+ro Câștigă 100 de jocuri
+ru Выиграйте 100 игр
+sh Pobedi u 100 igara
+sk Vyhraj 100 hier
+sl Zmagaj v 100 igrah
+es Gana 100 partidas
+sv Vinn 100 spel
+th ชนะครบ 100 เกม
+tr 100 oyun kazan
+uk Виграйте 100 ігор
+vi Thắng 100 ván
+zh 赢得 100 局
+hi 100 खेल जीतें
+hk 贏 100 局
+tw 贏得 100 局
+hr Pobijedi u 100 igara
+ms Menang 100 permainan
+lb Gewann 100 Spiller
+""")
+T("Good Cover", """
+af Goeie dekking
+ar دفاع محكم
+eu Babes ona
+be Добрае прыкрыццё
+bg Добра защита
+ca Bona defensa
+cs Dobrá obrana
+da Godt dækket
+nl Goed gedekt
+et Hea kaitse
+fo Góð verja
+fi Hyvä suoja
+fr Bonne parade
+de Gut gedeckt
+el Καλή κάλυψη
+he כיסוי טוב
+hu Jó védekezés
+is Góð vörn
+id Pertahanan Jitu
+it Buona difesa
+ja 鉄壁の守り
+ko 훌륭한 방어
+lv Laba aizsardzība
+lt Gera gynyba
+no God dekning
+pl Dobra obrona
+pt Boa defesa
+ro Apărare bună
+ru Хорошая защита
+sh Dobra odbrana
+sk Dobrá obrana
+sl Dobra obramba
+es Buena defensa
+sv Bra täckning
+th ป้องกันเยี่ยม
+tr İyi savunma
+uk Добрий захист
+vi Chặn khéo
+zh 防守高手
+hi बढ़िया बचाव
+hk 防守高手
+tw 防守高手
+hr Dobra obrana
+ms Pertahanan Baik
+lb Gutt gedeckt
+""")
+
+T("Beat more than 5 attack cards in one defence", """
+af Klop meer as 5 aanvalskaarte in een verdediging
+ar اضرب أكثر من 5 أوراق هجوم في دفاع واحد
+eu Gainditu 5 eraso-karta baino gehiago defentsa bakar batean
+be Адбейце больш за 5 карт за адну абарону
+bg Бийте повече от 5 карти в една защита
+ca Guanya més de 5 cartes d'atac en una sola defensa
+cs Přebij víc než 5 útočných karet v jedné obraně
+da Stik mere end 5 angrebskort i ét forsvar
+nl Sla meer dan 5 aanvalskaarten in één verdediging
+et Löö ühes kaitses üle rohkem kui 5 ründekaarti
+fo Verj teg ímóti meira enn 5 álopskortum í einari verju
+fi Kaada yli 5 hyökkäyskorttia yhdellä puolustuksella
+fr Battre plus de 5 cartes d'attaque en une défense
+de Schlage mehr als 5 Angriffskarten in einer Verteidigung
+el Κόψε πάνω από 5 φύλλα επίθεσης σε μία άμυνα
+he הכה יותר מ־5 קלפי התקפה בהגנה אחת
+hu Üss ki több mint 5 támadó lapot egy védekezésben
+is Taktu fleiri en 5 sóknarspil í einni vörn
+id Kalahkan lebih dari 5 kartu serangan dalam satu pertahanan
+it Batti più di 5 carte d'attacco in una sola difesa
+ja 1回の防御で攻撃カードを6枚以上防ぐ
+ko 한 번의 방어로 공격 카드 5장 넘게 막기
+lv Nosit vairāk nekā 5 uzbrukuma kārtis vienā aizsardzībā
+lt Vienoje gynyboje numuškite daugiau nei 5 puolimo kortas
+no Stikk mer enn 5 angrepskort i ett forsvar
+pl Pobij ponad 5 kart ataku w jednej obronie
+pt Cubra mais de 5 cartas de ataque numa só defesa
+ro Bate peste 5 cărți de atac într-o singură apărare
+ru Отбейте больше 5 карт за одну защиту
+sh Odbij više od 5 karata u jednoj odbrani
+sk Prebi viac ako 5 útočných kariet v jednej obrane
+sl Pobij več kot 5 kart v eni obrambi
+es Cubre más de 5 cartas de ataque en una sola defensa
+sv Stick mer än 5 anfallskort i ett försvar
+th ป้องกันไพ่โจมตีมากกว่า 5 ใบในการป้องกันครั้งเดียว
+tr Tek savunmada 5'ten fazla saldırı kartını kes
+uk Відбийте понад 5 карт за один захист
+vi Chặn hơn 5 lá tấn công trong một lần phòng thủ
+zh 一次防守压住 5 张以上进攻牌
+hi एक बचाव में 5 से अधिक हमले के पत्ते काटें
+hk 一次防守壓住 5 張以上進攻牌
+tw 一次防守壓住 5 張以上進攻牌
+hr Odbij više od 5 karata u jednoj obrani
+ms Kalahkan lebih daripada 5 kad serangan dalam satu pertahanan
+lb Schléi méi wéi 5 Ugrëffskaarten an enger Verdeedegung
+""")
+
+T("Impregnable Fortress", """
+af Onneembare vesting
+ar حصن منيع
+eu Gotorleku gaindiezina
+be Непрыступная крэпасць
+bg Непревземаема крепост
+ca Fortalesa inexpugnable
+cs Nedobytná pevnost
+da Uindtagelig fæstning
+nl Onneembare vesting
+et Vallutamatu kindlus
+fo Ósigrandi borg
+fi Valloittamaton linnake
+fr Forteresse imprenable
+de Uneinnehmbare Festung
+el Απόρθητο φρούριο
+he מבצר בלתי חדיר
+hu Bevehetetlen erőd
+is Óvinnandi virki
+id Benteng Tak Tertembus
+it Fortezza inespugnabile
+ja 難攻不落
+ko 난공불락
+lv Neieņemams cietoksnis
+lt Neįveikiama tvirtovė
+no Uinntakelig festning
+pl Niezdobyta twierdza
+pt Fortaleza inexpugnável
+ro Fortăreață de neînvins
+ru Неприступная крепость
+sh Neosvojiva tvrđava
+sk Nedobytná pevnosť
+sl Nepremagljiva trdnjava
+es Fortaleza inexpugnable
+sv Ointaglig fästning
+th ป้อมปราการไร้เทียมทาน
+tr Aşılmaz kale
+uk Неприступна фортеця
+vi Pháo đài bất khả xâm phạm
+zh 固若金汤
+hi अभेद्य किला
+hk 固若金湯
+tw 固若金湯
+hr Neosvojiva utvrda
+ms Kubu Tak Tertembus
+lb Oneennbar Festung
+""")
+
+T("Beat with 4 cards of one rank", """
+af Klop met 4 kaarte van dieselfde rang
+ar اضرب بأربع أوراق من الرتبة نفسها
+eu Gainditu maila bereko 4 kartarekin
+be Адбіцеся 4 картамі аднаго значэння
+bg Бийте с 4 карти от една стойност
+ca Guanya amb 4 cartes del mateix valor
+cs Přebij 4 kartami stejné hodnoty
+da Stik med 4 kort af samme værdi
+nl Sla met 4 kaarten van dezelfde waarde
+et Löö üle 4 sama väärtusega kaardiga
+fo Verj teg við 4 kortum við sama virði
+fi Kaada 4 samanarvoisella kortilla
+fr Battre avec 4 cartes de même valeur
+de Schlage mit 4 Karten desselben Werts
+el Κόψε με 4 φύλλα της ίδιας αξίας
+he הכה עם 4 קלפים מאותו ערך
+hu Üss 4 azonos értékű lappal
+is Taktu með 4 spilum af sama gildi
+id Kalahkan dengan 4 kartu bernilai sama
+it Batti con 4 carte dello stesso valore
+ja 同じ数字4枚で防御する
+ko 같은 숫자 4장으로 방어하기
+lv Nosit ar 4 vienas vērtības kārtīm
+lt Muškite 4 tos pačios vertės kortomis
+no Stikk med 4 kort av samme verdi
+pl Pobij 4 kartami tej samej wartości
+pt Cubra com 4 cartas do mesmo valor
+ro Bate cu 4 cărți de aceeași valoare
+ru Отбейтесь 4 картами одного достоинства
+sh Odbij 4 karte iste vrednosti
+sk Prebi 4 kartami rovnakej hodnoty
+sl Pobij s 4 kartami iste vrednosti
+es Cubre con 4 cartas del mismo valor
+sv Stick med 4 kort av samma valör
+th ป้องกันด้วยไพ่แต้มเดียวกัน 4 ใบ
+tr Aynı değerde 4 kartla kes
+uk Відбийтеся 4 картами однієї вартості
+vi Chặn bằng 4 lá cùng số
+zh 用 4 张同点数的牌防守
+hi एक ही अंक के 4 पत्तों से काटें
+hk 用 4 張同點數的牌防守
+tw 用 4 張同點數的牌防守
+hr Odbij 4 karte iste vrijednosti
+ms Kalahkan dengan 4 kad bernilai sama
+lb Schléi mat 4 Kaarte vum selwechte Wäert
+""")
+
+T("Treasure Hunter", """
+af Skatjagter
+ar صائد الكنوز
+eu Altxor-ehiztaria
+be Паляўнічы за скарбамі
+bg Ловец на съкровища
+ca Caçador de tresors
+cs Lovec pokladů
+da Skattejæger
+nl Schatzoeker
+et Aardekütt
+fo Skattajagari
+fi Aarteenmetsästäjä
+fr Chasseur de trésors
+de Schatzjäger
+el Κυνηγός θησαυρών
+he צייד אוצרות
+hu Kincsvadász
+is Fjársjóðsleitari
+id Pemburu Harta
+it Cacciatore di tesori
+ja トレジャーハンター
+ko 보물 사냥꾼
+lv Dārgumu mednieks
+lt Lobių medžiotojas
+no Skattejeger
+pl Łowca skarbów
+pt Caçador de tesouros
+ro Vânător de comori
+ru Охотник за сокровищами
+sh Lovac na blago
+sk Lovec pokladov
+sl Lovec na zaklade
+es Cazatesoros
+sv Skattjägare
+th นักล่าสมบัติ
+tr Hazine avcısı
+uk Мисливець за скарбами
+vi Thợ săn kho báu
+zh 寻宝猎人
+hi खज़ाने का शिकारी
+hk 尋寶獵人
+tw 尋寶獵人
+hr Lovac na blago
+ms Pemburu Harta
+lb Schatzjeeër
+""")
+
+T("Hold 6 trumps at once", """
+af Hou 6 troewe gelyk
+ar احمل 6 أوراق رابحة في وقت واحد
+eu Izan 6 triunfo aldi berean
+be Трымайце 6 козыраў адначасова
+bg Дръжте 6 коза едновременно
+ca Tingues 6 triomfs alhora
+cs Drž 6 trumfů najednou
+da Hav 6 trumfer på én gang
+nl Houd 6 troeven tegelijk vast
+et Hoia korraga 6 trumpi
+fo Hav 6 trumfar í senn
+fi Pidä kädessä 6 valttia kerralla
+fr Avoir 6 atouts en main à la fois
+de Halte 6 Trümpfe auf einmal
+el Κράτα 6 ατού ταυτόχρονα
+he החזק 6 קלפים שליטים בבת אחת
+hu Tarts egyszerre 6 adut
+is Haltu á 6 trompum í einu
+id Pegang 6 kartu truf sekaligus
+it Tieni 6 briscole in mano insieme
+ja 切り札を同時に6枚持つ
+ko 트럼프 6장을 한꺼번에 들기
+lv Turi 6 trumpjus vienlaikus
+lt Laikykite 6 kozirius vienu metu
+no Hold 6 trumfer på en gang
+pl Miej 6 atutów naraz
+pt Tenha 6 trunfos ao mesmo tempo
+ro Ține 6 atuuri deodată
+ru Держите 6 козырей сразу
+sh Drži 6 aduta odjednom
+sk Drž 6 tromfov naraz
+sl Drži 6 adutov hkrati
+es Ten 6 triunfos a la vez
+sv Håll 6 trumf samtidigt
+th ถือไพ่ทรัมป์ 6 ใบพร้อมกัน
+tr Aynı anda 6 koz tut
+uk Тримайте 6 козирів одночасно
+vi Cầm 6 lá chủ cùng lúc
+zh 同时持有 6 张王牌
+hi एक साथ 6 तुरुप रखें
+hk 同時持有 6 張王牌
+tw 同時持有 6 張王牌
+hr Drži 6 aduta odjednom
+ms Pegang 6 kad truf serentak
+lb Hal 6 Trümp gläichzäiteg
+""")
+
+T("Hold Your Horses", """
+af Stadig maar seker
+ar تمهّل
+eu Lasai, lasai
+be Не спяшайцеся
+bg Без бързане
+ca Amb calma
+cs Jen klid
+da Tag den med ro
+nl Rustig aan
+et Pole kiiret
+fo Tak tað róliga
+fi Malttia
+fr Pas si vite
+de Immer mit der Ruhe
+el Με το πάσο σου
+he לאט לאט
+hu Csak semmi pánik
+is Rólegur nú
+id Sabar Dulu
+it Calma e sangue freddo
+ja 焦らず勝つ
+ko 침착하게
+lv Lēnām un pārdomāti
+lt Neskubėk
+no Rolig nå
+pl Spokojnie
+pt Calma lá
+ro Încet și sigur
+ru Без спешки
+sh Polako
+sk Len pokoj
+sl Počasi
+es Con calma
+sv Ta det lugnt
+th ใจเย็นๆ
+tr Sakin ol
+uk Без поспіху
+vi Bình tĩnh
+zh 稳操胜券
+hi धैर्य रखो
+hk 穩操勝券
+tw 穩操勝券
+hr Polako
+ms Bertenang
+lb Roueg bleiwen
+""")
+
+T("Win the duel after the field narrows to two", """
+af Wen die tweestryd wanneer net twee oorbly
+ar اربح المبارزة حين يبقى لاعبان فقط
+eu Irabazi duelua bi jokalari geratzen direnean
+be Выйграйце дуэль, калі застанецца двое
+bg Спечелете дуела, когато останат двама
+ca Guanya el duel quan només en quedin dos
+cs Vyhraj souboj, když zbudou jen dva
+da Vind duellen, når der kun er to tilbage
+nl Win het duel als er nog maar twee over zijn
+et Võida duell, kui alles on jäänud kaks
+fo Vinn tvíbardagan, tá ið bara tveir eru eftir
+fi Voita kaksintaistelu, kun jäljellä on kaksi
+fr Gagner le duel quand il ne reste que deux joueurs
+de Gewinne das Duell, wenn nur noch zwei übrig sind
+el Κέρδισε τη μονομαχία όταν μείνουν δύο
+he נצח בדו־קרב כשנשארים שניים
+hu Nyerd meg a párharcot, amikor ketten maradtok
+is Vinndu einvígið þegar tveir eru eftir
+id Menangkan duel saat tersisa dua pemain
+it Vinci il duello quando restano in due
+ja 2人に絞られた対決で勝つ
+ko 두 명이 남은 결투에서 이기기
+lv Uzvari divcīņā, kad palikuši divi
+lt Laimėkite dvikovą, kai lieka du
+no Vinn duellen når det bare er to igjen
+pl Wygraj pojedynek, gdy zostanie dwóch graczy
+pt Vença o duelo quando restarem só dois
+ro Câștigă duelul când rămân doar doi
+ru Выиграйте дуэль, когда останутся двое
+sh Pobedi u duelu kad ostanu dvojica
+sk Vyhraj súboj, keď zostanú len dvaja
+sl Zmagaj v dvoboju, ko ostaneta dva
+es Gana el duelo cuando solo queden dos
+sv Vinn duellen när bara två är kvar
+th ชนะการดวลเมื่อเหลือผู้เล่นสองคน
+tr İki kişi kaldığında düelloyu kazan
+uk Виграйте дуель, коли залишаться двоє
+vi Thắng trận đấu tay đôi khi chỉ còn hai người
+zh 剩下两人时赢得对决
+hi दो खिलाड़ी बचने पर मुकाबला जीतें
+hk 剩下兩人時贏得對決
+tw 剩下兩人時贏得對決
+hr Pobijedi u dvoboju kad ostanu dvojica
+ms Menang duel apabila tinggal dua pemain
+lb Gewann den Duell, wann nëmmen nach zwee iwwreg sinn
+""")
+T("Unstoppable", """
+af Onkeerbaar
+ar لا يمكن إيقافه
+eu Geldiezina
+be Нястрымны
+bg Неудържим
+ca Imparable
+cs Nezastavitelný
+da Ustoppelig
+nl Onstuitbaar
+et Peatamatu
+fo Óstøðgandi
+fi Pysäyttämätön
+fr Inarrêtable
+de Unaufhaltsam
+el Ασταμάτητος
+he בלתי ניתן לעצירה
+hu Megállíthatatlan
+is Óstöðvandi
+id Tak Terbendung
+it Inarrestabile
+ja 止まらない
+ko 멈출 수 없는
+lv Neapturams
+lt Nesustabdomas
+no Ustoppelig
+pl Niepowstrzymany
+pt Imparável
+ro De neoprit
+ru Неудержимый
+sh Nezaustavljiv
+sk Nezastaviteľný
+sl Neustavljiv
+es Imparable
+sv Ostoppbar
+th หยุดไม่อยู่
+tr Durdurulamaz
+uk Нестримний
+vi Không thể cản
+zh 势不可挡
+hi अजेय
+hk 勢不可擋
+tw 勢不可擋
+hr Nezaustavljiv
+ms Tidak Dapat Dihalang
+lb Net ze stoppen
+""")
+
+T("Finish a game after 7 wins in a row", """
+af Voltooi 'n spel ná 7 oorwinnings op 'n ry
+ar أنهِ لعبة بعد 7 انتصارات متتالية
+eu Amaitu partida bat jarraian 7 aldiz irabazi ondoren
+be Скончыце гульню пасля 7 перамог запар
+bg Завършете игра след 7 поредни победи
+ca Acaba una partida després de 7 victòries seguides
+cs Dohraj hru po 7 výhrách v řadě
+da Afslut et spil efter 7 sejre i træk
+nl Rond een spel af na 7 overwinningen op rij
+et Lõpeta mäng pärast 7 võitu järjest
+fo Lúka eitt spæl eftir 7 sigrar á rað
+fi Päätä peli 7 peräkkäisen voiton jälkeen
+fr Terminer une partie après 7 victoires d'affilée
+de Beende ein Spiel nach 7 Siegen in Folge
+el Τελείωσε ένα παιχνίδι μετά από 7 συνεχόμενες νίκες
+he סיים משחק אחרי 7 ניצחונות ברצף
+hu Fejezz be egy játszmát 7 egymás utáni győzelem után
+is Ljúktu leik eftir 7 sigra í röð
+id Selesaikan permainan setelah 7 kemenangan beruntun
+it Finisci una partita dopo 7 vittorie di fila
+ja 7連勝の後にゲームを終える
+ko 7연승 후 게임 마치기
+lv Pabeidz spēli pēc 7 uzvarām pēc kārtas
+lt Užbaikite žaidimą po 7 pergalių iš eilės
+no Fullfør et spill etter 7 seire på rad
+pl Ukończ grę po 7 zwycięstwach z rzędu
+pt Termine um jogo depois de 7 vitórias seguidas
+ro Termină un joc după 7 victorii la rând
+ru Завершите игру после 7 побед подряд
+sh Završi igru posle 7 pobeda zaredom
+sk Dohraj hru po 7 výhrach za sebou
+sl Končaj igro po 7 zaporednih zmagah
+es Termina una partida tras 7 victorias seguidas
+sv Avsluta ett spel efter 7 vinster i rad
+th จบเกมหลังชนะติดต่อกัน 7 ครั้ง
+tr Üst üste 7 galibiyetten sonra bir oyunu bitir
+uk Завершіть гру після 7 перемог поспіль
+vi Kết thúc một ván sau 7 trận thắng liên tiếp
+zh 连胜 7 局后完成一局
+hi लगातार 7 जीत के बाद एक खेल पूरा करें
+hk 連勝 7 局後完成一局
+tw 連勝 7 局後完成一局
+hr Završi igru nakon 7 pobjeda zaredom
+ms Tamatkan permainan selepas 7 kemenangan berturut-turut
+lb Maach e Spill fäerdeg no 7 Victoiren hannerteneen
+""")
+
+T("No Thanks", """
+af Nee dankie
+ar لا شكرًا
+eu Ez, eskerrik asko
+be Не, дзякуй
+bg Не, благодаря
+ca No, gràcies
+cs Ne, díky
+da Nej tak
+nl Nee, bedankt
+et Ei, aitäh
+fo Nei takk
+fi Ei kiitos
+fr Non merci
+de Nein danke
+el Όχι, ευχαριστώ
+he לא תודה
+hu Köszönöm, nem
+is Nei takk
+id Tidak, Terima Kasih
+it No, grazie
+ja いりません
+ko 사양할게요
+lv Nē, paldies
+lt Ne, ačiū
+no Nei takk
+pl Nie, dziękuję
+pt Não, obrigado
+ro Nu, mulțumesc
+ru Нет, спасибо
+sh Ne, hvala
+sk Nie, ďakujem
+sl Ne, hvala
+es No, gracias
+sv Nej tack
+th ไม่ล่ะ ขอบคุณ
+tr Hayır, teşekkürler
+uk Ні, дякую
+vi Không, cảm ơn
+zh 不用了，谢谢
+hi जी नहीं, धन्यवाद
+hk 不用了，謝謝
+tw 不用了，謝謝
+hr Ne, hvala
+ms Tidak, Terima Kasih
+lb Nee merci
+""")
+
+T("Finish a game without taking", """
+af Voltooi 'n spel sonder om op te vat
+ar أنهِ لعبة دون أن تأخذ أي ورقة
+eu Amaitu partida bat kartarik hartu gabe
+be Скончыце гульню, ні разу не ўзяўшы
+bg Завършете игра, без да вземате
+ca Acaba una partida sense agafar cap carta
+cs Dohraj hru, aniž bys bral
+da Afslut et spil uden at tage kort
+nl Rond een spel af zonder te pakken
+et Lõpeta mäng ilma kaarte võtmata
+fo Lúka eitt spæl uttan at taka kort
+fi Päätä peli ottamatta kortteja
+fr Terminer une partie sans prendre
+de Beende ein Spiel, ohne aufzunehmen
+el Τελείωσε ένα παιχνίδι χωρίς να πάρεις φύλλα
+he סיים משחק בלי לקחת
+hu Fejezz be egy játszmát felvétel nélkül
+is Ljúktu leik án þess að taka
+id Selesaikan permainan tanpa mengambil kartu
+it Finisci una partita senza prendere
+ja 一度も取らずにゲームを終える
+ko 한 번도 가져가지 않고 게임 마치기
+lv Pabeidz spēli, ne reizi neņemot
+lt Užbaikite žaidimą nė karto neėmę
+no Fullfør et spill uten å ta kort
+pl Ukończ grę, ani razu nie biorąc
+pt Termine um jogo sem pegar cartas
+ro Termină un joc fără să iei cărți
+ru Завершите игру, ни разу не взяв
+sh Završi igru bez uzimanja
+sk Dohraj hru bez brania
+sl Končaj igro brez jemanja
+es Termina una partida sin recoger
+sv Avsluta ett spel utan att ta kort
+th จบเกมโดยไม่รับไพ่เลย
+tr Hiç kart almadan bir oyunu bitir
+uk Завершіть гру, жодного разу не взявши
+vi Kết thúc một ván mà không nhận bài
+zh 不收牌完成一局
+hi बिना पत्ते उठाए एक खेल पूरा करें
+hk 不收牌完成一局
+tw 不收牌完成一局
+hr Završi igru bez uzimanja
+ms Tamatkan permainan tanpa mengambil kad
+lb Maach e Spill fäerdeg, ouni ze huelen
+""")
+
+T("Unequal Fight", """
+af Ongelyke stryd
+ar قتال غير متكافئ
+eu Borroka desorekatua
+be Няроўны бой
+bg Неравна битка
+ca Lluita desigual
+cs Nerovný boj
+da Ulige kamp
+nl Ongelijke strijd
+et Ebavõrdne võitlus
+fo Ójavnur bardagi
+fi Epätasainen taistelu
+fr Combat inégal
+de Ungleicher Kampf
+el Άνιση μάχη
+he קרב לא שוויוני
+hu Egyenlőtlen küzdelem
+is Ójafn leikur
+id Pertarungan Tak Seimbang
+it Lotta impari
+ja 不利な戦い
+ko 불리한 싸움
+lv Nevienlīdzīga cīņa
+lt Nelygi kova
+no Ulik kamp
+pl Nierówna walka
+pt Luta desigual
+ro Luptă inegală
+ru Неравный бой
+sh Neravna borba
+sk Nerovný boj
+sl Neenakopraven boj
+es Lucha desigual
+sv Ojämn kamp
+th ศึกที่ไม่สมน้ำสมเนื้อ
+tr Eşitsiz mücadele
+uk Нерівний бій
+vi Cuộc chiến chênh lệch
+zh 以弱胜强
+hi असमान लड़ाई
+hk 以弱勝強
+tw 以弱勝強
+hr Neravna borba
+ms Pertarungan Tidak Seimbang
+lb Ongläiche Kampf
+""")
+
+T("Win holding at most one trump after every deal", """
+af Wen met hoogstens een troef ná elke uitdeel
+ar اربح وفي يدك ورقة رابحة واحدة على الأكثر بعد كل توزيع
+eu Irabazi banaketa bakoitzaren ondoren gehienez triunfo bat izanda
+be Выйграйце, маючы пасля кожнай раздачы не больш за адзін козыр
+bg Спечелете, като след всяко раздаване имате най-много един коз
+ca Guanya amb com a màxim un triomf després de cada repartiment
+cs Vyhraj s nejvýše jedním trumfem po každém rozdání
+da Vind med højst én trumf efter hver uddeling
+nl Win met hoogstens één troef na elke deling
+et Võida, hoides pärast iga jagamist kõige rohkem üht trumpi
+fo Vinn við í mesta lagi einum trumfi eftir hvørja býting
+fi Voita, kun sinulla on jokaisen jaon jälkeen enintään yksi valtti
+fr Gagner avec au plus un atout après chaque donne
+de Gewinne mit höchstens einem Trumpf nach jedem Geben
+el Κέρδισε έχοντας το πολύ ένα ατού μετά από κάθε μοίρασμα
+he נצח כשבידך לכל היותר שליט אחד אחרי כל חלוקה
+hu Nyerj úgy, hogy minden osztás után legfeljebb egy adud van
+is Vinndu með í mesta lagi eitt tromp eftir hverja gjöf
+id Menang dengan paling banyak satu truf setelah setiap pembagian
+it Vinci con al massimo una briscola dopo ogni distribuzione
+ja 配られるたびに切り札が1枚以下のまま勝つ
+ko 매번 카드를 받은 뒤 트럼프가 1장 이하인 채로 이기기
+lv Uzvari, pēc katras dalīšanas turot ne vairāk kā vienu trumpi
+lt Laimėkite po kiekvieno dalijimo turėdami ne daugiau kaip vieną kozirį
+no Vinn med høyst én trumf etter hver utdeling
+pl Wygraj, mając po każdym rozdaniu najwyżej jeden atut
+pt Vença com no máximo um trunfo após cada distribuição
+ro Câștigă având cel mult un atu după fiecare împărțire
+ru Выиграйте, имея после каждой раздачи не больше одного козыря
+sh Pobedi sa najviše jednim adutom posle svakog deljenja
+sk Vyhraj s najviac jedným tromfom po každom rozdaní
+sl Zmagaj z največ enim adutom po vsakem deljenju
+es Gana con un triunfo como máximo tras cada reparto
+sv Vinn med högst en trumf efter varje given
+th ชนะโดยมีไพ่ทรัมป์ไม่เกินหนึ่งใบหลังการแจกทุกครั้ง
+tr Her dağıtımdan sonra en fazla bir kozla kazan
+uk Виграйте, маючи після кожної роздачі не більше одного козиря
+vi Thắng khi sau mỗi lần chia chỉ có tối đa một lá chủ
+zh 每次发牌后最多一张王牌并获胜
+hi हर बँटवारे के बाद अधिकतम एक तुरुप रखकर जीतें
+hk 每次發牌後最多一張王牌並獲勝
+tw 每次發牌後最多一張王牌並獲勝
+hr Pobijedi s najviše jednim adutom nakon svakog dijeljenja
+ms Menang dengan paling banyak satu truf selepas setiap agihan
+lb Gewann mat héchstens engem Trumpf no all Ausdeelen
+""")
+
+T("Unbroken", """
+af Ongebroke
+ar لا ينكسر
+eu Hautsi gabea
+be Нязломны
+bg Несломим
+ca Invicte
+cs Nezlomný
+da Ubrudt
+nl Ongebroken
+et Murdumatu
+fo Óbrotin
+fi Murtumaton
+fr Inébranlable
+de Ungebrochen
+el Αλύγιστος
+he בלתי שביר
+hu Megtörhetetlen
+is Óbugaður
+id Tak Terpatahkan
+it Indomito
+ja 不屈
+ko 불굴
+lv Nesalaužams
+lt Nepalaužiamas
+no Ubrutt
+pl Niezłomny
+pt Inquebrável
+ro De neînfrânt
+ru Несломленный
+sh Neslomljiv
+sk Nezlomný
+sl Nezlomljiv
+es Inquebrantable
+sv Obruten
+th ไม่ย่อท้อ
+tr Yılmaz
+uk Незламний
+vi Bất khuất
+zh 百折不挠
+hi अटूट
+hk 百折不撓
+tw 百折不撓
+hr Neslomljiv
+ms Tidak Tergugat
+lb Onerschëtterlech
+""")
+
+T("Win after holding half of all the cards", """
+af Wen nadat jy die helfte van al die kaarte gehou het
+ar اربح بعد أن تحمل نصف الأوراق كلها
+eu Irabazi karta guztien erdiak eskuan izan ondoren
+be Выйграйце, патрымаўшы ў руцэ палову ўсіх карт
+bg Спечелете, след като сте държали половината от всички карти
+ca Guanya després d'haver tingut la meitat de totes les cartes
+cs Vyhraj poté, co jsi držel polovinu všech karet
+da Vind efter at have haft halvdelen af alle kortene
+nl Win nadat je de helft van alle kaarten had
+et Võida pärast seda, kui hoidsid pooli kõigist kaartidest
+fo Vinn eftir at hava havt helvtina av øllum kortunum
+fi Voita sen jälkeen, kun kädessäsi oli puolet kaikista korteista
+fr Gagner après avoir eu la moitié de toutes les cartes
+de Gewinne, nachdem du die Hälfte aller Karten hattest
+el Κέρδισε αφού κράτησες τα μισά από όλα τα φύλλα
+he נצח אחרי שהחזקת חצי מכל הקלפים
+hu Nyerj úgy, hogy egyszer nálad volt az összes lap fele
+is Vinndu eftir að hafa haldið á helmingi allra spilanna
+id Menang setelah memegang separuh dari semua kartu
+it Vinci dopo aver avuto in mano metà di tutte le carte
+ja 全カードの半分を手にした後で勝つ
+ko 전체 카드의 절반을 든 적이 있는 게임에서 이기기
+lv Uzvari pēc tam, kad esi turējis pusi no visām kārtīm
+lt Laimėkite po to, kai laikėte pusę visų kortų
+no Vinn etter å ha hatt halvparten av alle kortene
+pl Wygraj po tym, jak miałeś połowę wszystkich kart
+pt Vença depois de ter tido metade de todas as cartas
+ro Câștigă după ce ai ținut jumătate din toate cărțile
+ru Выиграйте, подержав в руке половину всех карт
+sh Pobedi nakon što si držao pola svih karata
+sk Vyhraj po tom, čo si držal polovicu všetkých kariet
+sl Zmagaj, potem ko si imel polovico vseh kart
+es Gana después de haber tenido la mitad de todas las cartas
+sv Vinn efter att ha haft hälften av alla kort
+th ชนะหลังจากเคยถือไพ่ครึ่งหนึ่งของทั้งหมด
+tr Tüm kartların yarısını elinde tuttuktan sonra kazan
+uk Виграйте, потримавши в руці половину всіх карт
+vi Thắng sau khi từng cầm một nửa số bài
+zh 曾握有半副牌后获胜
+hi सभी पत्तों में से आधे हाथ में रखने के बाद जीतें
+hk 曾握有半副牌後獲勝
+tw 曾握有半副牌後獲勝
+hr Pobijedi nakon što si držao pola svih karata
+ms Menang selepas memegang separuh daripada semua kad
+lb Gewann, nodeems s de d'Hallschent vun alle Kaarten haats
+""")
+
+T("Cycle", """
+af Kringloop
+ar الدورة
+eu Zikloa
+be Круг
+bg Кръг
+ca Cicle
+cs Kolečko
+da Kredsløb
+nl Rondje
+et Ring
+fo Ringur
+fi Kierros
+fr Le tour de table
+de Rundlauf
+el Κύκλος
+he מעגל
+hu Körbe
+is Hringur
+id Putaran
+it Giro completo
+ja 一周
+ko 한 바퀴
+lv Aplis
+lt Ratas
+no Runden rundt
+pl Pełne koło
+pt Volta completa
+ro Cerc complet
+ru По кругу
+sh Krug
+sk Kolečko
+sl Krog
+es Vuelta completa
+sv Varvet runt
+th ครบรอบ
+tr Tam tur
+uk По колу
+vi Vòng tròn
+zh 转一圈
+hi पूरा चक्कर
+hk 轉一圈
+tw 轉一圈
+hr Krug
+ms Pusingan
+lb Ronn ëm den Dësch
+""")
+
+T("Transfer an attack that went round the table", """
+af Gee 'n aanval aan wat reeds die tafel rondgegaan het
+ar حوِّل هجومًا دار حول الطاولة كلها
+eu Transferitu mahaiari buelta eman dion eraso bat
+be Перавядзіце атаку, якая прайшла вакол стала
+bg Прехвърлете атака, обиколила цялата маса
+ca Transfereix un atac que ha fet la volta a la taula
+cs Přehoď útok, který obešel celý stůl
+da Send et angreb videre, der er gået hele bordet rundt
+nl Schuif een aanval door die de hele tafel rond is gegaan
+et Anna edasi rünnak, mis on käinud ümber laua
+fo Send eitt álop víðari, sum er farið rundan um borðið
+fi Siirrä hyökkäys, joka on kiertänyt koko pöydän
+fr Transférer une attaque qui a fait le tour de la table
+de Schiebe einen Angriff weiter, der um den ganzen Tisch lief
+el Μεταβίβασε μια επίθεση που έκανε τον γύρο του τραπεζιού
+he העבר התקפה שהקיפה את כל השולחן
+hu Tolj tovább egy támadást, amely körbejárta az asztalt
+is Sendu áfram sókn sem hefur farið hringinn um borðið
+id Oper serangan yang sudah mengelilingi meja
+it Passa un attacco che ha fatto il giro del tavolo
+ja テーブルを一周した攻撃をパス回しする
+ko 테이블을 한 바퀴 돈 공격을 넘기기
+lv Pārsūti uzbrukumu, kas apgājis apkārt galdam
+lt Permeskite puolimą, apėjusį visą stalą
+no Send videre et angrep som har gått rundt bordet
+pl Przełóż atak, który obszedł cały stół
+pt Transfira um ataque que deu a volta à mesa
+ro Transferă un atac care a făcut turul mesei
+ru Переведите атаку, прошедшую вокруг стола
+sh Prebaci napad koji je obišao ceo sto
+sk Prehoď útok, ktorý obišiel celý stôl
+sl Prenesi napad, ki je obkrožil mizo
+es Transfiere un ataque que haya dado la vuelta a la mesa
+sv Skicka vidare ett anfall som gått runt hela bordet
+th โยนต่อการโจมตีที่วนรอบโต๊ะแล้ว
+tr Masayı dolaşmış bir saldırıyı aktar
+uk Переведіть атаку, що пройшла навколо столу
+vi Chuyển một đợt tấn công đã đi hết một vòng bàn
+zh 转移一次绕桌一圈的进攻
+hi मेज़ का पूरा चक्कर लगा चुके हमले को आगे बढ़ाएँ
+hk 轉移一次繞枱一圈的進攻
+tw 轉移一次繞桌一圈的進攻
+hr Prebaci napad koji je obišao cijeli stol
+ms Pindahkan serangan yang telah mengelilingi meja
+lb Gëff en Ugrëff weider, deen ëm den Dësch gaangen ass
+""")
+
+T("Default settings restored", """
+af Verstekinstellings herstel
+ar تمت استعادة الإعدادات الافتراضية
+eu Ezarpen lehenetsiak berrezarri dira
+be Налады па змаўчанні адноўлены
+bg Настройките по подразбиране са възстановени
+ca S'ha restablert la configuració per defecte
+cs Výchozí nastavení obnoveno
+da Standardindstillingerne er gendannet
+nl Standaardinstellingen hersteld
+et Vaikeseaded taastatud
+fo Vanligu stillingarnar eru endurskapaðar
+fi Oletusasetukset palautettu
+fr Réglages par défaut rétablis
+de Standardeinstellungen wiederhergestellt
+el Οι προεπιλεγμένες ρυθμίσεις επανήλθαν
+he הגדרות ברירת המחדל שוחזרו
+hu Alapértelmezett beállítások visszaállítva
+is Sjálfgefnar stillingar endurheimtar
+id Pengaturan bawaan dipulihkan
+it Impostazioni predefinite ripristinate
+ja 初期設定に戻しました
+ko 기본 설정으로 복원했습니다
+lv Noklusējuma iestatījumi atjaunoti
+lt Numatytieji nustatymai atkurti
+no Standardinnstillingene er gjenopprettet
+pl Przywrócono ustawienia domyślne
+pt Configurações padrão restauradas
+ro Setările implicite au fost restabilite
+ru Настройки по умолчанию восстановлены
+sh Podrazumevana podešavanja su vraćena
+sk Predvolené nastavenia obnovené
+sl Privzete nastavitve so obnovljene
+es Ajustes predeterminados restablecidos
+sv Standardinställningarna återställda
+th คืนค่าการตั้งค่าเริ่มต้นแล้ว
+tr Varsayılan ayarlar geri yüklendi
+uk Налаштування за замовчуванням відновлено
+vi Đã khôi phục cài đặt mặc định
+zh 已恢复默认设置
+hi डिफ़ॉल्ट सेटिंग्स बहाल हो गईं
+hk 已還原預設設定
+tw 已還原預設設定
+hr Zadane postavke su vraćene
+ms Tetapan lalai dipulihkan
+lb Standardastellungen zréckgesat
+""")
+
+
 # ---- writing the files ------------------------------------------------------------------------
 
 def pair_line(key, value):

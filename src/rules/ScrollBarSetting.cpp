@@ -151,6 +151,8 @@ int ScrollBarSetting::ControlValue(std::size_t position) const {
     const int pending = setting.OptionsList[position]->PendingData();
     if (position == kNumberofPlayers) return pending - 2;
     if (IsCheckBox(position)) return pending == 1 ? 1 : 0;
+    // Any value but 0 makes a turned-up spade mean no trump, so the second entry shows it.
+    if (position == kIfTrumpIsSpades) return pending != 0 ? 1 : 0;
     return pending;
 }
 

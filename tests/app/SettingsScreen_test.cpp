@@ -14,12 +14,11 @@
 #include "SavedGameTable.h"
 #include "app/screens/ScreenContext.h"
 #include "support/WindowFixture.h"
-#include "app/TableScreen.h"
+#include "app/KeyTextSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "engine/platform/NoticeToast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodeQuery.h"
 #include "engine/ui/ChoiceControl.h"
@@ -31,6 +30,8 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 
 namespace tolvar {
 namespace {
@@ -42,14 +43,12 @@ protected:
     SettingsScreenTest() {
         g.screen().setting.NumberofPlayers.Apply(4);
         g.screen().saveAndRead->SetDataFolder(folder.Folder());
-        screen = &SettingsScreen::Create(*g.screen().screen, context, &toast);
     }
 
-    // The game paused at its opening and the screen shown over it, as the settings button does.
+    // The game at its opening and the screen shown over it by the settings button.
     void OpenFromGame() {
         ASSERT_TRUE(StepToOpening(g));
-        g.round().PauseGame();
-        screen->Show();
+        g.game.navigator.ToSetting();
         g.Step();
     }
 
@@ -72,7 +71,7 @@ protected:
         for (int i = 0; i < 40; ++i) {
             const Vec2 at = Centre(node);
             if (at.y > view.min.y + 10.0f && at.y < view.max.y - 10.0f) break;
-            page->ScrollBy({0.0f, at.y < view.min.y ? 80.0f : -80.0f});
+            screen->TopDrag()->Scroll(at.y < view.min.y ? 60.0f : -60.0f);
         }
         Click(node);
     }
@@ -93,16 +92,14 @@ protected:
         return {};
     }
     void Keys(std::initializer_list<std::string_view> keys) {
-        for (std::string_view key : keys) screen->PressKey(key, false);
+        for (std::string_view key : keys) screen->PressKey(key);
         g.Step();
     }
 
     TempFolder folder;
     WindowFixture g{11};
     UiSystem* ui = &g.game.ui;
-    ScreenContext context{g.game.ui, g.texts, g.game.loader, g.game.layout, g.game.staAndAch};
-    NoticeToast toast;
-    SettingsScreen* screen = nullptr;
+    SettingsScreen* screen = g.game.settings;
 };
 
 TEST_F(SettingsScreenTest, ShowsTheAppliedValuesAndBackReturnsToTheGame) {
@@ -140,9 +137,21 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(g.screen().setting.Deck.PendingData(), 4);
     Click(screen->applyButton->GetNode());
     EXPECT_EQ(g.screen().setting.Deck.TempData(), 4);
-    ASSERT_TRUE(toast.Last().has_value());
-    EXPECT_EQ(toast.Last()->text, "A new game starts with the new rules");
+    EXPECT_TRUE(screen->NoticeShowing());
+    EXPECT_EQ(screen->noticeText->GetText(), "A new game starts with the new rules");
     EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
+    // Leaving the app before play resumes does not write the abandoned game back.
+    g.clock.engine().NotifyAppBackground();
+    g.clock.engine().NotifyAppReturn();
+    EXPECT_FALSE(g.screen().saveAndRead->HasGameData(SaveAndRead::kFileName));
+
+    Click(screen->defaultButton->GetNode());  // the deck page's default: 36 cards, a new game again
+    EXPECT_EQ(g.screen().setting.Deck.TempData(), 1);
+    EXPECT_EQ(screen->noticeText->GetText(), "A new game starts with the new rules");
+    Click(screen->defaultButton->GetNode());  // nothing left to reset
+    EXPECT_EQ(screen->noticeText->GetText(), "Default settings restored");
+    Click(Row("2x36 cards"));
+    Click(screen->applyButton->GetNode());
 
     Click(screen->backButton->GetNode());  // the deck page closes
     EXPECT_EQ(ValueOf("Deck"), "2x36 cards");
@@ -163,8 +172,9 @@ TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     EXPECT_TRUE(CheckOf(S::kAutoPass).IsOn());
     Click(screen->applyButton->GetNode());
     EXPECT_TRUE(g.screen().setting.AutoPass.IsOn());
-    ASSERT_TRUE(toast.Last().has_value());
-    EXPECT_EQ(toast.Last()->text, "Settings applied");
+    EXPECT_EQ(screen->noticeText->GetText(), "Settings applied");
+    for (int i = 0; i < 200 && screen->NoticeShowing(); ++i) g.Step();
+    EXPECT_FALSE(screen->NoticeShowing()) << "the notice goes by itself, the game paused or not";
     EXPECT_FALSE(screen->Back()) << "the main page leaves through the navigator";
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused);
@@ -184,16 +194,18 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     ASSERT_EQ(screen->FocusedNode(), &Row("Hand order"));
     Keys({"Return"});
     ASSERT_EQ(screen->title->GetText(), "Hand order");
-    // By rank, by suit, mixed in, first, last: "Trumps last" is the fifth.
-    for (int i = 0; i < 5; ++i) Keys({"Tab"});
+    // The page's first control takes the focus: by rank, then by suit, mixed in, first, last.
+    ASSERT_EQ(screen->FocusedNode(), &Row("By rank"));
+    for (int i = 0; i < 4; ++i) Keys({"Tab"});
     Keys({"Space"});
     EXPECT_EQ(g.screen().setting.TrumpsSorting.PendingData(), 2);
     Keys({"Tab", "Return"});  // Apply
     EXPECT_EQ(g.screen().setting.TrumpsSorting.TempData(), 2);
     EXPECT_TRUE(g.screen().setting.sort);
 
-    screen->Back();
+    EXPECT_TRUE(screen->Back());
     EXPECT_EQ(screen->title->GetText(), "Settings");
+    EXPECT_EQ(screen->FocusedNode(), &Row("Hand order")) << "back on the link that opened the page";
     EXPECT_EQ(ValueOf("Hand order"), "By suit, Trumps last");
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused) << "no new deal";
@@ -206,8 +218,8 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
     Keys({"Shift+Tab"});
     EXPECT_EQ(screen->FocusedNode(), &screen->backButton->GetNode());
 
-    screen->PressKey("Tab", false);  // wraps to the first control
-    for (int i = 0; i < 3; ++i) screen->PressKey("Down", false);
+    screen->PressKey("Tab");  // wraps to the first control
+    for (int i = 0; i < 3; ++i) screen->PressKey("Down");
     Keys({"Right"});  // opponents' level: Easy -> Normal
     EXPECT_EQ(g.screen().setting.AILevel.PendingData(), 1);
     const Toggle* normal = screen->optionControls[S::kAILevel]->GetComponent<ChoiceControl>()->EntryToggle(1);
@@ -218,14 +230,14 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
     const Node* spades = screen->optionControls[S::kIfTrumpIsSpades];
     bool reached = false;
     for (int i = 0; i < 40; ++i) {
-        screen->PressKey("Tab", false);
+        screen->PressKey("Tab");
         reached = reached || (screen->FocusedNode() != nullptr && screen->FocusedNode()->Parent() == spades);
     }
     EXPECT_FALSE(reached);
     ClickRow(Row("Spades only by spades"));
     reached = false;
     for (int i = 0; i < 40; ++i) {
-        screen->PressKey("Tab", false);
+        screen->PressKey("Tab");
         reached = reached || (screen->FocusedNode() != nullptr && screen->FocusedNode()->Parent() == spades);
     }
     EXPECT_TRUE(reached);
@@ -236,9 +248,8 @@ TEST_F(SettingsScreenTest, TheLinkedTransferSwitchesFollowAndTellThePlayer) {
     ClickRow(Row("Transfer in the first bout"));
     EXPECT_TRUE(CheckOf(S::kFirstTurnTransfer).IsOn());
     EXPECT_TRUE(CheckOf(S::kTransfer).IsOn());
-    const std::vector<ToastNotice> notices = toast.Recent();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].text, "The configuration takes effect after opening the transfer");
+    EXPECT_TRUE(screen->NoticeShowing());
+    EXPECT_EQ(screen->noticeText->GetText(), "The configuration takes effect after opening the transfer");
 
     ClickRow(Row("Transfer"));
     EXPECT_FALSE(CheckOf(S::kTransfer).IsOn());
@@ -276,14 +287,14 @@ TEST_F(SettingsScreenTest, TheWheelAndADragScrollTheMainPageWithinItsEnds) {
     OpenFromGame();
     ScrollPage& page = *screen->TopScrollPage();
     ASSERT_GT(page.MaxOffset().y, 0.0f) << "the main page is taller than the window";
-    g.clock.engine().GetInput().QueueWheel(2.0f);  // up, at the top already
+    g.game.Wheel(2.0f);  // up, at the top already
     g.Step();
     EXPECT_EQ(page.Offset().y, 0.0f);
-    g.clock.engine().GetInput().QueueWheel(-3.0f);
+    g.game.Wheel(-3.0f);
     g.Step();
-    EXPECT_GT(page.Offset().y, 200.0f);
-    for (int i = 0; i < 30; ++i) {
-        g.clock.engine().GetInput().QueueWheel(-3.0f);
+    EXPECT_GT(page.Offset().y, 100.0f);
+    for (int i = 0; i < 40; ++i) {
+        g.game.Wheel(-3.0f);
         g.Step();
     }
     EXPECT_EQ(page.Offset().y, page.MaxOffset().y);

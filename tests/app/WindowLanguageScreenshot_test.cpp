@@ -14,9 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameAssembly.h"
-#include "app/TableScreen.h"
-#include "app/screens/ScreenContext.h"
-#include "app/screens/SettingsScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/TweenEngine.h"
@@ -24,6 +21,7 @@
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
+#include "shell/ButtonEvent.h"
 #include "shell/LanguageChoice.h"
 #include "shell/LanguageInitial.h"
 #include "shell/LanguageManager.h"
@@ -60,17 +58,13 @@ void Draw(MySystemLanguage language, const fs::path& table, const fs::path& sett
         choice.Load();
         GameAssembly game({engine, tweens, store, *services, texts,
                            [&app](std::string_view path) { return app->Textures().Describe(path); }});
-        ScreenContext context{game.ui, texts, game.loader, game.layout, game.staAndAch};
-        SettingsScreen& settings = SettingsScreen::Create(*game.layout.screen, context, nullptr);
         engine.Root().AddComponent<LanguageInitial>(texts);
-        game.loader.Scan(engine.Root());
         app->SetUi(&game.ui);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
         EXPECT_EQ(texts.currentLanguage, language);
         EXPECT_TRUE(texts.HasTable());
         ASSERT_TRUE(app->SaveScreenshot(engine, table, &error)) << error;
-        game.layout.round->PauseGame();
-        settings.Show();
+        game.navigator.ToSetting();
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
         ASSERT_TRUE(app->SaveScreenshot(engine, settingsShot, &error)) << error;
         app->SetUi(nullptr);

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameAssembly.h"
-#include "app/TableScreen.h"
-#include "app/screens/ScreenContext.h"
+#include "app/KeyTextSource.h"
+#include "shell/ButtonEvent.h"
 #include "app/screens/SettingsScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PreferenceStore.h"
@@ -63,13 +63,9 @@ TEST(WindowSettingsScreenshot, TheScreenIsDrawnAtEveryWindowShape) {
             {
                 GameAssembly game({engine, tweens, store, *services, texts,
                                    [&app](std::string_view path) { return app->Textures().Describe(path); }});
-                ScreenContext context{game.ui, texts, game.loader, game.layout, game.staAndAch};
-                SettingsScreen& settings = SettingsScreen::Create(*game.layout.screen, context, nullptr);
-                game.loader.Scan(engine.Root());
                 app->SetUi(&game.ui);
                 for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
-                game.layout.round->PauseGame();
-                settings.Show();
+                game.navigator.ToSetting();
                 for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
                 ASSERT_TRUE(app->SaveScreenshot(engine, shot, &error)) << error;
                 app->SetUi(nullptr);

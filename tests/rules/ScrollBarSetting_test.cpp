@@ -231,8 +231,10 @@ TEST_F(ScrollBarSettingTest, IfTrumpIsSpadesIsSelectableOnlyWithSpadesBySpadesPe
     screen.SettingUIUpdate();  // refilled from the applied value (off)
     EXPECT_FALSE(screen.IfTrumpIsSpadesSelectable());
     r.setting.SpadesBySpades.Apply(1);
+    r.setting.IfTrumpIsSpades.Apply(7);  // any value but 0: a spade means no trump
     screen.Open();
     EXPECT_TRUE(screen.IfTrumpIsSpadesSelectable());
+    EXPECT_EQ(screen.ControlValue(S::kIfTrumpIsSpades), 1);
 }
 
 TEST_F(ScrollBarSettingTest, LabelsShowThePendingChoice) {

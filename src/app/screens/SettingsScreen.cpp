@@ -4,11 +4,13 @@
 
 #include "app/ScreenLayout.h"
 #include "app/screens/ScreenContext.h"
+#include "app/screens/ScreenKit.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ChoiceControl.h"
 #include "engine/ui/FadeGroup.h"
@@ -24,27 +26,19 @@
 namespace tolvar {
 
 namespace {
-// Canvas units one wheel notch and one Page Up / Page Down scroll.
-constexpr float kWheelStep = 90.0f;
-constexpr float kPageStep = 600.0f;
+// Screen pixels one Page Up / Page Down scrolls.
+constexpr float kPageStep = 360.0f;
 constexpr Color kSelectedLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnselectedLabel{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-SettingsScreen& SettingsScreen::Create(Node& parent, ScreenContext& context, Toast* toast) {
-    Node& menu = parent.CreateChild("SettingMenu");
-    menu.SetActive(false);
-    SettingsScreen& screen = menu.AddComponent<SettingsScreen>(context, toast);
-    screen.Build();
-    return screen;
-}
-
-SettingsScreen::SettingsScreen(ScreenContext& context, Toast* toast)
+SettingsScreen::SettingsScreen(ScreenContext& context)
     : Component(FrameSteps::Update),
+      context_(context),
       layout_(context.layout),
-      ui_(context.ui),
-      texts_(context.texts),
-      toast_(toast),
+      kit_(context.kit),
+      ui_(context.kit.Ui()),
+      texts_(context.kit.Texts()),
       model_(context.layout.setting, context.layout.cardInfo, *this) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
@@ -70,7 +64,12 @@ void SettingsScreen::BackButton() {
 }
 
 void SettingsScreen::OnEnable() {
-    focus_ = -1;
+    // Every showing starts afresh: the main page at its top, no focus until a key is pressed.
+    SetFocus(-1);
+    noticeLeft_ = 0.0f;
+    if (notice_ != nullptr) notice_->SetActive(false);
+    pageFocus_.assign(pages_.size(), -1);
+    shownPage_ = 0;
     model_.Open();
     SyncFromModel();
 }
@@ -87,8 +86,13 @@ void SettingsScreen::Apply() {
     ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Settings applied");
 }
 
-bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
-    (void)ctrl;
+void SettingsScreen::Default() {
+    restartAsked_ = false;
+    model_.DefualtSetting();
+    ShowNotice(restartAsked_ ? "A new game starts with the new rules" : "Default settings restored");
+}
+
+bool SettingsScreen::PressKey(std::string_view key) {
     if (!Showing()) return false;
     if (key == "Tab" || key == "Down") {
         MoveFocus(1);
@@ -100,11 +104,18 @@ bool SettingsScreen::PressKey(std::string_view key, bool ctrl) {
     }
     if (key == "Left" || key == "Right") return StepFocused(key == "Left" ? -1 : 1);
     if (key == "Return" || key == "Keypad Enter" || key == "Space") return ActivateFocused();
-    if (key == "PageUp" || key == "PageDown") {
-        if (ScrollPage* page = TopScrollPage()) page->ScrollBy({0.0f, key == "PageUp" ? -kPageStep : kPageStep});
+    if (key == "PageUp" || key == "PageDown" || key == "Home" || key == "End") {
+        PageDrag* drag = TopDrag();
+        if (drag == nullptr) return false;
+        const float all = drag->MaxOffset();
+        drag->Scroll(key == "PageDown" ? kPageStep : key == "PageUp" ? -kPageStep : key == "End" ? all : -all);
         return true;
     }
     return false;
+}
+
+void SettingsScreen::Wheel(float notches) {
+    if (PageDrag* drag = TopDrag(); drag != nullptr && Showing()) drag->Scroll(-notches * kWheelStep);
 }
 
 // ---- ISettingEffects ------------------------------------------------------------------------------
@@ -113,42 +124,52 @@ void SettingsScreen::RestartWhenResumed() {
     // The round waits in its pause; resuming it then deals anew. The saved game was dealt under
     // the old rules, so it goes now: leaving the app before resuming must not bring it back.
     restartAsked_ = true;
-    if (layout_.round != nullptr) layout_.round->lastRoundStatus = RoundStatus::Begin;
+    if (layout_.round != nullptr) {
+        layout_.round->lastRoundStatus = RoundStatus::Begin;
+        // The abandoned game's snapshots go too (the new deal would clear them anyway): leaving
+        // the app before play resumes would otherwise write that game straight back.
+        layout_.round->retractStack.clear();
+    }
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
 }
 
-void SettingsScreen::ReturnToGame() {
-    Hide();
-    if (returnToGame) {
-        returnToGame();
-    } else if (layout_.round != nullptr) {
-        layout_.round->ResumeGame();
-    }
-}
+void SettingsScreen::ReturnToGame() { context_.navigator.ToGameProcessing(); }
 
 void SettingsScreen::ShowNotice(std::string_view key) {
-    const std::string text = texts_.GetString(key);
-    if (toast_ != nullptr) {
-        toast_->Show(text, ToastLength::Short);
-    } else {
-        Log::Info(text);
+    if (notice_ == nullptr) return;
+    FitLabel(*noticeText, texts_.GetString(key), kNoticeSize);
+    notice_->SetActive(true);
+    noticeFade_->SetAlpha(1.0f);
+    noticeLeft_ = kNoticeSeconds;
+}
+
+bool SettingsScreen::NoticeShowing() const { return notice_ != nullptr && notice_->ActiveSelf(); }
+
+void SettingsScreen::UpdateNotice() {
+    if (noticeLeft_ <= 0.0f) return;
+    const Engine* engine = GetEngine();
+    // Frame time, which a paused game does not stop.
+    noticeLeft_ -= engine != nullptr ? engine->GetTime().DeltaTime() : 0.0f;
+    if (noticeLeft_ <= 0.0f) {
+        noticeLeft_ = 0.0f;
+        notice_->SetActive(false);
+        return;
     }
+    noticeFade_->SetAlpha(std::min(1.0f, noticeLeft_ / kNoticeFade));
 }
 
 // ---- 2. Syncing -----------------------------------------------------------------------------------
 
 void SettingsScreen::Update() {
     FitColumn();
+    UpdateNotice();
     if (shownRevision_ != model_.Revision() || fittedWith_ != &ui_.Metrics() || fittedTexts_ != texts_.Revision()) {
         SyncFromModel();
     }
-    Engine* engine = GetEngine();
-    if (engine == nullptr) return;
-    const float wheel = engine->GetInput().WheelDelta();
-    if (wheel != 0.0f) {
-        ScrollPage* page = TopScrollPage();
-        if (page != nullptr && page->Draggable()) page->ScrollBy({0.0f, -wheel * kWheelStep});
-    }
+    // The cover takes every press while a fling would otherwise end in one.
+    const PageDrag* drag = TopDrag();
+    const bool ban = drag != nullptr && drag->BtnBan;
+    if (cover_ != nullptr && cover_->ActiveSelf() != ban) cover_->SetActive(ban);
 }
 
 void SettingsScreen::SyncFromModel() {
@@ -207,17 +228,33 @@ void SettingsScreen::ShowTopPage() {
         PageView& page = pages_[i];
         page.node->SetActive(i == shown);
         for (const ScrollBarSetting::Page& open : model_.Pages()) {
-            if (open.name == page.name) page.scroll->SetDraggable(!open.locked);
+            if (open.name == page.name) page.drag->lock_flag = open.locked;
         }
     }
     if (shown != shownPage_) {
-        // A page opened afresh starts at its top; the one below keeps where it was.
-        const bool opened = model_.Pages().size() > 1 && top.name == pages_[shown].name &&
-                            std::none_of(model_.Pages().begin(), model_.Pages().end() - 1,
-                                         [&](const ScrollBarSetting::Page& p) { return p.name == top.name; });
-        if (opened) pages_[shown].scroll->SetOffset({0.0f, 0.0f});
+        // A page opened over another starts at its top; the page below keeps where it was.
+        const auto& open = model_.Pages();
+        // A page shown again starts at its top (its drag snaps back when its node shows).
+        pageFocus_.resize(pages_.size(), -1);
+        // A keyboard player keeps a focus: where it was on this page (the link that opened the
+        // page just closed), else the page's first control.
+        const bool keyboard = focus_ >= 0;
+        if (keyboard && shownPage_ < pageFocus_.size()) pageFocus_[shownPage_] = focus_;
+        SetFocus(-1);
         shownPage_ = shown;
-        if (focus_ >= 0) SetFocus(-1);
+        if (keyboard) {
+            if (pageFocus_[shown] >= 0) {
+                SetFocus(pageFocus_[shown]);
+            } else {
+                MoveFocus(1);
+            }
+        }
+        // Closing a page forgets where its focus was: it opens afresh next time.
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            const bool stacked = std::any_of(open.begin(), open.end(),
+                                             [&](const ScrollBarSetting::Page& p) { return p.name == pages_[i].name; });
+            if (!stacked) pageFocus_[i] = -1;
+        }
     }
     if (title != nullptr) title->SetText(texts_.GetString(pages_[shown].titleKey));
 }
@@ -232,6 +269,8 @@ int SettingsScreen::PageIndex(std::string_view name) const {
 ScrollPage* SettingsScreen::TopScrollPage() const {
     return shownPage_ < pages_.size() ? pages_[shownPage_].scroll : nullptr;
 }
+
+PageDrag* SettingsScreen::TopDrag() const { return shownPage_ < pages_.size() ? pages_[shownPage_].drag : nullptr; }
 
 Node* SettingsScreen::FocusedNode() const {
     if (focus_ < 0 || static_cast<std::size_t>(focus_) >= focusables_.size()) return nullptr;
@@ -270,13 +309,11 @@ void SettingsScreen::ScrollIntoView(const Focusable& item) {
     const PageView& page = pages_[item.page];
     const Bounds view = static_cast<const RectNode&>(page.scroll->GetNode()).ScreenRect();
     const Bounds row = item.row->ScreenRect();
-    // Screen pixels per canvas unit, from the row's height in both.
-    const float perUnit = item.row->Size().y > 0.0f ? (row.max.y - row.min.y) / item.row->Size().y : 0.0f;
-    if (!(perUnit > 0.0f)) return;
+    // In screen pixels, as the drag counts; towards the bottom is positive.
     if (row.max.y > view.max.y) {
-        page.scroll->ScrollBy({0.0f, -(row.max.y - view.max.y) / perUnit});
+        page.drag->Scroll(-(row.max.y - view.max.y));
     } else if (row.min.y < view.min.y) {
-        page.scroll->ScrollBy({0.0f, (view.min.y - row.min.y) / perUnit});
+        page.drag->Scroll(view.min.y - row.min.y);
     }
 }
 

@@ -3,8 +3,8 @@
 // (check boxes, choice controls, links to the option pages, name fields) on a screen canvas, with
 // the page's title and Back at the top and Default and Apply at the bottom.
 //
-//     SettingsScreen& settings = SettingsScreen::Create(*layout.screen, context, toast);
-//     settings.Show();                         // from the paused game; Back on the main page returns
+//     SettingsScreen& settings = node.AddComponent<SettingsScreen>(context);
+//     settings.Build();                        // hidden; the navigator's ToSetting shows it
 //
 // The model holds every value; the controls only forward the player's choices to it and are set
 // back from it (silently, so nothing is written twice) whenever its revision moves. A quiet
@@ -12,7 +12,8 @@
 //
 // The canvas keeps a fixed height (MatchHeight) and the column a fixed width, so the rows keep
 // their look at 16:9, 21:9, 4:3 and 800x600; the column narrows for windows narrower than 4:3.
-// Each page scrolls by drag (ScrollPage), by the mouse wheel and with the keyboard focus.
+// Each page scrolls by drag and fling (PageDrag), by the mouse wheel and with the keyboard focus;
+// while a drag is fast enough to forbid presses, a cover over the page takes them.
 //
 // Keyboard: Tab / Down and Shift+Tab / Up move a visible focus through the page's controls, Left
 // and Right change the focused choice or switch, Return or Space press it (a name field starts
@@ -45,27 +46,30 @@ class ChoiceControl;
 class FadeGroup;
 class FontMetrics;
 class Node;
+class PageDrag;
 class RectNode;
+class ScreenKit;
 class ScreenLayout;
 class ScrollPage;
 struct ScreenContext;
 class Text;
 class TextInput;
-class Toast;
 class Toggle;
 class UiControl;
 class UiSystem;
 
 class SettingsScreen final : public Component, public Screen, private ISettingEffects {
 public:
-    // A hidden "SettingMenu" node under `parent` carrying the built screen. toast may be null
-    // (notices then go to the log only).
-    static SettingsScreen& Create(Node& parent, ScreenContext& context, Toast* toast);
+    static constexpr int kScreenOrder = 30;  // over the table and its windows, as every screen
+    static constexpr float kWheelStep = 60.0f;  // screen pixels per wheel notch
 
-    SettingsScreen(ScreenContext& context, Toast* toast);
+    explicit SettingsScreen(ScreenContext& context);
 
     // The size of the rows' labels and values (canvas units).
     static constexpr int kLabelSize = 34;
+    static constexpr int kNoticeSize = 32;
+    static constexpr float kNoticeSeconds = 2.5f;  // as long as a short notice on a phone, and its fade
+    static constexpr float kNoticeFade = 0.4f;
 
     ScrollBarSetting& Model() { return model_; }
 
@@ -84,13 +88,12 @@ public:
     void BackButton();
     // Applies the page and says what follows: a new game for new rules, else that it is done.
     void Apply();
-    void Default() { model_.DefualtSetting(); }
+    // Resets the page to its defaults, saying so in the same way.
+    void Default();
     // Desktop keys by name, as the window reports them. True when the key did something.
-    bool PressKey(std::string_view keyName, bool ctrl);
-
-    // What leaving the last page does; the navigator sets it (its way back to the table). Unset,
-    // the screen hides itself and resumes the round.
-    std::function<void()> returnToGame;
+    bool PressKey(std::string_view keyName) override;
+    // Wheel notches, positive away from the player (what is further up comes into view).
+    void Wheel(float notches) override;
 
     // ---- Built nodes (tests find controls through them) ----------------------------------------
     RectNode* canvas = nullptr;
@@ -102,10 +105,16 @@ public:
     // those reached through a page link.
     std::array<Node*, Setting::kOptionCount> optionControls{};
     std::array<TextInput*, Setting::kPlayerNameCount> nameInputs{};
+    // The short notice over the button bar (the desktop's stand-in for a phone's toast); its
+    // node shows while a notice is up.
+    Text* noticeText = nullptr;
+    bool NoticeShowing() const;
     Text* opponentNames = nullptr;  // opponent_name_text
     // The focused control's node, or null while no key has moved the focus.
     Node* FocusedNode() const;
     ScrollPage* TopScrollPage() const;
+    PageDrag* TopDrag() const;
+    Node* Cover() const { return cover_; }
 
 protected:
     void OnEnable() override;
@@ -119,6 +128,7 @@ private:
         std::string titleKey;
         Node* node = nullptr;
         ScrollPage* scroll = nullptr;
+        PageDrag* drag = nullptr;
         RectNode* content = nullptr;
         float height = 0.0f;  // content height in canvas units
     };
@@ -158,6 +168,8 @@ private:
 
     // ---- 3. Building (SettingsScreen_Build.cpp) ----------------------------------------------------
     void BuildFrame();
+    void BuildNotice();
+    void UpdateNotice();
     void BuildMainPage();
     // One list of entries of an option page, under a heading when sectionKey is not empty.
     struct ChoiceList {
@@ -190,10 +202,11 @@ private:
     // Keeps the column inside windows narrower than it was laid out for.
     void FitColumn();
 
+    ScreenContext& context_;
     ScreenLayout& layout_;
+    ScreenKit& kit_;
     UiSystem& ui_;
     TextSource& texts_;
-    Toast* toast_;
     ScrollBarSetting model_;
 
     // A label built with a fixed text, and the size it was designed at.
@@ -219,7 +232,12 @@ private:
     Text* sortingValue_ = nullptr;
     std::uint64_t shownRevision_ = 0;
     int focus_ = -1;  // index into focusables_, -1: none shown
+    std::vector<int> pageFocus_;  // per page: the focus it had when another page went over it
     bool restartAsked_ = false;  // the last apply or reset changed a rule
+    RectNode* notice_ = nullptr;
+    Node* cover_ = nullptr;  // BtnCover: over the pages while the top page's drag forbids presses
+    FadeGroup* noticeFade_ = nullptr;
+    float noticeLeft_ = 0.0f;  // seconds of frame time the notice stays up
     std::size_t shownPage_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/screens/SettingsScreen.h"
+#include "app/screens/ScreenKit.h"
+#include "shell/PageDrag.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +48,7 @@ constexpr Color kKnob{0.98f, 0.98f, 0.96f, 1.0f};
 constexpr Color kField{0.96f, 0.95f, 0.91f, 1.0f};
 constexpr Color kPlaceholder{0.45f, 0.45f, 0.45f, 1.0f};
 constexpr Color kFocus{1.0f, 0.86f, 0.40f, 1.0f};
+constexpr Color kNoticeShade{0.02f, 0.03f, 0.03f, 0.88f};
 
 // A rectangle of `size` whose left edge sits `x` from the parent's left, centred vertically.
 RectLayout LeftAt(float x, Vec2 size) { return RectLayout::Fixed({0.0f, 0.5f}, size, {x, 0.0f}, {0.0f, 0.5f}); }
@@ -81,18 +84,22 @@ void SettingsScreen::Build() {
                       {texts_.GetString("Trumps mixed in"), texts_.GetString("Trumps first"),
                        texts_.GetString("Trumps last")}}});
     BuildNamesPage();
+    // BtnCover: over the pages, under the notice; shown while a fling forbids presses.
+    RectNode& cover = RectNode::Create(*column_, "BtnCover", RectLayout::Fill({0.0f, kBarHeight}, {0.0f, kBarHeight}));
+    cover.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    cover.SetActive(false);
+    cover_ = &cover;
+    BuildNotice();
     // The frame's buttons come last in the keyboard order: Apply, Default, Back.
     AddFocusable(kFramePage, *applyButton, static_cast<RectNode&>(applyButton->GetNode()));
     AddFocusable(kFramePage, *defaultButton, static_cast<RectNode&>(defaultButton->GetNode()));
     AddFocusable(kFramePage, *backButton, static_cast<RectNode&>(backButton->GetNode()));
+    // Built hidden; the navigator shows it.
+    GetNode().SetActive(false);
 }
 
 void SettingsScreen::BuildFrame() {
-    CanvasSettings settings;
-    settings.referenceSize = {1000.0f * 16.0f / 9.0f, 1000.0f};
-    settings.scale = CanvasScale::MatchHeight;
-    settings.sortOrder = 12;  // over the table's bars, under the confirmation windows
-    canvas = &ui_.CreateScreenCanvas(GetNode(), "Canvas", settings);
+    canvas = &kit_.ScreenCanvas(GetNode(), "Canvas", kScreenOrder);
 
     // The table's felt behind everything, so the screen belongs with the table it sets up.
     RectNode& felt = RectNode::Create(*canvas, "Felt", RectLayout::Fill());
@@ -115,6 +122,18 @@ void SettingsScreen::BuildFrame() {
     applyButton = &FrameButton(bottom, "Apply", "Apply", RightAt(kRowInset, {280.0f, 84.0f}), &SettingsScreen::Apply);
 }
 
+void SettingsScreen::BuildNotice() {
+    // Over the rows, just above the button bar; presses pass through it to the rows below.
+    notice_ = &RectNode::Create(*column_, "Notice", RectLayout::Fixed({0.5f, 0.0f}, {kColumnWidth - 80.0f, 76.0f},
+                                                                     {0.0f, kBarHeight + 14.0f}, {0.5f, 0.0f}));
+    Fill(*notice_, kNoticeShade);
+    noticeFade_ = &notice_->AddComponent<FadeGroup>();
+    noticeFade_->SetBlocksInput(false);
+    noticeText = &Label(*notice_, "", kNoticeSize, RectLayout::Fill({20.0f, 0.0f}, {20.0f, 0.0f}), TextAlignX::Center);
+    fitted_.pop_back();  // its text changes with every notice
+    notice_->SetActive(false);
+}
+
 SettingsScreen::PageView& SettingsScreen::AddPage(std::string_view name, std::string_view titleKey) {
     PageView page;
     page.name = std::string(name);
@@ -122,6 +141,10 @@ SettingsScreen::PageView& SettingsScreen::AddPage(std::string_view name, std::st
     RectNode& view = RectNode::Create(*column_, std::string(name), RectLayout::Fill({0.0f, kBarHeight}, {0.0f, kBarHeight}));
     page.node = &view;
     page.scroll = &view.AddComponent<ScrollPage>();
+    // The drag moves the page, with the fling; the UI's own exact drag would move it twice.
+    page.scroll->SetDraggable(false);
+    page.drag = &view.AddComponent<PageDrag>();
+    page.drag->page = page.scroll;
     page.content = &RectNode::Create(view, "Content", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
     view.SetActive(false);
     pages_.push_back(page);
@@ -352,12 +375,9 @@ Text& SettingsScreen::Label(RectNode& parent, std::string_view text, int size, c
 
 Button& SettingsScreen::FrameButton(RectNode& parent, const char* name, std::string_view key, const RectLayout& layout,
                                     void (SettingsScreen::*handler)()) {
-    RectNode& node = RectNode::Create(parent, name, layout);
-    node.AddComponent<Image>("TolvarNewUI/ui/Button");
-    Button& button = node.AddComponent<Button>();
-    button.Clicked().Add([this, handler] { (this->*handler)(); });
-    Text& label = Label(node, texts_.GetString(key), 36, RectLayout::Fill({10.0f, 0.0f}, {10.0f, 0.0f}), TextAlignX::Center);
-    label.SetColor(kDark);
+    // The golden button every screen has, placed by the frame's own layout.
+    Button& button = kit_.AddButton(parent, name, key, layout.sizeOffset, {}, [this, handler] { (this->*handler)(); });
+    static_cast<RectNode&>(button.GetNode()).SetLayout(layout);
     return button;
 }
 

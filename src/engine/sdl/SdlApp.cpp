@@ -321,12 +321,6 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
                 input.QueueMove(mapping_.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             }
             break;
-        case SDL_MOUSEWHEEL:
-            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-                const float notches = event.wheel.preciseY;
-                input.QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
-            }
-            break;
         case SDL_FINGERDOWN:
             if (finger_ < 0) {  // the first finger is the pointer; others are ignored
                 finger_ = event.tfinger.fingerId;
@@ -344,6 +338,12 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             HandleKey(engine, event);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (wheelHandler_ && event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float notches = event.wheel.preciseY;
+                wheelHandler_(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            }
             break;
         case SDL_TEXTINPUT:
             if (ui_ != nullptr && ui_->FocusedInput() != nullptr) {

@@ -104,6 +104,9 @@ public:
     // included, so holding it walks the controls.
     using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Called (between frames) for the mouse wheel, in notches: positive turned away from the
+    // player (the page shows what is further up), whatever the system's natural scrolling.
+    void SetWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -192,6 +195,7 @@ private:
     MainThreadQueue* mainQueue_ = nullptr;
     std::function<void()> backKey_;
     KeyHandler keyHandler_;
+    std::function<void(float)> wheelHandler_;
 
     struct Notice {
         std::string text;
