@@ -115,13 +115,11 @@ void LanguageManager::StartLoad(MySystemLanguage language) {
 }
 
 void LanguageManager::TakeFinishedLoads() {
-    for (std::size_t i = 0; i < loads_.size();) {
-        if (loads_[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++i;
-            continue;
-        }
-        Loaded loaded = loads_[i].get();
-        loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+    // In the order they started, not the order they finished: a later choice's table must not be
+    // replaced by an earlier one's that happened to finish last.
+    while (!loads_.empty() && loads_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Loaded loaded = loads_.front().get();
+        loads_.erase(loads_.begin());
         Apply(std::move(loaded));
     }
 }

@@ -6,7 +6,9 @@
 // worker thread; the frame loop takes finished loads in Update, so the table, the bound labels
 // and the change callbacks are only ever touched on the main thread. A load that cannot read its
 // file is logged and changes nothing; a malformed file is rejected whole (JsonDictionary). Loads
-// started in quick succession all finish, each replacing the table as it completes.
+// started in quick succession all finish and each replaces the table, in the order they were
+// started, so the table always ends as the language asked for last (taking them as they finish
+// could leave an earlier language's table under the later current language).
 //
 // One manager per application: the first created becomes Instance(). Labels bound to it are
 // dropped when the label is destroyed, so no refresh writes to a freed label.
@@ -83,7 +85,7 @@ public:
 
     // ---- loads in flight -----------------------------------------------------------------------
     bool Loading() const { return !loads_.empty(); }
-    // Takes the loads that have finished (Update does this every frame).
+    // Takes the loads that have finished, oldest first (Update does this every frame).
     void TakeFinishedLoads();
     // Waits for every load in flight and takes it: for start-up and tests.
     void WaitForLoads();
