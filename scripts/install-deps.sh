@@ -8,8 +8,12 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libharfbuzz-dev libfreetype-dev libfribidi-dev
   libsqlite3-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # DejaVu draws Latin, Greek, Cyrillic, Hebrew and Arabic; these three add Devanagari, Thai and
+  # one file for Chinese, kana and hangul: the smallest set that covers every shipped language.
+  fonts-lohit-deva fonts-tlwg-loma-ttf fonts-wqy-microhei
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream lintian
 )

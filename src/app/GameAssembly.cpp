@@ -8,6 +8,7 @@
 #include "app/screens/InviteToRatePanel.h"
 #include "app/screens/MainMenuScreen.h"
 #include "app/screens/RulesScreen.h"
+#include "app/screens/SettingsScreen.h"
 #include "app/screens/StatisticsScreen.h"
 #include "app/screens/TableScreen.h"
 #include "services/ADManager.h"
@@ -72,6 +73,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
       achievements(BuildScreen<AchievementsScreen>(parts.engine, "AchievmentMenu", context)),
       rules(BuildScreen<RulesScreen>(parts.engine, "RulesMenu", context)) {
     records.Bind(*layout.round, layout.cardInfo, layout.setting);
+    records.texts = &parts.texts;
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
 
@@ -90,7 +92,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
     navigator.statistics = &statistics;
     navigator.achievements = &achievements;
     navigator.rules = &rules;
-    // The settings screen plugs in here: settings = &BuildScreen<...>(parts.engine, "SettingMenu", context);
+    settings = &BuildScreen<SettingsScreen>(parts.engine, "SettingMenu", context);
     navigator.SettingMenu = settings;
     navigator.card_interaction = &cards;
     navigator.rController = layout.round;

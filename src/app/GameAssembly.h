@@ -50,6 +50,7 @@ class MainMenuScreen;
 class PreferenceStore;
 class RulesScreen;
 class Screen;
+class SettingsScreen;
 class ServiceRegistry;
 class StatisticsScreen;
 class TableScreen;
@@ -126,8 +127,7 @@ public:
     StatisticsScreen& statistics;
     AchievementsScreen& achievements;
     RulesScreen& rules;
-    // The settings screen, once there is one; until then ToSetting shows nothing.
-    Screen* settings = nullptr;
+    SettingsScreen* settings = nullptr;
     // Built when the parts name outside services, else null.
     InviteToRatePanel* ratePanel = nullptr;
     ADManager* adManager = nullptr;

@@ -9,6 +9,7 @@
 #include "registry/IAnalyticsSystem.h"
 #include "services/IInviteToRateSystem.h"
 #include "shell/ITimerSystem.h"
+#include "table/TextSource.h"
 #include "registry/ServiceRegistry.h"
 
 namespace tolvar {
@@ -75,6 +76,10 @@ void RegistryRoundRecords::WinsRecord() {
     if (round_ == nullptr || setting_ == nullptr) return;
     staAndAch_.WinsRecord(round_->ifPlayerWin, setting_->NumberofPlayers.TempData(), round_->Unstoppable_Count,
                           services_.GetSystem<IAnalyticsSystem>());
+}
+
+std::string RegistryRoundRecords::GetString(std::string_view key) const {
+    return texts != nullptr ? texts->GetString(key) : std::string(key);
 }
 
 }  // namespace tolvar

@@ -19,6 +19,7 @@ class RoundController;
 class ServiceRegistry;
 class Setting;
 class StatisticsAndAchievment;
+class TextSource;
 
 class RegistryRoundRecords final : public RoundRecords {
 public:
@@ -30,6 +31,10 @@ public:
     void BindAdverts(Ad* ad) { ad_ = ad; }
 
     void onShowInterAd() override;
+
+    // The game-over captions' language; none shows the keys.
+    const TextSource* texts = nullptr;
+    std::string GetString(std::string_view key) const override;
 
     void LogStartGame() override;
     void UpdateTimePlayed() override;

@@ -73,6 +73,8 @@ RectNode& TableBars::MakeBar(RectNode& canvas, const char* name, Text*& label) {
     label = &textNode.AddComponent<Text>();
     // Two lines of this size fit the bar, which the longest hints need.
     label->SetFontSize(32);
+    // A translation longer than two lines shrinks until it fits.
+    label->SetMinFontSize(20);
     label->SetWrap(true);
     label->SetAlignment(TextAlignX::Center, TextAlignY::Middle);
     label->SetColor(kLabel);
@@ -112,6 +114,7 @@ void TableBars::Build() {
         RectNode& word = RectNode::Create(root, "txt", RectLayout::Fill());
         look.word = &word.AddComponent<Text>();
         look.word->SetFontSize(44);
+        look.word->SetMinFontSize(24);  // a longer word in another language still fits the bubble
         look.word->SetAlignment(TextAlignX::Center, TextAlignY::Middle);
         for (UiGraphic* g : {static_cast<UiGraphic*>(look.rim), static_cast<UiGraphic*>(look.body),
                              static_cast<UiGraphic*>(look.word)}) {

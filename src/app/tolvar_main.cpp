@@ -21,7 +21,6 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameAssembly.h"
-#include "app/KeyTextSource.h"
 #include "engine/platform/UrlOpener.h"
 #include "shell/ButtonEvent.h"
 #include "engine/core/Engine.h"
@@ -31,6 +30,7 @@
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
+#include "engine/io/Resources.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/platform/WindowPlacement.h"
@@ -40,6 +40,9 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/LanguageChoice.h"
+#include "shell/LanguageInitial.h"
+#include "shell/LanguageManager.h"
 #include "shell/TolvarApp.h"
 #include "table/CardInteraction.h"
 
@@ -82,7 +85,9 @@ constexpr const char* kUsage =
     "In the menus and windows Tab and the arrow keys move between the buttons and Return or\n"
     "Space presses the one shown; Page Up, Page Down and the mouse wheel scroll a page.\n"
     "\n"
-    "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
+    "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n"
+    "The game speaks the language of LC_ALL, LC_MESSAGES or LANG (the first one set), unless\n"
+    "another is chosen in the settings; English when it has no file for that language.\n";
 
 struct Options {
     bool help = false;
@@ -196,7 +201,14 @@ void PrintStats(const SdlApp& app) {
 // The game on an engine with the tween engine attached, until the window closes (or the
 // screenshot is taken); the exit status.
 int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
-         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts, const OutsideServices& outside) {
+         const std::optional<DataFolder>& folder, ClipPlayer& clips, const OutsideServices& outside) {
+    // The texts of every screen: the language chosen in the settings, else the desktop's locale.
+    LanguageManager& texts = engine.Root().CreateChild("LanguageManager").AddComponent<LanguageManager>(
+        LanguageManager::AssetsReader(Resources::Open()));
+    texts.languagelist.assign(MySystemLanguageNames::Shipped().begin(), MySystemLanguageNames::Shipped().end());
+    texts.waitForFirstLoad = true;
+    LanguageChoice languageChoice(store, texts);
+    languageChoice.Load();
     GameParts parts{engine, tweens, store, TolvarApp::Instance(), texts,
                     [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app};
     parts.quit = [&app] { app.RequestQuit(); };
@@ -205,6 +217,8 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     GameAssembly game(parts);
     game.layout.saveAndRead->SetDataFolder(folder);
     game.StartOn(options.screen);
+    // Every label built above shows its key now; the pass binds each to that key.
+    engine.Root().AddComponent<LanguageInitial>(texts);
 
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&game] { game.BackKey(); });
@@ -292,16 +306,15 @@ int Run(const Options& options) {
         return 1;
     }
     app->SetMainThreadQueue(&services.mainThread);
-    // The sound source and the texts outlive the engine, whose components hold them to the end.
+    // The sound source outlives the engine, whose components hold it to the end.
     SdlClipPlayer clips(app->Sounds());
-    KeyTextSource texts;
     int status = 0;
     {
         // The tween engine outlives the engine: components reach it while they are destroyed.
         TweenEngine tweens;
         Engine engine;
         tweens.AttachTo(engine);
-        status = Play(options, *app, engine, tweens, *store, folder, clips, texts, services.Outside());
+        status = Play(options, *app, engine, tweens, *store, folder, clips, services.Outside());
         tweens.Detach();
     }
     app->SetMainThreadQueue(nullptr);

@@ -14,6 +14,7 @@
 #include "app/screens/AchievementsScreen.h"
 #include "app/screens/ConfirmWindow.h"
 #include "app/screens/MainMenuScreen.h"
+#include "app/screens/SettingsScreen.h"
 #include "app/screens/StatisticsScreen.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,7 @@
 namespace tolvar {
 namespace {
 
-enum class Showing { Table, MainMenu, Statistics, Achievements };
+enum class Showing { Table, MainMenu, Settings, Statistics, Achievements };
 
 class NavigationTest : public ::testing::Test {
 protected:
@@ -60,6 +61,7 @@ struct Case {
 };
 
 Showing ShowingOf(const GameAssembly& game) {
+    if (game.settings != nullptr && game.settings->Showing()) return Showing::Settings;
     if (game.statistics.Showing()) return Showing::Statistics;
     if (game.achievements.Showing()) return Showing::Achievements;
     if (game.mainMenu.Showing()) return Showing::MainMenu;
@@ -73,8 +75,9 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
     const std::vector<Case> cases = {
         {"table, back: the escape window", none, back, Showing::Table, true, 1},
         {"table, menu button", none, [](ButtonEvent& n) { n.ToMainMenu(); }, Showing::MainMenu, true, 0},
-        {"table, settings button without a settings screen: nothing", none, [](ButtonEvent& n) { n.ToSetting(); },
-         Showing::Table, false, 0},
+        {"table, settings button", none, [](ButtonEvent& n) { n.ToSetting(); }, Showing::Settings, true, 0},
+        {"settings, back: the table", [](WindowFixture& f) { f.game.navigator.ToSetting(); }, back, Showing::Table,
+         false, 0},
         {"menu, back: the table", toMenu, back, Showing::Table, false, 0},
         {"menu, continue", toMenu, [](ButtonEvent& n) { n.ToGameProcessing(); }, Showing::Table, false, 0},
         {"menu, statistics", toMenu, [](ButtonEvent& n) { n.ToStatistics(); }, Showing::Statistics, true, 0},
@@ -117,7 +120,8 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
         EXPECT_EQ(ShowingOf(f.game), c.expected);
         EXPECT_EQ(n.Paused(), c.paused);
         EXPECT_EQ(n.OpenWindows(), c.windows);
-        EXPECT_EQ(f.screen().game->ActiveSelf(), c.expected == Showing::Table);
+        // The settings cover the table without hiding its layer (only its cards' input goes).
+        EXPECT_EQ(f.screen().game->ActiveSelf(), c.expected == Showing::Table || c.expected == Showing::Settings);
         if (c.paused) EXPECT_EQ(f.round().RoundState, RoundStatus::idle);
     }
 }

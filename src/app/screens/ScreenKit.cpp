@@ -1,5 +1,7 @@
 #include "app/screens/ScreenKit.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "app/WindowSpriteLoader.h"
@@ -54,6 +56,8 @@ Text& ScreenKit::AddText(RectNode& parent, const char* name, std::string_view ke
     RectNode& node = RectNode::Create(parent, name, RectLayout::Fixed({0.5f, 0.5f}, size, position));
     Text& text = node.AddComponent<Text>(texts_.GetString(key));
     text.SetFontSize(fontSize);
+    // A text that changes later (another language) shrinks to fit by itself as well.
+    text.SetMinFontSize(std::min(fontSize, kSmallestFont));
     text.SetAlignment(TextAlignX::Center, TextAlignY::Middle);
     text.SetColor(kLabel);
     fitted_.push_back({&text, fontSize});

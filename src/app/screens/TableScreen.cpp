@@ -22,6 +22,7 @@
 #include "round/SaveAndRead.h"
 #include "shell/ButtonEvent.h"
 #include "app/TableRoundScene.h"
+#include "table/BasicMessageBar.h"
 #include "table/CardInteraction.h"
 
 namespace tolvar {
@@ -155,6 +156,7 @@ void TableScreen::BuildButtons() {
     cards.TakePassBtn = takePassBtn;
     cards.TakePassBtnText = takePassText;
     cards.texts = &kit_.Texts();
+    if (auto* bar = dynamic_cast<BasicMessageBar*>(cards.MsgBar)) bar->texts = &kit_.Texts();
 
     RectNode& undo = WorldPanel(*layout_.UndoBtn, "Canvas", {-7.3f, -3.6f, 0.0f}, {200.0f, 76.0f});
     undoButton = &kit_.AddButton(undo, "Button", "Undo", {200.0f, 76.0f}, {}, {});

@@ -483,6 +483,11 @@ void SdlApp::HandleKey(Engine& engine, const SDL_Event& event) {
         caretSince_ = SDL_GetPerformanceCounter();
     } else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && !repeat) {
         ui_->PressKey(UiKey::Enter);
+    } else if (key == SDLK_TAB && keyHandler_) {
+        // Tab leaves a field being edited, so the keyboard alone can walk a form.
+        if (editing) ui_->Focus(nullptr);
+        const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+        keyHandler_(shift ? "Shift+Tab" : "Tab", (event.key.keysym.mod & KMOD_CTRL) != 0);
     } else if (!editing && !repeat && keyHandler_) {
         keyHandler_(SDL_GetKeyName(key), (event.key.keysym.mod & KMOD_CTRL) != 0);
     }

@@ -33,9 +33,22 @@ bool IsFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-SdlFonts::SdlFonts(std::filesystem::path systemFolder, std::optional<std::filesystem::path> assetsFolder)
+std::vector<std::filesystem::path> SdlFonts::DefaultFallbacks() {
+    return {"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
+            "/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+}
+
+SdlFonts::SdlFonts(std::filesystem::path systemFolder, std::optional<std::filesystem::path> assetsFolder,
+                   std::vector<std::filesystem::path> fallbacks)
     : systemFolder_(std::move(systemFolder)), assetsFolder_(std::move(assetsFolder)) {
-    faces_.reserve(8);
+    for (const auto& file : fallbacks) {
+        if (IsFile(file)) {
+            fallbackFiles_.push_back(file.string());
+        } else {
+            Log::Warning("fallback font " + file.string() + " is not installed: its scripts show boxes");
+        }
+    }
+    faces_.reserve(8 + fallbackFiles_.size());
 }
 
 SdlFonts::~SdlFonts() {
@@ -82,11 +95,106 @@ SdlFonts::Face SdlFonts::Resolve(std::string_view font) const {
 }
 
 int SdlFonts::FaceOf(std::string_view font) const {
+    if (fallbackFaces_.empty() && !fallbackFiles_.empty()) {
+        for (const std::string& file : fallbackFiles_) {
+            Face face;
+            face.name = "\x01" + file;  // no font name a caller gives starts so
+            face.files[0] = file;
+            face.usable = true;
+            face.fallback = true;
+            faces_.push_back(std::move(face));
+            fallbackFaces_.push_back(static_cast<int>(faces_.size() - 1));
+        }
+    }
     for (std::size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i].name == font) return faces_[i].usable ? static_cast<int>(i) : -1;
+        if (faces_[i].name == font && !faces_[i].fallback) return faces_[i].usable ? static_cast<int>(i) : -1;
     }
     faces_.push_back(Resolve(font));
     return faces_.back().usable ? static_cast<int>(faces_.size() - 1) : -1;
+}
+
+int SdlFonts::FaceFor(int face, char32_t codePoint, int size, FontStyle style) const {
+    TTF_Font* own = Open(face, size, style);
+    if (own == nullptr || TTF_GlyphIsProvided32(own, static_cast<Uint32>(codePoint)) != 0) return face;
+    for (int fallback : fallbackFaces_) {
+        TTF_Font* f = Open(fallback, size, FontStyle::Normal);
+        if (f != nullptr && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0) return fallback;
+    }
+    return face;
+}
+
+int SdlFonts::FileNumber(const std::string& file) const {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i] == file) return static_cast<int>(i);
+    }
+    files_.push_back(file);
+    return static_cast<int>(files_.size() - 1);
+}
+
+const std::vector<std::string>& SdlFonts::Chain(int face, FontStyle style) const {
+    static const std::vector<std::string> kNone;
+    if (face < 0 || static_cast<std::size_t>(face) >= faces_.size() || !faces_[face].usable) return kNone;
+    const Face& f = faces_[static_cast<std::size_t>(face)];
+    const auto s = static_cast<std::size_t>(style);
+    if (f.chains[s].empty()) {
+        f.chains[s].push_back(f.files[s].empty() ? f.files[0] : f.files[s]);
+        for (const std::string& file : fallbackFiles_) f.chains[s].push_back(file);
+        for (const std::string& file : f.chains[s]) f.chainFiles[s].push_back(FileNumber(file));
+    }
+    return f.chains[s];
+}
+
+int SdlFonts::ChainFile(int face, FontStyle style, int index) const {
+    Chain(face, style);
+    if (face < 0 || static_cast<std::size_t>(face) >= faces_.size()) return -1;
+    const auto& numbers = faces_[static_cast<std::size_t>(face)].chainFiles[static_cast<std::size_t>(style)];
+    return index >= 0 && static_cast<std::size_t>(index) < numbers.size() ? numbers[static_cast<std::size_t>(index)] : -1;
+}
+
+const ShapedLine& SdlFonts::Shape(int face, std::string_view text, int size, FontStyle style) const {
+    return shaper_.Shape(Chain(face, style), text, ClampSize(size));
+}
+
+bool SdlFonts::RenderIndexed(int file, std::uint32_t glyph, int pixelSize, GlyphBitmap& out) const {
+    if (file < 0 || static_cast<std::size_t>(file) >= files_.size()) return false;
+    return shaper_.Render(files_[static_cast<std::size_t>(file)], glyph, ClampSize(pixelSize), out);
+}
+
+void SdlFonts::Advances(std::string_view font, std::string_view text, int size, FontStyle style,
+                        std::vector<int>& out) const {
+    const int face = FaceOf(font);
+    if (face >= 0 && SdlTextShaper::NeedsShaping(text)) {
+        const std::vector<int>& shaped = Shape(face, text, size, style).advances;
+        out.assign(shaped.begin(), shaped.end());
+        return;
+    }
+    FontMetrics::Advances(font, text, size, style, out);
+}
+
+int SdlFonts::MissingGlyphs(std::string_view font, std::string_view text, FontStyle style) const {
+    const int face = FaceOf(font);
+    if (face < 0) return static_cast<int>(text.size());
+    int missing = 0;
+    std::size_t pos = 0;
+    if (SdlTextShaper::NeedsShaping(text)) {
+        // Break at line feeds as the layout does; a control code point shapes to nothing drawable.
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t lf = text.find('\n', start);
+            if (lf == std::string_view::npos) lf = text.size();
+            missing += Shape(face, text.substr(start, lf - start), 32, style).missing;
+            start = lf + 1;
+        }
+        return missing;
+    }
+    while (pos < text.size()) {
+        const char32_t cp = Utf8::Next(text, pos);
+        if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t' || cp == 0xA0) continue;
+        const int drawn = FaceFor(face, cp, 32, style);
+        TTF_Font* f = Open(drawn, 32, drawn == face ? style : FontStyle::Normal);
+        if (f == nullptr || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) == 0) ++missing;
+    }
+    return missing;
 }
 
 _TTF_Font* SdlFonts::Open(int face, int size, FontStyle style) const {
@@ -128,7 +236,8 @@ int SdlFonts::Advance(int face, char32_t codePoint, int size, FontStyle style) c
     const std::uint64_t key = AdvanceKey(face, size, style, codePoint);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     int advance = 0;
-    TTF_Font* font = Open(face, size, style);
+    const int drawn = FaceFor(face, codePoint, size, style);
+    TTF_Font* font = Open(drawn, size, drawn == face ? style : FontStyle::Normal);
     if (codePoint == U'\n' || codePoint == U'\r') {
         advance = 0;
     } else if (font == nullptr || TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), nullptr, nullptr,

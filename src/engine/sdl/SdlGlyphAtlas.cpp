@@ -80,25 +80,55 @@ SdlGlyph SdlGlyphAtlas::Render(int face, char32_t cp, int pixelSize, FontStyle s
     SDL_Surface* surface = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
                                ? rendered
                                : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    int x = 0, y = 0;
-    if (surface != nullptr && surface->w > 0 && surface->h > 0 && Place(surface->w, surface->h, x, y)) {
-        const SDL_Rect dst{x, y, surface->w, surface->h};
-        SDL_UpdateTexture(pages_.back(), &dst, surface->pixels, surface->pitch);
-        glyph.page = pages_.back();
-        if (software_ && !softwarePages_.empty()) glyph.softwarePage = softwarePages_.back().get();
-        constexpr float inv = 1.0f / static_cast<float>(kPageSize);
-        glyph.u0 = static_cast<float>(x) * inv;
-        glyph.v0 = static_cast<float>(y) * inv;
-        glyph.u1 = static_cast<float>(x + surface->w) * inv;
-        glyph.v1 = static_cast<float>(y + surface->h) * inv;
-        glyph.width = surface->w;
-        glyph.height = surface->h;
+    if (surface != nullptr && Store(surface->pixels, surface->pitch, surface->w, surface->h, glyph)) {
         // SDL_ttf starts a rendered run at the leftmost ink when a glyph reaches left of its pen.
         glyph.offsetX = std::min(minx, 0);
     }
     if (surface != nullptr && surface != rendered) SDL_FreeSurface(surface);
     SDL_FreeSurface(rendered);
     return glyph;
+}
+
+bool SdlGlyphAtlas::Store(const void* pixels, int pitch, int w, int h, SdlGlyph& glyph) {
+    int x = 0, y = 0;
+    if (w <= 0 || h <= 0 || !Place(w, h, x, y)) return false;
+    const SDL_Rect dst{x, y, w, h};
+    SDL_UpdateTexture(pages_.back(), &dst, pixels, pitch);
+    glyph.page = pages_.back();
+    if (software_ && !softwarePages_.empty()) glyph.softwarePage = softwarePages_.back().get();
+    constexpr float inv = 1.0f / static_cast<float>(kPageSize);
+    glyph.u0 = static_cast<float>(x) * inv;
+    glyph.v0 = static_cast<float>(y) * inv;
+    glyph.u1 = static_cast<float>(x + w) * inv;
+    glyph.v1 = static_cast<float>(y + h) * inv;
+    glyph.width = w;
+    glyph.height = h;
+    return true;
+}
+
+SdlGlyph SdlGlyphAtlas::RenderIndexed(int file, std::uint32_t index, int pixelSize) {
+    SdlGlyph glyph;
+    glyph.fromBaseline = true;
+    GlyphBitmap bitmap;
+    if (!fonts_.RenderIndexed(file, index, pixelSize, bitmap) || bitmap.width <= 0 || bitmap.height <= 0) return glyph;
+    // White, with the coverage as alpha, as SDL_ttf's blended glyphs are.
+    scratch_.resize(bitmap.coverage.size());
+    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
+        scratch_[i] = (static_cast<std::uint32_t>(bitmap.coverage[i]) << 24) | 0x00FFFFFFu;
+    }
+    if (Store(scratch_.data(), bitmap.width * 4, bitmap.width, bitmap.height, glyph)) {
+        glyph.offsetX = bitmap.left;
+        glyph.top = bitmap.top;
+    }
+    return glyph;
+}
+
+const SdlGlyph& SdlGlyphAtlas::GetIndexed(int file, std::uint32_t index, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, SdlFonts::kMaxSize);
+    const std::uint64_t key = (static_cast<std::uint64_t>(file & 0xFFFF) << 48) |
+                              (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint64_t>(index);
+    if (auto it = indexed_.find(key); it != indexed_.end()) return it->second;
+    return indexed_.emplace(key, RenderIndexed(file, index, pixelSize)).first->second;
 }
 
 const SdlGlyph& SdlGlyphAtlas::Get(int face, char32_t cp, int pixelSize, FontStyle style) {

@@ -32,6 +32,10 @@ struct SdlGlyph {
     int width = 0;    // bitmap pixels
     int height = 0;
     int offsetX = 0;  // bitmap's left edge from the pen position, pixels
+    // Code-point glyphs hang from the font's ascent line; glyphs by index (shaped text) stand on
+    // the baseline, their bitmap's top `top` pixels above it.
+    bool fromBaseline = false;
+    int top = 0;
 };
 
 class SdlGlyphAtlas {
@@ -45,12 +49,17 @@ public:
 
     // The glyph's bitmap top is the font's ascent line (the top of the font's height).
     const SdlGlyph& Get(int face, char32_t codePoint, int pixelSize, FontStyle style);
+    // A glyph by its index in a font file (SdlFonts::ChainFile numbers the files).
+    const SdlGlyph& GetIndexed(int file, std::uint32_t glyph, int pixelSize);
     std::size_t PageCount() const { return pages_.size(); }
 
 private:
     bool Place(int w, int h, int& x, int& y);
     SDL_Texture* NewPage();
     SdlGlyph Render(int face, char32_t codePoint, int pixelSize, FontStyle style);
+    SdlGlyph RenderIndexed(int file, std::uint32_t glyph, int pixelSize);
+    // Copies an ARGB8888 image into the atlas; false when it does not fit.
+    bool Store(const void* pixels, int pitch, int w, int h, SdlGlyph& glyph);
 
     SDL_Renderer* renderer_;
     const SdlFonts& fonts_;
@@ -61,6 +70,8 @@ private:
     int shelfY_ = 0;
     int shelfHeight_ = 0;
     std::unordered_map<std::uint64_t, SdlGlyph> glyphs_;
+    std::unordered_map<std::uint64_t, SdlGlyph> indexed_;  // file, size, glyph index
+    std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace tolvar

@@ -14,6 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
+#include "engine/sdl/SdlTextShaper.h"
 #include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SoftwareTexture.h"
@@ -470,8 +471,8 @@ void SdlRenderer::DrawCaret(const Text& label, const UiScreenTransform& transfor
     const std::size_t last = lines.size() - 1;
     const Vec2 topLeft = label.LineTopLeft(last);
     const float lineHeight = label.LineHeight();
-    const float x = topLeft.x + static_cast<float>(lines[last].width) + static_cast<float>(label.FontSize()) * 0.05f;
-    const float width = std::max(static_cast<float>(label.FontSize()) * 0.07f, 1.0f);
+    const float x = topLeft.x + static_cast<float>(lines[last].width) + static_cast<float>(label.ShownFontSize()) * 0.05f;
+    const float width = std::max(static_cast<float>(label.ShownFontSize()) * 0.07f, 1.0f);
     const float inset = lineHeight * 0.12f;
     vertices_.clear();
     PushVertex(transform.Apply({x, topLeft.y - lineHeight + inset}), color, {});
@@ -530,7 +531,7 @@ void SdlRenderer::DrawText(const Text& text, const UiScreenTransform& transform,
     const auto& lines = text.Lines();
     const float lineHeight = text.LineHeight();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        DrawGlyphRun(text.Metrics(), text.Font(), face, text.FontSize(), text.Style(), text.LineText(i), transform,
+        DrawGlyphRun(text.Metrics(), text.Font(), face, text.ShownFontSize(), text.Style(), text.LineText(i), transform,
                      text.LineTopLeft(i), lineHeight, color);
     }
     FlushGlyphs();
@@ -589,30 +590,54 @@ void SdlRenderer::DrawGlyphRun(const FontMetrics& metrics, std::string_view font
     const float inv = exact / static_cast<float>(pixelSize) / scale;  // bitmap pixels to local units
     const float fontHeight = static_cast<float>(TTF_FontHeight(ttf)) * inv;  // local units
     const float top = topLeft.y - std::max(0.0f, lineHeight - fontHeight) * 0.5f;
+    const int ascent = TTF_FontAscent(ttf);
+    if (SdlTextShaper::NeedsShaping(text)) {
+        // Positions from the line shaped at the label's size, bitmaps at the size on screen.
+        const float baseline = top - static_cast<float>(ascent) * inv;
+        const ShapedLine& line = fonts_.Shape(face, text, size, style);
+        for (const ShapedGlyph& glyph : line.glyphs) {
+            const SdlGlyph& g = glyphs_.GetIndexed(fonts_.ChainFile(face, style, glyph.file), glyph.glyph, pixelSize);
+            PushGlyph(g, topLeft.x + glyph.x, baseline + glyph.y + static_cast<float>(g.top) * inv, inv, transform, color);
+        }
+        return;
+    }
     float pen = topLeft.x;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t cp = Utf8::Next(text, pos);
-        const SdlGlyph& g = glyphs_.Get(face, cp, pixelSize, style);
-        if (g.page != nullptr) {
-            if (g.page != glyphPage_) {
-                FlushGlyphs();
-                glyphPage_ = g.page;
-                glyphSoftwarePage_ = g.softwarePage;
+        const int drawn = fonts_.FaceFor(face, cp, pixelSize, style);
+        float glyphTop = top;
+        FontStyle drawnStyle = style;
+        if (drawn != face) {
+            // Another file's glyphs hang from its own ascent line: line the baselines up.
+            drawnStyle = FontStyle::Normal;
+            if (TTF_Font* other = fonts_.Open(drawn, pixelSize, drawnStyle)) {
+                glyphTop -= static_cast<float>(ascent - TTF_FontAscent(other)) * inv;
             }
-            const float x0 = pen + static_cast<float>(g.offsetX) * inv;
-            const float x1 = x0 + static_cast<float>(g.width) * inv;
-            const float y1 = top;
-            const float y0 = top - static_cast<float>(g.height) * inv;
-            const int base = static_cast<int>(vertices_.size());
-            PushVertex(transform.Apply({x0, y0}), color, {g.u0, g.v1});
-            PushVertex(transform.Apply({x1, y0}), color, {g.u1, g.v1});
-            PushVertex(transform.Apply({x1, y1}), color, {g.u1, g.v0});
-            PushVertex(transform.Apply({x0, y1}), color, {g.u0, g.v0});
-            for (int k : kQuadIndices) indices_.push_back(base + k);
         }
+        PushGlyph(glyphs_.Get(drawn, cp, pixelSize, drawnStyle), pen, glyphTop, inv, transform, color);
         pen += static_cast<float>(metrics.Advance(font, cp, size, style));
     }
+}
+
+void SdlRenderer::PushGlyph(const SdlGlyph& g, float penX, float glyphTop, float inv,
+                            const UiScreenTransform& transform, Color color) {
+    if (g.page == nullptr) return;
+    if (g.page != glyphPage_) {
+        FlushGlyphs();
+        glyphPage_ = g.page;
+        glyphSoftwarePage_ = g.softwarePage;
+    }
+    const float x0 = penX + static_cast<float>(g.offsetX) * inv;
+    const float x1 = x0 + static_cast<float>(g.width) * inv;
+    const float y1 = glyphTop;
+    const float y0 = glyphTop - static_cast<float>(g.height) * inv;
+    const int base = static_cast<int>(vertices_.size());
+    PushVertex(transform.Apply({x0, y0}), color, {g.u0, g.v1});
+    PushVertex(transform.Apply({x1, y0}), color, {g.u1, g.v1});
+    PushVertex(transform.Apply({x1, y1}), color, {g.u1, g.v0});
+    PushVertex(transform.Apply({x0, y1}), color, {g.u0, g.v0});
+    for (int k : kQuadIndices) indices_.push_back(base + k);
 }
 
 // ---- notice ----------------------------------------------------------------------------------

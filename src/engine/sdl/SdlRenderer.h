@@ -53,6 +53,7 @@ class Engine;
 class FrameDamage;
 class SdlFonts;
 class SdlGlyphAtlas;
+struct SdlGlyph;
 class SdlScreenMapping;
 class SdlTextureCache;
 class SoftwareTexture;
@@ -119,6 +120,9 @@ private:
     void DrawGlyphRun(const FontMetrics& metrics, std::string_view font, int face, int size, FontStyle style,
                       std::string_view text, const UiScreenTransform& transform, Vec2 topLeft, float lineHeight,
                       Color color);
+    // One glyph's quad, its bitmap's top edge at glyphTop (local units; inv: bitmap pixels to them).
+    void PushGlyph(const SdlGlyph& glyph, float penX, float glyphTop, float inv, const UiScreenTransform& transform,
+                   Color color);
     void FlushGlyphs();
     bool RasteriseGlyphs();
     void SetClip(int clip, const UiDrawList* list);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace tolvar {
 
@@ -27,6 +28,11 @@ public:
     virtual int Advance(std::string_view font, char32_t codePoint, int size, FontStyle style) const = 0;
     // The distance between the baselines of two lines.
     virtual int LineHeight(std::string_view font, int size, FontStyle style) const = 0;
+    // The advance of each code point of `text` (`out` is replaced, one entry per code point).
+    // Here each is Advance alone; where letters join or change shape, a real font answers from
+    // the shaped line, giving each glyph's advance to the first code point it draws.
+    virtual void Advances(std::string_view font, std::string_view text, int size, FontStyle style,
+                          std::vector<int>& out) const;
 };
 
 }  // namespace tolvar

@@ -42,6 +42,18 @@ void Text::SetFontSize(int size) {
     Invalidate();
 }
 
+void Text::SetMinFontSize(int size) {
+    size = std::max(size, 0);
+    if (size == minFontSize_) return;
+    minFontSize_ = size;
+    Invalidate();
+}
+
+int Text::ShownFontSize() const {
+    Lines();
+    return shownSize_;
+}
+
 void Text::SetStyle(FontStyle style) {
     if (style == style_) return;
     style_ = style;
@@ -70,18 +82,39 @@ const std::vector<TextLine>& Text::Lines() const {
     const FontMetrics& metrics = Metrics();
     const RectNode* rect = Rect();
     const float width = wrap_ && rect != nullptr ? rect->Size().x : 0.0f;
-    if (layoutDirty_ || width != layoutWidth_ || &metrics != layoutMetrics_) {
-        metrics.Prepare(font_, text_, fontSize_, style_);
-        TextLayout::BreakLines(metrics, font_, text_, fontSize_, style_, width, lines_);
+    const bool shrinks = minFontSize_ > 0 && minFontSize_ < fontSize_ && rect != nullptr;
+    const Vec2 box = shrinks ? rect->Size() : Vec2{};
+    if (layoutDirty_ || width != layoutWidth_ || &metrics != layoutMetrics_ || box.x != layoutRect_.x ||
+        box.y != layoutRect_.y) {
+        int size = fontSize_;
+        for (;;) {
+            metrics.Prepare(font_, text_, size, style_);
+            TextLayout::BreakLines(metrics, font_, text_, size, style_, width, lines_);
+            if (!shrinks || size <= minFontSize_) break;
+            int widest = 0;
+            for (const TextLine& line : lines_) widest = std::max(widest, line.width);
+            const float height = static_cast<float>(metrics.LineHeight(font_, size, style_)) * lineSpacing_ *
+                                 static_cast<float>(lines_.size());
+            const bool fitsWidth = static_cast<float>(widest) <= box.x;
+            const bool fitsHeight = !wrap_ || height <= box.y;
+            if (fitsWidth && fitsHeight) break;
+            // Widths grow with the size, so the ratio is a good first guess; then one step at a
+            // time, as glyph advances are rounded per size.
+            int next = size - 1;
+            if (!fitsWidth && widest > 0) next = std::min(next, static_cast<int>(static_cast<float>(size) * box.x / static_cast<float>(widest)));
+            size = std::max(next, minFontSize_);
+        }
+        shownSize_ = size;
         layoutDirty_ = false;
         layoutWidth_ = width;
+        layoutRect_ = box;
         layoutMetrics_ = &metrics;
     }
     return lines_;
 }
 
 float Text::LineHeight() const {
-    return static_cast<float>(Metrics().LineHeight(font_, fontSize_, style_)) * lineSpacing_;
+    return static_cast<float>(Metrics().LineHeight(font_, ShownFontSize(), style_)) * lineSpacing_;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -42,6 +42,13 @@ public:
     int FontSize() const { return fontSize_; }
     // At least 1.
     void SetFontSize(int size);
+    // Shrinking to fit: with a minimum above 0, a text too wide for its rectangle (or, wrapped,
+    // too tall) is laid out and drawn at the largest size from the minimum up to FontSize() that
+    // fits, so a longer translation still sits inside its button. 0 (the default) never shrinks.
+    int MinFontSize() const { return minFontSize_; }
+    void SetMinFontSize(int size);
+    // The size the text is laid out and drawn at: FontSize() unless shrunk to fit.
+    int ShownFontSize() const;
     FontStyle Style() const { return style_; }
     void SetStyle(FontStyle style);
     TextAlignX AlignX() const { return alignX_; }
@@ -75,6 +82,7 @@ private:
     std::string text_;
     std::string font_{kDefaultFont};
     int fontSize_ = 32;
+    int minFontSize_ = 0;
     FontStyle style_ = FontStyle::Normal;
     TextAlignX alignX_ = TextAlignX::Left;
     TextAlignY alignY_ = TextAlignY::Middle;
@@ -86,6 +94,8 @@ private:
     mutable std::vector<TextLine> lines_;
     mutable bool layoutDirty_ = true;
     mutable float layoutWidth_ = 0.0f;
+    mutable Vec2 layoutRect_{};   // the rectangle a shrunk size was chosen for
+    mutable int shownSize_ = 32;  // valid with the line cache
     mutable const FontMetrics* layoutMetrics_ = nullptr;
 };
 

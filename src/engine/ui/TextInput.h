@@ -51,6 +51,7 @@ public:
 
     void SetLabel(Text* label);
     void SetPlaceholder(Text* placeholder);
+    Text* Label() const { return label_; }
 
     // ---- editing ----
     bool IsFocused() const { return focused_; }

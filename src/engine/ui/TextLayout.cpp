@@ -38,17 +38,23 @@ void TextLayout::BreakLines(const FontMetrics& metrics, std::string_view font, s
         lastWasSpace = false;
     };
 
+    // Shaped advances for the whole text, reused between calls so a layout allocates only once.
+    thread_local std::vector<int> advances;
+    metrics.Advances(font, text, size, style, advances);
+    std::size_t index = 0;
+
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
         const char32_t cp = Utf8::Next(text, pos);
+        const int advance = index < advances.size() ? advances[index] : 0;
+        ++index;
         if (cp == U'\n') {
             endLine(start, lineWidth, pos);
             lineWidth = 0;
             continue;
         }
         if (cp == U'\r') continue;
-        const int advance = metrics.Advance(font, cp, size, style);
         if (cp == U' ') {
             if (!lastWasSpace) {
                 breakEnd = start;

@@ -71,6 +71,41 @@ TEST(TextLabel, AlignsItsLinesAndRewrapsWhenItsRectangleChanges) {
     EXPECT_EQ(text.Lines().size(), 2u);
 }
 
+TEST(TextLabel, ShrinksToFitItsRectangleDownToItsMinimum) {
+    ui_test::UiTestScene scene;
+    RectNode& box = RectNode::Create(scene.canvas, "Button", RectLayout::Fixed({0.5f, 0.5f}, {100, 30}));
+    Text& text = box.AddComponent<Text>();
+    text.SetFontSize(20);  // letters 10 wide at 20, line height 24
+    text.SetMinFontSize(12);
+    const struct {
+        const char* text;
+        bool wrap;
+        int shown;
+    } cases[] = {
+        {"Take", false, 20},         // 40 wide: fits as it is
+        {"abcdefghjk", false, 20},   // exactly 100
+        {"abcdefghjkab", false, 16}, // 120 at 20, 96 at 16
+        {"abcdefghjkabcdefghjk", false, 12},  // still too wide at the minimum: drawn at it
+        {"aaaa bbbb", true, 20},     // one line of 90
+        {"aaaa bbbb cccc", true, 14},  // two lines at 20 are 48 high; at 14 one line of 92
+    };
+    for (const auto& c : cases) {
+        text.SetText(c.text);
+        text.SetWrap(c.wrap);
+        EXPECT_EQ(text.ShownFontSize(), c.shown) << c.text;
+        EXPECT_EQ(text.FontSize(), 20);
+    }
+    // A wider rectangle gives the size back.
+    text.SetText("abcdefghjkab");
+    text.SetWrap(false);
+    ASSERT_EQ(text.ShownFontSize(), 16);
+    box.SetSize({200, 30});
+    EXPECT_EQ(text.ShownFontSize(), 20);
+    text.SetMinFontSize(0);
+    box.SetSize({50, 30});
+    EXPECT_EQ(text.ShownFontSize(), 20);  // never shrinks without a minimum
+}
+
 TEST(TextLabel, InvalidUtf8IsRepairedNotPassedOn) {
     Text text;
     text.SetText("Ann\xC3" "a\xFF");
