@@ -308,8 +308,11 @@ TEST_F(SettingsScreenTest, TheWheelAndADragScrollTheMainPageWithinItsEnds) {
         g.clock.backend.MoveTo({at.x, at.y - 80.0f * static_cast<float>(i)});
         g.Step();
     }
+    EXPECT_TRUE(screen->Cover()->ActiveSelf()) << "a fling covers the rows";
     g.clock.backend.Release();
     g.Step();
+    g.Step();
+    EXPECT_FALSE(screen->Cover()->ActiveSelf());
     EXPECT_LT(page.Offset().y, page.MaxOffset().y);
     EXPECT_EQ(CheckOf(S::kAutoPass).IsOn(), before);
 }
