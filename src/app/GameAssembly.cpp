@@ -11,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/platform/ClipPlayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NodeQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "shell/AudioManager.h"
@@ -91,6 +93,18 @@ GameAssembly::GameAssembly(const GameParts& parts)
     navigator.urlOpener = parts.urlOpener;
     navigator.privacyUrl = kPrivacyUrl;
     navigator.gameStart = layout.gameStart;
+
+    // The menus' buttons click as the table's do. The sound player only reaches the table's, and
+    // its sounds wait for the round, which is paused under a menu: the clip plays at once.
+    ClipPlayer* clips = parts.clips;
+    for (const Component* screen : {static_cast<const Component*>(&mainMenu), static_cast<const Component*>(&statistics),
+                                    static_cast<const Component*>(&achievements)}) {
+        for (Button* button : CollectComponents<Button>(screen->GetNode())) {
+            button->Clicked().Add([this, clips] {
+                if (clips != nullptr && !audio.clickAudio.empty()) clips->Play(audio.clickAudio);
+            });
+        }
+    }
 
     loader.AttachTo(engine);
     loader.Scan(engine.Root());

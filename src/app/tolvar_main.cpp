@@ -1,13 +1,13 @@
 // tolvar: the game in a window.
 //
 // Start-up: the data folder (TOLVAR_DATA_DIR, the XDG folder, or --data-dir), the developer log's
-// file and the preference store in it, the window, then the screen set with the window's looks
-// (TableScreen) and its sound. Without a usable data folder the game still runs, keeping its
-// preferences in memory for the session and saving nothing.
+// file and the preference store in it, the window, then the whole game (GameAssembly: the screen
+// set, the window's screens, the navigator, the sound). Without a usable data folder the game
+// still runs, keeping its preferences in memory for the session and saving nothing.
 //
 // --screenshot renders into an offscreen surface, runs the game for the given game time at the
 // display's frame pacing, writes the frame as a PNG and exits; with SDL_VIDEODRIVER=offscreen
-// it needs no display.
+// it needs no display. --screen starts on a menu screen instead of the table.
 
 #include <charconv>
 #include <cstdio>

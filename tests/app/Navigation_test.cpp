@@ -250,6 +250,32 @@ TEST_F(NavigationTest, TheKeysWalkTheMenuAndPressTheChosenButton) {
     EXPECT_EQ(Now(), Showing::MainMenu);
 }
 
+TEST_F(NavigationTest, CloseAllWindowClosesAllButOneOfTwoAndTheOneOfOneWithoutResuming) {
+    UntilHumanTurn();
+    g.screen().saveAndRead->beginning_flag = false;
+    nav.BackKey();     // the escape window
+    nav.RestartBtn();  // and the restart window over it
+    ASSERT_EQ(nav.OpenWindows(), 2u);
+    nav.CloseAllWindow();
+    EXPECT_EQ(nav.OpenWindows(), 1u);
+    EXPECT_TRUE(g.game.table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(g.game.table.restartConfirmWindow->ActiveSelf());
+    nav.CloseAllWindow();
+    EXPECT_EQ(nav.OpenWindows(), 0u);
+    EXPECT_FALSE(g.game.table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_TRUE(nav.Paused());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
+}
+
+TEST_F(NavigationTest, TheMenusButtonsClick) {
+    nav.ToMainMenu();
+    g.clips.played.clear();
+    g.game.mainMenu.Panel()->FindChild("Statistics")->GetComponent<Button>()->Click();
+    Frames(2);
+    EXPECT_NE(std::find(g.clips.played.begin(), g.clips.played.end(), std::string(audio_clips::kClick)),
+              g.clips.played.end());
+}
+
 TEST_F(NavigationTest, TheUndoButtonPlaysTheUndoSound) {
     // A move of the human first: the undo button shows once there is one to undo.
     UntilHumanTurn();

@@ -78,6 +78,11 @@ void AchievementsScreen::BuildContent(RectNode& panel) {
               [this] { OpenWindow(*resetWindow_); });
 }
 
+void AchievementsScreen::Hide() {
+    MenuScreen::Hide();
+    context_.staAndAch.achievmentFilled = false;
+}
+
 void AchievementsScreen::Refill() {
     StatisticsAndAchievment& s = context_.staAndAch;
     s.LoadAchievments();

@@ -7,17 +7,27 @@
 namespace tolvar {
 
 namespace {
-constexpr Color kMark{1.0f, 1.0f, 0.85f, 0.35f};
-constexpr Vec2 kMarkGrow{10.0f, 10.0f};
+constexpr Color kMark{1.0f, 0.98f, 0.80f, 0.95f};
+constexpr float kGap = 6.0f;    // between the button and the frame
+constexpr float kLine = 5.0f;   // the frame's width
 }  // namespace
 
 void FocusRing::Add(Button& button) {
     auto* rect = dynamic_cast<RectNode*>(&button.GetNode());
     if (rect == nullptr) return;
-    RectNode& mark = RectNode::Create(*rect, "Focus", RectLayout::Fill(-kMarkGrow * 0.5f, -kMarkGrow * 0.5f));
-    Image& image = mark.AddComponent<Image>();
-    image.SetColor(kMark);
-    image.SetBlocksPointer(false);
+    // A frame around the button, so the label stays as it is.
+    RectNode& mark = RectNode::Create(*rect, "Focus", RectLayout::Fill({-kGap, -kGap}, {-kGap, -kGap}));
+    const RectLayout sides[] = {
+        {{0, 1}, {1, 1}, {0.5f, 1.0f}, {}, {0.0f, kLine}},  // top
+        {{0, 0}, {1, 0}, {0.5f, 0.0f}, {}, {0.0f, kLine}},  // bottom
+        {{0, 0}, {0, 1}, {0.0f, 0.5f}, {}, {kLine, 0.0f}},  // left
+        {{1, 0}, {1, 1}, {1.0f, 0.5f}, {}, {kLine, 0.0f}},  // right
+    };
+    for (const RectLayout& side : sides) {
+        Image& line = RectNode::Create(mark, "Line", side).AddComponent<Image>();
+        line.SetColor(kMark);
+        line.SetBlocksPointer(false);
+    }
     mark.SetActive(false);
     buttons_.push_back(&button);
     marks_.push_back(&mark);

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard focus over a screen's buttons: Tab, Down and Right move to the next button that can
 // be pressed, Up and Left to the one before (both wrap around), and Return, Space or the keypad's
-// Enter press the focused one, as a click would. The focused button shows a light frame over
+// Enter press the focused one, as a click would. The focused button shows a light frame around
 // it. Nothing is focused until the first move, so Return never presses a button the player did
 // not choose.
 

@@ -71,6 +71,11 @@ void StatisticsScreen::BuildContent(RectNode& panel) {
               [this] { OpenWindow(*resetWindow_); });
 }
 
+void StatisticsScreen::Hide() {
+    MenuScreen::Hide();
+    context_.staAndAch.statisticFilled = false;
+}
+
 void StatisticsScreen::Refill() {
     StatisticsAndAchievment& s = context_.staAndAch;
     s.LoadStatistics();

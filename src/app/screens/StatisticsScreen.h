@@ -39,6 +39,9 @@ public:
     const std::array<RowTexts, kRows>& Rows() const { return rows_; }
     ConfirmWindow* ResetWindow() const { return resetWindow_; }
 
+    // Hidden, the screen is no longer filled: its next showing reads the store again.
+    void Hide() override;
+
 protected:
     void BuildContent(RectNode& panel) override;
     void Refill() override;
