@@ -164,6 +164,21 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(cards, 72u);
 }
 
+TEST_F(SettingsScreenTest, ARuleChangeAfterAFinishedGameDealsWithoutTheGameOverPanel) {
+    ASSERT_TRUE(StepToOpening(g));
+    // The game as its end leaves it: the panel up, the round idle.
+    g.round().RoundState = RoundStatus::idle;
+    g.screen().GameOver->SetActive(true);
+    g.game.navigator.ToSetting();
+    g.Step();
+    screen->Model().OnControl(S::kNumberofPlayers, 0);  // two seats
+    screen->Apply();
+    screen->BackButton();
+    ASSERT_TRUE(StepToOpening(g));
+    EXPECT_FALSE(g.screen().GameOver->ActiveSelf());
+    EXPECT_EQ(g.round().Player_Gaming.size(), 2u);
+}
+
 TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     OpenFromGame();
     const RoundStatus paused = g.round().lastRoundStatus;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ScreenLayout.h"
+#include "app/TableRoundScene.h"
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "shell/ButtonEvent.h"
@@ -131,6 +132,8 @@ void SettingsScreen::RestartWhenResumed() {
         layout_.round->retractStack.clear();
     }
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
+    // Reached from a finished game, the new deal must not come up under its game-over panel.
+    if (layout_.roundScene != nullptr) layout_.roundScene->SetGameOverVisible(false);
 }
 
 void SettingsScreen::ReturnToGame() { context_.navigator.ToGameProcessing(); }
