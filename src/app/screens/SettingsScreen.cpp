@@ -6,11 +6,7 @@
 #include "app/TableRoundScene.h"
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
-#include "shell/ButtonEvent.h"
-#include "shell/PageDrag.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ChoiceControl.h"
@@ -23,6 +19,8 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 
 namespace tolvar {
 
