@@ -8,7 +8,6 @@
 #include "shell/PageDrag.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ChoiceControl.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
