@@ -227,6 +227,17 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     EXPECT_FALSE(g.screen().setting.sort) << "the hand was re-sorted on return";
 }
 
+TEST_F(SettingsScreenTest, KeysPressedRightAfterTheSettingsButtonReachTheScreen) {
+    ASSERT_TRUE(StepToOpening(g));
+    g.game.navigator.ToSetting();
+    // An idle window steps no frame between the button and the next key.
+    for (std::string_view key : {"Tab", "Tab", "Return"}) {
+        EXPECT_TRUE(g.game.PressKey(key, false)) << key;
+        g.Step();
+    }
+    EXPECT_EQ(screen->title->GetText(), "Number of players");
+}
+
 TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipped) {
     OpenFromGame();
     // Shift+Tab from nothing starts at the end: Back, then Default, Apply.

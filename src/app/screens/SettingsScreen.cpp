@@ -42,9 +42,18 @@ SettingsScreen::SettingsScreen(ScreenContext& context)
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
 
-void SettingsScreen::Show() { GetNode().SetActive(true); }
+void SettingsScreen::Show() {
+    GetNode().SetActive(true);
+    // Opened here rather than left to OnEnable: a component shown for the first time is enabled
+    // only at the next frame, and an idle window steps no frame before the next key, which would
+    // then find the screen empty (and the late opening would drop the focus that key set).
+    Open();
+}
 
-void SettingsScreen::Hide() { GetNode().SetActive(false); }
+void SettingsScreen::Hide() {
+    GetNode().SetActive(false);
+    if (model_.IsOpen()) model_.Close();
+}
 
 bool SettingsScreen::Showing() const { return GetNode().ActiveInHierarchy(); }
 
@@ -63,6 +72,10 @@ void SettingsScreen::BackButton() {
 }
 
 void SettingsScreen::OnEnable() {
+    if (!model_.IsOpen()) Open();
+}
+
+void SettingsScreen::Open() {
     // Every showing starts afresh: the main page at its top, no focus until a key is pressed.
     SetFocus(-1);
     noticeLeft_ = 0.0f;

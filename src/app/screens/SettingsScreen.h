@@ -154,6 +154,9 @@ private:
     void ReturnToGame() override;
     void ShowNotice(std::string_view key) override;
 
+    // The showing's start: the model opened on its main page, the controls filled.
+    void Open();
+
     // ---- 2. Syncing ------------------------------------------------------------------------------
     void SyncFromModel();
     void ShowTopPage();
