@@ -164,6 +164,21 @@ TEST_F(SettingsScreenTest, ARuleChangeDealsAnewOnReturnAndDeletesTheSavedGame) {
     EXPECT_EQ(cards, 72u);
 }
 
+TEST_F(SettingsScreenTest, ARuleChangeAfterAFinishedGameDealsWithoutTheGameOverPanel) {
+    ASSERT_TRUE(StepToOpening(g));
+    // The game as its end leaves it: the panel up, the round idle.
+    g.round().RoundState = RoundStatus::idle;
+    g.screen().GameOver->SetActive(true);
+    g.game.navigator.ToSetting();
+    g.Step();
+    screen->Model().OnControl(S::kNumberofPlayers, 0);  // two seats
+    screen->Apply();
+    screen->BackButton();
+    ASSERT_TRUE(StepToOpening(g));
+    EXPECT_FALSE(g.screen().GameOver->ActiveSelf());
+    EXPECT_EQ(g.round().Player_Gaming.size(), 2u);
+}
+
 TEST_F(SettingsScreenTest, AutoPassAloneKeepsTheGameAndItsSave) {
     OpenFromGame();
     const RoundStatus paused = g.round().lastRoundStatus;
@@ -210,6 +225,17 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     screen->BackButton();
     EXPECT_EQ(g.round().RoundState, paused) << "no new deal";
     EXPECT_FALSE(g.screen().setting.sort) << "the hand was re-sorted on return";
+}
+
+TEST_F(SettingsScreenTest, KeysPressedRightAfterTheSettingsButtonReachTheScreen) {
+    ASSERT_TRUE(StepToOpening(g));
+    g.game.navigator.ToSetting();
+    // An idle window steps no frame between the button and the next key.
+    for (std::string_view key : {"Tab", "Tab", "Return"}) {
+        EXPECT_TRUE(g.game.PressKey(key, false)) << key;
+        g.Step();
+    }
+    EXPECT_EQ(screen->title->GetText(), "Number of players");
 }
 
 TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipped) {
@@ -308,8 +334,11 @@ TEST_F(SettingsScreenTest, TheWheelAndADragScrollTheMainPageWithinItsEnds) {
         g.clock.backend.MoveTo({at.x, at.y - 80.0f * static_cast<float>(i)});
         g.Step();
     }
+    EXPECT_TRUE(screen->Cover()->ActiveSelf()) << "a fling covers the rows";
     g.clock.backend.Release();
     g.Step();
+    g.Step();
+    EXPECT_FALSE(screen->Cover()->ActiveSelf());
     EXPECT_LT(page.Offset().y, page.MaxOffset().y);
     EXPECT_EQ(CheckOf(S::kAutoPass).IsOn(), before);
 }

@@ -62,7 +62,8 @@ TEST(WindowSettingsScreenshot, TheScreenIsDrawnAtEveryWindowShape) {
             tweens.AttachTo(engine);
             {
                 GameAssembly game({engine, tweens, store, *services, texts,
-                                   [&app](std::string_view path) { return app->Textures().Describe(path); }});
+                                   [&app](std::string_view path) { return app->Textures().Describe(path); },
+                                   nullptr, nullptr, DefaultScreenLayoutValues(), {}, nullptr});
                 app->SetUi(&game.ui);
                 for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunFrame(engine));
                 game.navigator.ToSetting();

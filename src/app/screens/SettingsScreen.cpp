@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "app/ScreenLayout.h"
+#include "app/TableRoundScene.h"
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
-#include "shell/ButtonEvent.h"
-#include "shell/PageDrag.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ChoiceControl.h"
@@ -22,6 +19,8 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/ButtonEvent.h"
+#include "shell/PageDrag.h"
 
 namespace tolvar {
 
@@ -43,9 +42,18 @@ SettingsScreen::SettingsScreen(ScreenContext& context)
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
 
-void SettingsScreen::Show() { GetNode().SetActive(true); }
+void SettingsScreen::Show() {
+    GetNode().SetActive(true);
+    // Opened here rather than left to OnEnable: a component shown for the first time is enabled
+    // only at the next frame, and an idle window steps no frame before the next key, which would
+    // then find the screen empty (and the late opening would drop the focus that key set).
+    Open();
+}
 
-void SettingsScreen::Hide() { GetNode().SetActive(false); }
+void SettingsScreen::Hide() {
+    GetNode().SetActive(false);
+    if (model_.IsOpen()) model_.Close();
+}
 
 bool SettingsScreen::Showing() const { return GetNode().ActiveInHierarchy(); }
 
@@ -64,6 +72,10 @@ void SettingsScreen::BackButton() {
 }
 
 void SettingsScreen::OnEnable() {
+    if (!model_.IsOpen()) Open();
+}
+
+void SettingsScreen::Open() {
     // Every showing starts afresh: the main page at its top, no focus until a key is pressed.
     SetFocus(-1);
     noticeLeft_ = 0.0f;
@@ -131,6 +143,8 @@ void SettingsScreen::RestartWhenResumed() {
         layout_.round->retractStack.clear();
     }
     if (layout_.saveAndRead != nullptr) layout_.saveAndRead->RemoveData(SaveAndRead::kFileName);
+    // Reached from a finished game, the new deal must not come up under its game-over panel.
+    if (layout_.roundScene != nullptr) layout_.roundScene->SetGameOverVisible(false);
 }
 
 void SettingsScreen::ReturnToGame() { context_.navigator.ToGameProcessing(); }

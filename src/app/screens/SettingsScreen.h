@@ -8,7 +8,7 @@
 //
 // The model holds every value; the controls only forward the player's choices to it and are set
 // back from it (silently, so nothing is written twice) whenever its revision moves. A quiet
-// frame compares that revision, reads the wheel and does nothing else.
+// frame compares that revision and the cover's state and does nothing else.
 //
 // The canvas keeps a fixed height (MatchHeight) and the column a fixed width, so the rows keep
 // their look at 16:9, 21:9, 4:3 and 800x600; the column narrows for windows narrower than 4:3.
@@ -17,7 +17,8 @@
 //
 // Keyboard: Tab / Down and Shift+Tab / Up move a visible focus through the page's controls, Left
 // and Right change the focused choice or switch, Return or Space press it (a name field starts
-// editing), Page Up / Page Down scroll, Escape is the back key (Back()).
+// editing), Page Up / Page Down / Home / End scroll, Escape is the back key (Back(): the top page
+// closes; from the main page the navigator goes back to the table, as the Back button does).
 //
 // Sections: 1. handlers and keys, 2. syncing from the model (SettingsScreen.cpp); 3. building
 // the pages (SettingsScreen_Build.cpp).
@@ -25,7 +26,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +74,7 @@ public:
     ScrollBarSetting& Model() { return model_; }
 
     // ---- 1. Handlers ------------------------------------------------------------------------------
-    // Builds the pages; once (Create does it).
+    // Builds the pages, hidden; once, before the first frame.
     void Build() override;
     // Shows the screen on its main page, filled from the applied values.
     void Show() override;
@@ -153,6 +153,9 @@ private:
     void RestartWhenResumed() override;
     void ReturnToGame() override;
     void ShowNotice(std::string_view key) override;
+
+    // The showing's start: the model opened on its main page, the controls filled.
+    void Open();
 
     // ---- 2. Syncing ------------------------------------------------------------------------------
     void SyncFromModel();

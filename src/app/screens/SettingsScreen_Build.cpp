@@ -1,14 +1,13 @@
 // Building the settings screen: the frame (title, Back, Default, Apply), the main page and the
 // option pages, row by row. Units are canvas units of a canvas 1000 high.
 
+#include "app/screens/SettingsScreen.h"
+
 #include <algorithm>
 
-#include "app/screens/SettingsScreen.h"
 #include "app/screens/ScreenKit.h"
-#include "shell/PageDrag.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ChoiceControl.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/PageDrag.h"
 
 namespace tolvar {
 
