@@ -32,6 +32,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tolvar-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) root = pattern;
         tweens.AttachTo(backend.GetEngine());
+        // The options the big stack was dealt under, or its load is refused.
+        store.SetInt("Deck", kBigStackLimits.deck);
+        store.SetInt("NumberofPlayers", kBigStackLimits.seats);
         screen = std::make_unique<ScreenLayout>(backend.GetEngine(), tweens, store);
         screen->saveAndRead->SetDataFolder(DataFolder(root));
         backend.StepFrame(1.0f / 60.0f);  // the keeper's creation and start
@@ -76,7 +79,7 @@ void BM_CheckSnapshots(benchmark::State& state) {
     const std::vector<GameData> stack = BigSaveStack().retractStack;
     for (auto _ : state) {
         bool ok = true;
-        for (const GameData& g : stack) ok = ok && !SaveAndRead::CheckSnapshot(g);
+        for (const GameData& g : stack) ok = ok && !SaveAndRead::CheckSnapshot(g, kBigStackLimits);
         benchmark::DoNotOptimize(ok);
     }
 }
