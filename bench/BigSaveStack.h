@@ -14,7 +14,7 @@
 namespace tolvar {
 
 // Two packs of 52, six seats.
-inline constexpr SaveDataLimits kBigStackLimits{5, 6, true, false};
+inline constexpr SaveDataLimits kBigStackLimits{2, 2, 6, true, false};
 
 inline SaveData BigSaveStack() {
     std::mt19937 rng(104);

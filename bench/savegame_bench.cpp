@@ -33,7 +33,7 @@ public:
         if (mkdtemp(pattern.data()) != nullptr) root = pattern;
         tweens.AttachTo(backend.GetEngine());
         // The options the big stack was dealt under, or its load is refused.
-        store.SetInt("Deck", kBigStackLimits.deck);
+        store.SetInt("Deck", 5);  // two packs of 52
         store.SetInt("NumberofPlayers", kBigStackLimits.seats);
         screen = std::make_unique<ScreenLayout>(backend.GetEngine(), tweens, store);
         screen->saveAndRead->SetDataFolder(DataFolder(root));

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "rules/CardInfo.h"
-#include "rules/Setting.h"
 
 namespace tolvar {
 
@@ -33,19 +31,6 @@ std::size_t Unbeaten(const GameData& g) {
 
 }  // namespace
 
-SaveDataLimits SaveDataLimits::FromSetting(const Setting& setting) {
-    // The same repairs the round makes when it deals: a seat count outside 2..6 deals four seats,
-    // a deck outside 0..5 the 36-card deck.
-    SaveDataLimits limits;
-    const int seats = setting.NumberofPlayers.TempData();
-    limits.seats = seats >= 2 && seats <= static_cast<int>(kSeats) ? seats : 4;
-    const int deck = setting.Deck.TempData();
-    limits.deck = deck >= 0 && deck <= 5 ? deck : 1;
-    limits.maximumOfAtk = setting.MaximumOfAtk.IsOn();
-    limits.transfers = setting.Transfer.IsOn();
-    return limits;
-}
-
 std::optional<std::string> SaveDataCheck::Check(const GameData& g, const SaveDataLimits& limits) {
     // ---- Seats: distinct, at the table; a seat out of the game holds nothing.
     if (g.player_gaming.empty()) return "player_gaming is empty";
@@ -62,8 +47,8 @@ std::optional<std::string> SaveDataCheck::Check(const GameData& g, const SaveDat
     if (g.desk_def.size() != g.desk_atk.size()) return "desk_def is not as long as desk_atk";
 
     // ---- Cards: each card of the chosen deck exactly once; only the defence row has empty slots.
-    const int lowest = CardInfo::DeckLowestRank(limits.deck);
-    const int packs = CardInfo::DeckPackCount(limits.deck);
+    const int lowest = limits.lowestRank;
+    const int packs = limits.packs;
     std::array<bool, 2 * 4 * 15> seen{};
     std::size_t count = 0;
     const std::array<std::pair<const std::vector<Card_I>*, const char*>, 10> lists{{
@@ -95,7 +80,7 @@ std::optional<std::string> SaveDataCheck::Check(const GameData& g, const SaveDat
             ++count;
         }
     }
-    if (count != static_cast<std::size_t>(CardInfo::DeckCardCount(limits.deck))) return "cards of the deck are missing";
+    if (count != static_cast<std::size_t>(limits.DeckCards())) return "cards of the deck are missing";
 
     // ---- The bout. A finished game (one seat left) is never resumed, so only its cards count.
     if (g.player_gaming.size() < 2) return std::nullopt;

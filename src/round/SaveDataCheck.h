@@ -13,21 +13,9 @@
 #include <string>
 
 #include "round/GameData.h"
+#include "round/SaveDataLimits.h"
 
 namespace tolvar {
-
-class Setting;
-
-// The options a snapshot is checked against (the applied values; the saved game is removed
-// whenever an option changes, so they are the ones the game was dealt with).
-struct SaveDataLimits {
-    int deck = 1;          // the Deck option, 0..5
-    int seats = 6;         // seats at the table: only seats 0 .. seats-1 can be in the game
-    bool maximumOfAtk = true;
-    bool transfers = false;  // the Transfer option
-
-    static SaveDataLimits FromSetting(const Setting& setting);
-};
 
 class SaveDataCheck {
 public:

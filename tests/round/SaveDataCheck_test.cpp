@@ -17,7 +17,7 @@
 namespace tolvar {
 namespace {
 
-constexpr SaveDataLimits kLimits{0, 3, true, false};  // 24 cards, three seats, six attack cards
+const SaveDataLimits kLimits = SaveDataLimits::ForDeck(0, 3);  // 24 cards, three seats, six attack cards
 
 // Every card of the 24-card deck not named elsewhere goes to the draw pile.
 void FillDrawPile(GameData& g) {
@@ -102,8 +102,8 @@ TEST(SaveDataCheck, SnapshotsAGameCanReachPass) {
          }(),
          kLimits},
         {"six attack cards under the limit", LongBout(6), kLimits},
-        {"ten attack cards without the limit", LongBout(10), SaveDataLimits{0, 3, false, false}},
-        {"a transfer adds a card beyond the limit", LongBout(7), SaveDataLimits{0, 3, true, true}},
+        {"ten attack cards without the limit", LongBout(10), SaveDataLimits::ForDeck(0, 3, false)},
+        {"a transfer adds a card beyond the limit", LongBout(7), SaveDataLimits::ForDeck(0, 3, true, true)},
         {"two packs", [] {
              GameData g;
              g.player_gaming = {Seat::player, Seat::npc_1};
@@ -119,7 +119,7 @@ TEST(SaveDataCheck, SnapshotsAGameCanReachPass) {
                          if (c != H(9) && c != H(9, 1)) g.drawPile.push_back(c);
                      }
              return g;
-         }(), SaveDataLimits{3, 2, true, false}},
+         }(), SaveDataLimits::ForDeck(3, 2)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SaveDataCheck::Check(c.g, c.limits), std::nullopt) << c.what;
