@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "SeatZeroBot.h"
 #include "TraceJson.h"
 #include "app/ScreenLayout.h"
@@ -54,15 +56,8 @@ struct SimWorld {
 };
 
 Simulator::Simulator(const SimConfig& config, std::ostream* trace) : config_(config), trace_(trace) {
-    optionState_ = config.seed ^ 0x6A09E667F3BCC909ull;
     logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
         if (level != LogLevel::Error || !errorLine_.empty()) return;
-        // A game after a loss, dealt for fewer seats than the loser's: the opening rule cannot
-        // step from an absent seat and says so; that is the rule, not a fault of the run.
-        if (expectAbsentLoserLine_ && text.find(kAbsentSeatLine) != std::string_view::npos) {
-            expectAbsentLoserLine_ = false;
-            return;
-        }
         errorLine_ = std::string(text);
     });
     if (trace_ != nullptr) {
@@ -81,6 +76,44 @@ Simulator::~Simulator() {
     world_.reset();
 }
 
+std::uint64_t Simulator::GameSeed(std::uint64_t runSeed, int gameNumber) {
+    if (gameNumber <= 1) return runSeed;
+    std::uint64_t state = runSeed ^ (static_cast<std::uint64_t>(gameNumber) * 0xD1B54A32D192ED03ull);
+    return NextOptionRandom(state);
+}
+
+// Every game is dealt in a world of its own, from its own seed, as the first game of a run: so
+// `--games 1 --seed <its seed>` with the same options plays exactly that game again. (Dealing
+// each game after the one before, the opening would depend on the earlier game's loser and the
+// generator on every earlier draw, and a broken game could only be seen again by replaying all.)
+void Simulator::StartGame() {
+    if (world_ != nullptr) {
+        world_->screen->cardInfo.Card_Interaction = table_;
+        world_->screen->round->observer = nullptr;
+    }
+    bot_.reset();
+    world_.reset();
+    gameSeed_ = GameSeed(config_.seed, gameNumber_);
+    world_ = std::make_unique<SimWorld>(gameSeed_);
+    ScreenLayout& screen = *world_->screen;
+    bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
+    screen.round->observer = this;
+    table_ = screen.cardInfo.Card_Interaction;
+    screen.cardInfo.Card_Interaction = this;
+    optionState_ = gameSeed_ ^ 0x6A09E667F3BCC909ull;
+    ended_ = false;
+    setUp_ = false;
+    gameBouts_ = 0;
+    gameFrames_ = 0;
+    gameBroken_ = false;
+    quietSeconds_ = 0.0f;
+    boutSeconds_ = 0.0f;
+    errorLine_.clear();
+    hasPending_ = false;
+    pending_.clear();
+    ApplyOptions();
+}
+
 void Simulator::ApplyOptions() {
     Setting& setting = world_->screen->setting;
     for (std::size_t i = 0; i < kSimOptionFields.size(); ++i) {
@@ -93,7 +126,7 @@ void Simulator::ApplyOptions() {
         for (const auto& [index, fixed] : config_.options) {
             if (static_cast<std::size_t>(index) == i) value = fixed;
         }
-        if (value != setting.OptionsList[i]->TempData() || gameNumber_ == 1) setting.OptionsList[i]->Apply(value);
+        setting.OptionsList[i]->Apply(value);  // a fresh world's store: every value is written
     }
     // As the settings screen does when options are applied.
     world_->screen->cardInfo.GetSetting();
@@ -101,15 +134,8 @@ void Simulator::ApplyOptions() {
 
 SimResult Simulator::Run() {
     result_ = SimResult{};
-    world_ = std::make_unique<SimWorld>(config_.seed);
-    ScreenLayout& screen = *world_->screen;
-    bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
-    screen.round->observer = this;
-    table_ = screen.cardInfo.Card_Interaction;
-    screen.cardInfo.Card_Interaction = this;
-
     gameNumber_ = 1;
-    ApplyOptions();
+    StartGame();
 
     const auto started = std::chrono::steady_clock::now();
     bool stop = false;
@@ -120,6 +146,8 @@ SimResult Simulator::Run() {
         const bool botActed = bot_->BeforeFrame();
         world_->backend.StepFrame(config_.dt);
         ++result_.frames;
+        ++gameFrames_;
+        if (config_.tamperForTests) config_.tamperForTests(gameNumber_, world_->screen->cardInfo);
         CommitPending();
         if (config_.allocationCounter != nullptr && !botActed && events_ == eventsBefore && setUp_ && !ended_) {
             ++result_.quietFrames;
@@ -128,11 +156,15 @@ SimResult Simulator::Run() {
             }
         }
         if (!errorLine_.empty()) Fail("the controller logged an impossible state: " + errorLine_);
-        if (!result_.failed && setUp_) CheckCards();
-        if (!result_.failed) CheckStuck();
-        if (result_.failed) break;
+        if (!gameBroken_ && setUp_) CheckCards();
+        if (!gameBroken_) CheckStuck();
+        if (gameBroken_) {
+            if (!config_.keepGoing) break;
+            NextGameOrStop(stop);
+            continue;
+        }
 
-        if (ended_ && screen.GameOver->ActiveSelf()) {
+        if (ended_ && world_->screen->GameOver->ActiveSelf()) {
             NextGameOrStop(stop);
         } else if (!ended_ && gameBouts_ >= config_.boutLimit) {
             if (trace_ != nullptr) {
@@ -162,31 +194,35 @@ void Simulator::NextGameOrStop(bool& stop) {
         stop = true;
         return;
     }
-    const bool abandoned = !ended_;
     ++gameNumber_;
-    ended_ = false;
-    setUp_ = false;
-    gameBouts_ = 0;
-    quietSeconds_ = 0.0f;
-    boutSeconds_ = 0.0f;
-    bot_->Reset();
-    ApplyOptions();
-    const int loser = world_->screen->round->lastLosser;
-    expectAbsentLoserLine_ = !abandoned && loser >= world_->screen->setting.NumberofPlayers.TempData();
-    // The game-over panel's next-game button; an endless game is restarted, as a player would.
-    if (abandoned) {
-        world_->screen->round->RestartGame();
-    } else {
-        world_->screen->round->NextGame();
-    }
+    StartGame();
 }
 
 // ---- 2. Invariants -------------------------------------------------------------------------------
 
 void Simulator::Fail(const std::string& what) {
-    if (result_.failed) return;
-    result_.failed = true;
-    result_.failure = "game " + std::to_string(gameNumber_) + ", frame " + std::to_string(result_.frames) + ": " + what;
+    if (gameBroken_) return;
+    gameBroken_ = true;
+    ++result_.broken;
+    std::string failure = "game " + std::to_string(gameNumber_) + " (seed " + std::to_string(gameSeed_) + "), frame " +
+                          std::to_string(gameFrames_) + ": " + what;
+    if (result_.failures.size() < SimResult::kFailuresKept) result_.failures.push_back(failure);
+    if (!result_.failed) {
+        result_.failed = true;
+        result_.failure = std::move(failure);
+    }
+    if (trace_ != nullptr) {
+        CommitPending();
+        line_.clear();
+        trace::Begin(line_, "broken");
+        trace::Int(line_, "game", gameNumber_);
+        trace::Key(line_, "seed");
+        line_ += std::to_string(gameSeed_);
+        trace::Key(line_, "what");
+        line_ += nlohmann::json(what).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        trace::End(line_);
+        Flush();
+    }
 }
 
 void Simulator::CheckCards() {
@@ -349,6 +385,8 @@ void Simulator::OnGameSetUp() {
     line_.clear();
     trace::Begin(line_, "game");
     trace::Int(line_, "game", gameNumber_);
+    trace::Key(line_, "seed");
+    line_ += std::to_string(gameSeed_);  // as a number: JSON readers of 64 bits keep it exact
     trace::Key(line_, "options");
     line_ += '{';
     for (std::size_t i = 0; i < kSimOptionFields.size(); ++i) {
