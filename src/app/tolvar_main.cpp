@@ -29,11 +29,13 @@
 #include "engine/io/LogFile.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
+#include "engine/platform/NoticeToast.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
 #include "round/SaveAndRead.h"
+#include "round/SaveAndReadNotices.h"
 #include "shell/TolvarApp.h"
 
 namespace tolvar {
@@ -172,6 +174,16 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     game.layout.saveAndRead->SetDataFolder(folder);
     TableScreen& table = game.table;
 
+    // What could not be read or saved is said on screen, once each, and play goes on.
+    NoticeToast toast;
+    app.SetToast(&toast);
+    SaveAndReadNotices& notices =
+        game.layout.screen->AddComponent<SaveAndReadNotices>(*game.layout.saveAndRead, toast, &texts);
+    if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(&store)) {
+        notices.storeFault = [sqlite] { return sqlite->Fault(); };
+    }
+    if (!folder) game.layout.saveAndRead->ReportWriteFault(WriteFault::NoAccess);
+
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&table] { table.Back(); });
     app.SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
@@ -193,6 +205,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
+    app.SetToast(nullptr);
     return status;
 }
 

@@ -53,7 +53,10 @@ void SaveAndRead::Update() {
         lastWriteTime_ = done->took;
         NoteWrite(done->ok, done->fault);
     }
-    if (!saveSoon_) return;
+    if (saveSoon_) PostSave();
+}
+
+void SaveAndRead::PostSave() {
     saveSoon_ = false;
     if (!IsInstance() || !folder_.has_value() || r_Controller.retractStack.empty()) return;
     store_.SetInt(kBeginningFlagKey, beginning_flag ? 1 : 0);
@@ -64,6 +67,7 @@ void SaveAndRead::Update() {
 }
 
 void SaveAndRead::WaitForWrites() {
+    if (saveSoon_) PostSave();
     writer_.Wait();
     if (std::optional<SaveDataWriteOutcome> done = writer_.TakeOutcome()) {
         lastWriteTime_ = done->took;
@@ -110,9 +114,9 @@ bool SaveAndRead::WriteData(std::string_view fileName) {
     if (!IsInstance() || !folder_.has_value()) return false;
     // This write holds the newest stack: one still waiting is older, and one under way must not
     // land after it.
+    saveSoon_ = false;
     writer_.Cancel();
     WaitForWrites();
-    saveSoon_ = false;
     // Write(): the file's root takes the controller's stack for the length of the write.
     std::swap(saveData_.retractStack, r_Controller.retractStack);
     const SaveDataWriteOutcome outcome = SaveDataWriter::WriteNow(*folder_, std::string(fileName), saveData_);
@@ -124,9 +128,9 @@ bool SaveAndRead::WriteData(std::string_view fileName) {
 void SaveAndRead::RemoveData(std::string_view fileName) {
     if (!IsInstance() || !folder_.has_value()) return;
     // A write waiting or under way would bring the file back after its removal.
+    saveSoon_ = false;
     writer_.Cancel();
     WaitForWrites();
-    saveSoon_ = false;
     if (folder_->Exists(fileName)) folder_->Remove(fileName);
 }
 

@@ -95,7 +95,7 @@ public:
     // Saves the stack as it is now, on the worker, at the end of this frame's update (the round
     // calls it at every snapshot it pushes and at every undo).
     void SaveSoon() { saveSoon_ = true; }
-    // Blocks until the worker has written what was handed to it.
+    // Blocks until what was asked for (SaveSoon included) is written.
     void WaitForWrites();
     // Deletes the file when it exists (a write still waiting is dropped first).
     void RemoveData(std::string_view fileName);
@@ -130,6 +130,7 @@ private:
     void MoveAside(std::string_view fileName, std::string_view why);
     void Raise(Notice notice);
     void NoteWrite(bool ok, WriteFault fault);
+    void PostSave();
 
     static SaveAndRead* instance_;
 

@@ -18,6 +18,9 @@
 #include "round/SaveAndRead.h"
 #include "shell/GameStart.h"
 #include "round/SaveDataFormat.h"
+#include "round/SaveAndReadNotices.h"
+#include "engine/platform/NoticeToast.h"
+#include <filesystem>
 
 namespace tolvar {
 namespace {
@@ -363,6 +366,111 @@ TEST(SavedGame, AFailedWriteLeavesThePreviousSave) {
     g->clock.engine().NotifyAppBackground();
     EXPECT_EQ(g->round().GetRetractCount(), 2);
     EXPECT_EQ(ReadSaved(folder), previous);
+}
+
+// Plays `moves` card moves of the human with an opponent's judgement, the file checked after each.
+void PlayAndCheckEachSave(GameFixture& g, const TempFolder& folder, int moves) {
+    AI human(g.cards(), g.round(), g.screen.setting);
+    for (int played = 0; played < moves;) {
+        ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct() && !g.round().playCard_flag; }, 3000));
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0) {
+            g.PressTakePass();
+        } else {
+            ASSERT_TRUE(g.DragCardToTable(card));
+        }
+        ++played;
+        StepUntilSettled(g);
+        g.screen.saveAndRead->WaitForWrites();
+        EXPECT_EQ(ReadSaved(folder).retractStack, g.round().retractStack) << "after move " << played;
+    }
+}
+
+TEST(SavedGame, EveryMoveOfTheHumanIsSavedAndACrashLosesAtMostOne) {
+    TempFolder folder;
+    auto g = Launch(9, &folder, 4);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->screen.saveAndRead->WaitForWrites();
+    EXPECT_EQ(ReadSaved(folder).retractStack, g->round().retractStack) << "the opening is saved";
+    PlayAndCheckEachSave(*g, folder, 3);
+    const std::vector<GameData> stack = g->round().retractStack;
+    ASSERT_GE(stack.size(), 3u);
+    // A crash: no notice of leaving, the process is gone.
+    g.reset();
+
+    g = Launch(10, &folder, 4);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    // The game comes back at the moment before the human's last move.
+    EXPECT_EQ(g->round().GetRetractCount(), static_cast<int>(stack.size()) - 1);
+    EXPECT_EQ(Sorted(g->cards().Player), Sorted(stack.back().player));
+    EXPECT_EQ(g->cards().DrawPile, stack.back().drawPile);
+    EXPECT_EQ(g->round().Attacker, stack.back().attacker);
+}
+
+TEST(SavedGame, ALinkedSaveIsWrittenWhereItPointsAndStaleTemporaryFilesGo) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere.path / "my-save";
+    std::filesystem::create_symlink(target, folder.path / std::string(SaveAndRead::kFileName));
+    ASSERT_TRUE(folder.Folder().WriteAtomically(".GameData.tmp-Xy12ab", "left by a killed write"));
+
+    auto g = Launch(11, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    EXPECT_FALSE(folder.Folder().Exists(".GameData.tmp-Xy12ab"));
+    g->clock.engine().NotifyAppBackground();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / std::string(SaveAndRead::kFileName)));
+    const FileReadResult saved = FileIo::Read(target, SaveAndRead::kMaxFileBytes);
+    ASSERT_TRUE(saved.Ok()) << saved.error;
+    EXPECT_EQ(SaveDataFormat::Read(saved.bytes).retractStack, g->round().retractStack);
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere.path)) {
+        EXPECT_EQ(entry.path().filename(), "my-save") << "a temporary file is left";
+    }
+}
+
+TEST(SavedGame, WhatCouldNotBeReadOrSavedIsSaidOnceEach) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Folder().WriteAtomically(SaveAndRead::kFileName, "not a saved game"));
+    auto g = Launch(12, &folder, 2);
+    NoticeToast toast;
+    g->screen.screen->AddComponent<SaveAndReadNotices>(*g->screen.saveAndRead, toast, nullptr);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->Step();
+    ASSERT_EQ(toast.ShownCount(), 1u);
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kGameSetAsideKey);
+
+    // Saving fails from now on: one notice, however many writes fail.
+    DataFolder failing = folder.Folder();
+    failing.SetWriteHookForTests([](AtomicWriteStage) { return false; });
+    g->screen.saveAndRead->SetDataFolder(failing);
+    for (int i = 0; i < 3; ++i) g->clock.engine().NotifyAppBackground(), g->clock.engine().NotifyAppReturn();
+    // The notice waits until the one before has been up its time.
+    g->Step();
+    EXPECT_EQ(toast.ShownCount(), 1u);
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 2u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kCannotSaveKey);
+    for (int i = 0; i < 200; ++i) g->Step();
+    EXPECT_EQ(toast.ShownCount(), 2u);
+
+    // A full disk is news; so is a failure after saving worked again.
+    g->screen.saveAndRead->ReportWriteFault(WriteFault::NoSpace);
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 3u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
+    g->screen.saveAndRead->SetDataFolder(folder.Folder());
+    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    g->screen.saveAndRead->SetDataFolder(failing);
+    EXPECT_FALSE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 4u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kCannotSaveKey);
+
+    // The preference store's failure is the keeper's to tell.
+    WriteFault storeFault = WriteFault::None;
+    SaveAndReadNotices& more = g->screen.screen->AddComponent<SaveAndReadNotices>(*g->screen.saveAndRead, toast, nullptr);
+    more.storeFault = [&storeFault] { return storeFault; };
+    g->screen.saveAndRead->SetDataFolder(folder.Folder());
+    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    storeFault = WriteFault::NoSpace;
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 5u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
 }
 
 }  // namespace
