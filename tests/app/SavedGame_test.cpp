@@ -21,6 +21,12 @@
 #include "round/SaveAndReadNotices.h"
 #include "engine/platform/NoticeToast.h"
 #include <filesystem>
+#include <chrono>
+#include <random>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "engine/core/Log.h"
 
 namespace tolvar {
 namespace {
@@ -471,6 +477,79 @@ TEST(SavedGame, WhatCouldNotBeReadOrSavedIsSaidOnceEach) {
     storeFault = WriteFault::NoSpace;
     ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 5u; }, 300));
     EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
+}
+
+// A player's session in a child process: moves as soon as the human may act, the next game
+// after each one, frames paced like a slow window; after each change of the undo stack its size
+// goes down the pipe. Never returns.
+[[noreturn]] void PlayUntilKilled(const TempFolder& folder, std::uint64_t seed, int reportFd) {
+    Log::SetStderrEnabled(false);
+    auto g = Launch(seed, &folder, 3);
+    AI human(g->cards(), g->round(), g->screen.setting);
+    int reported = -1;
+    for (;;) {
+        g->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (g->screen.GameOver->ActiveSelf()) {
+            g->round().NextGame();
+            continue;
+        }
+        const int count = g->round().GetRetractCount();
+        if (count != reported) {
+            reported = count;
+            if (::write(reportFd, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) ::_exit(3);
+        }
+        if (!g->HumanMayAct() || g->round().playCard_flag) continue;
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0 || !g->DragCardToTable(card)) g->PressTakePass();
+    }
+}
+
+TEST(SavedGame, AKillAtAnyMomentOfPlayLeavesAGameThatResumesAtMostOneMoveEarlier) {
+    std::mt19937 rng(77);
+    int resumed = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            PlayUntilKilled(folder, 300 + static_cast<std::uint64_t>(round), fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 + rng() % 1500));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the player's session ended by itself";
+        int last = 0;
+        for (int count = 0; ::read(fds[0], &count, sizeof count) == static_cast<ssize_t>(sizeof count);) last = count;
+        ::close(fds[0]);
+
+        if (!folder.Folder().Exists(SaveAndRead::kFileName)) {
+            EXPECT_LE(last, 1) << "snapshots were pushed but nothing was saved";
+            continue;
+        }
+        const SaveData saved = ReadSaved(folder);
+        ASSERT_FALSE(saved.retractStack.empty());
+        // The snapshot under way when the process died may be missing, no more.
+        EXPECT_GE(static_cast<int>(saved.retractStack.size()), last - 1) << "stack of " << last << " on screen";
+        auto g = Launch(400, &folder, 3);
+        ASSERT_TRUE(StepThroughStartUp(*g));
+        EXPECT_FALSE(folder.Folder().Exists(std::string(SaveAndRead::kFileName) + ".damaged"));
+        if (saved.retractStack.back().player_gaming.size() >= 2) {
+            EXPECT_GE(g->round().GetRetractCount(), 1);
+            ++resumed;
+        }
+        g->screen.saveAndRead->WaitForWrites();  // the relaunch's own writes are not leftovers
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            EXPECT_FALSE(FileIo::IsTemporaryName(entry.path().filename().string())) << entry.path();
+        }
+    }
+    EXPECT_GT(resumed, 0);
 }
 
 }  // namespace

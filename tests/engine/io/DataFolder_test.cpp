@@ -16,6 +16,9 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <chrono>
+#include <random>
+#include <sys/wait.h>
 
 namespace tolvar {
 namespace {
@@ -292,6 +295,33 @@ TEST(FileIoFault, ErrorsAreSortedIntoWhatThePlayerIsTold) {
     EXPECT_EQ(FileIo::FaultOf(EACCES), WriteFault::NoAccess);
     EXPECT_EQ(FileIo::FaultOf(EROFS), WriteFault::NoAccess);
     EXPECT_EQ(FileIo::FaultOf(EIO), WriteFault::Other);
+}
+
+TEST_F(DataFolderTest, AKillDuringAWriteLeavesTheOldFileOrTheNewOneWhole) {
+    const std::string a = "A" + std::string(1 << 20, 'a');
+    const std::string b = "B" + std::string(1 << 19, 'b');
+    DataFolder folder(dir_);
+    std::mt19937 rng(2026);
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(folder.WriteAtomically("GameData", a));
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetStderrEnabled(false);
+            for (int i = 0;; ++i) folder.WriteAtomically("GameData", i % 2 == 0 ? b : a);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const FileReadResult read = folder.Read("GameData", 2u << 20);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        EXPECT_TRUE(read.Text() == a || read.Text() == b) << "a torn file of " << read.bytes.size() << " bytes";
+        // What the kill left behind goes at the next start.
+        folder.RemoveStaleTemporaryFiles();
+        EXPECT_EQ(Leftovers({"GameData"}), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
