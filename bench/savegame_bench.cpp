@@ -85,6 +85,32 @@ void BM_CheckSnapshots(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckSnapshots)->Unit(benchmark::kMicrosecond);
 
+// The save after a move of the human: what the frame pays (the copy of the stack handed to the
+// keeper's worker) and the whole of it (the worker's encode and atomic write, waited for).
+void BM_MoveSaveInTheFrame(benchmark::State& state) {
+    Game game;
+    SaveAndRead& keeper = *game.screen->saveAndRead;
+    for (auto _ : state) {
+        keeper.SaveSoon();
+        game.backend.StepFrame(1.0f / 60.0f);
+        state.PauseTiming();
+        keeper.WaitForWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveSaveInTheFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MoveSaveOnTheWorker(benchmark::State& state) {
+    Game game;
+    SaveAndRead& keeper = *game.screen->saveAndRead;
+    for (auto _ : state) {
+        keeper.SaveSoon();
+        keeper.WaitForWrites();
+    }
+    state.counters["worker_ms"] = static_cast<double>(keeper.LastWriteTime().count()) / 1000.0;
+}
+BENCHMARK(BM_MoveSaveOnTheWorker)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tolvar
 
