@@ -86,7 +86,17 @@ std::uint64_t Simulator::GameSeed(std::uint64_t runSeed, int gameNumber) {
 // `--games 1 --seed <its seed>` with the same options plays exactly that game again. (Dealing
 // each game after the one before, the opening would depend on the earlier game's loser and the
 // generator on every earlier draw, and a broken game could only be seen again by replaying all.)
+void Simulator::CountHumanInput() {
+    if (bot_ == nullptr) return;
+    result_.humanDrags += bot_->CardsDragged();
+    result_.humanTaps += bot_->Taps();
+    result_.humanDoubleTaps += bot_->CardsTapped();
+    result_.humanTransferAnswers += bot_->TransferAnswers();
+    result_.humanDefendAnswers += bot_->DefendAnswers();
+}
+
 void Simulator::StartGame() {
+    CountHumanInput();  // the bot goes with its world
     if (world_ != nullptr) {
         world_->screen->cardInfo.Card_Interaction = table_;
         world_->screen->round->observer = nullptr;
@@ -179,11 +189,7 @@ SimResult Simulator::Run() {
         }
     }
     result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result_.humanDrags = bot_->CardsDragged();
-    result_.humanTaps = bot_->Taps();
-    result_.humanDoubleTaps = bot_->CardsTapped();
-    result_.humanTransferAnswers = bot_->TransferAnswers();
-    result_.humanDefendAnswers = bot_->DefendAnswers();
+    CountHumanInput();
     return result_;
 }
 

@@ -107,6 +107,7 @@ public:
 private:
     // 1.
     void StartGame();
+    void CountHumanInput();
     void ApplyOptions();
     void NextGameOrStop(bool& stop);
     // 2.
