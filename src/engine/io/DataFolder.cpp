@@ -157,8 +157,11 @@ FileReadResult DataFolder::Read(std::string_view name, std::size_t maxBytes) con
 bool DataFolder::Remove(std::string_view name) const {
     auto path = PathOf(name);
     if (!path) return false;
+    // A linked file is removed where the link leads and the link stays, as writes follow it: the
+    // next write lands there again.
+    const std::optional<std::filesystem::path> target = FileIo::WriteTarget(*path, LinkPolicy::Follow);
     std::string error;
-    if (!FileIo::Remove(*path, &error)) {
+    if (!FileIo::Remove(target.value_or(*path), &error)) {
         LogFailure("Remove", error);
         return false;
     }

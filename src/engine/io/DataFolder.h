@@ -52,7 +52,8 @@ public:
     bool WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes, WriteFault* fault = nullptr) const;
     bool WriteAtomically(std::string_view name, std::string_view text, WriteFault* fault = nullptr) const;
     FileReadResult Read(std::string_view name, std::size_t maxBytes) const;  // a missing file is not logged
-    bool Remove(std::string_view name) const;                                // true when it is gone
+    // True when it is gone; a link's file is removed and the link kept.
+    bool Remove(std::string_view name) const;
     // Renames `name` to `asideName` in the folder, replacing an older file of that name.
     bool MoveAside(std::string_view name, std::string_view asideName) const;
     bool Exists(std::string_view name) const;

@@ -262,6 +262,12 @@ TEST_F(DataFolderTest, OnlyARegularFileIsReplaced) {
     EXPECT_EQ(folder.Read("Plain", 100).Text(), "through the link");
     EXPECT_FALSE(folder.WriteAtomically("LinkToDevice", "never"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "LinkToDevice"));
+    // Removing a linked file removes what it leads to; the link stays for the next write.
+    ASSERT_TRUE(folder.Remove("LinkToPlain"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "LinkToPlain"));
+    EXPECT_FALSE(fs::exists(dir_ / "Plain"));
+    ASSERT_TRUE(folder.WriteAtomically("LinkToPlain", "again"));
+    EXPECT_EQ(folder.Read("Plain", 100).Text(), "again");
     EXPECT_EQ(Leftovers({"Plain", "Fifo", "Folder", "LinkToPlain", "LinkToDevice", "LoopA", "LoopB", "Dangling"}),
               std::vector<std::string>{});
 }
