@@ -162,8 +162,18 @@ void SaveAndRead::ReportWriteFault(WriteFault fault) {
     }
 }
 
+void SaveAndRead::ReportStoreFault(WriteFault fault) {
+    switch (fault) {
+        case WriteFault::None: break;
+        case WriteFault::NoSpace: Raise(Notice::DiskFull); break;
+        // A folder that cannot be written keeps neither: one notice says it.
+        case WriteFault::NoAccess: Raise(Notice::CannotSave); break;
+        default: Raise(Notice::PreferencesInMemory); break;
+    }
+}
+
 SaveAndRead::Notice SaveAndRead::TakeNotice() {
-    for (const Notice n : {Notice::GameSetAside, Notice::DiskFull, Notice::CannotSave}) {
+    for (const Notice n : {Notice::GameSetAside, Notice::DiskFull, Notice::CannotSave, Notice::PreferencesInMemory}) {
         bool& pending = pending_[static_cast<std::size_t>(n)];
         if (pending) {
             pending = false;

@@ -60,6 +60,7 @@ public:
         GameSetAside,  // the saved game could not be read; it was kept aside and a new game dealt
         CannotSave,    // the data folder cannot be written: nothing is saved this session
         DiskFull,      // the disk is full: the game could not be saved
+        PreferencesInMemory,  // the preference store cannot be written: settings last this session
     };
 
     static constexpr std::string_view kFileName = "GameData";
@@ -107,8 +108,10 @@ public:
     // The most pressing notice not taken yet, None when there is none. Each kind is given once
     // per session; a write that succeeds again re-arms the two write notices.
     Notice TakeNotice();
-    // Another part of the data folder (the preference store) failed to write.
+    // A write of the saved game failed (or the folder is unusable) for this reason.
     void ReportWriteFault(WriteFault fault);
+    // The preference store fell back to memory for this reason.
+    void ReportStoreFault(WriteFault fault);
     // The last worker write's duration, for the log and the benchmarks.
     std::chrono::microseconds LastWriteTime() const { return lastWriteTime_; }
 
@@ -145,8 +148,8 @@ private:
     SaveDataWriter writer_;
     std::chrono::microseconds lastWriteTime_{0};
     // Notices raised and not taken; given: raised once this session (until a write succeeds).
-    bool pending_[4] = {};
-    bool given_[4] = {};
+    bool pending_[5] = {};
+    bool given_[5] = {};
 };
 
 }  // namespace tolvar

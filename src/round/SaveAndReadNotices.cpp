@@ -16,6 +16,7 @@ std::string_view SaveAndReadNotices::KeyOf(SaveAndRead::Notice notice) {
         case SaveAndRead::Notice::GameSetAside: return kGameSetAsideKey;
         case SaveAndRead::Notice::CannotSave: return kCannotSaveKey;
         case SaveAndRead::Notice::DiskFull: return kDiskFullKey;
+        case SaveAndRead::Notice::PreferencesInMemory: return kPreferencesInMemoryKey;
         default: return {};
     }
 }
@@ -25,7 +26,7 @@ void SaveAndReadNotices::Update() {
         const WriteFault fault = storeFault();
         if (fault != lastStoreFault_) {
             lastStoreFault_ = fault;
-            keeper_.ReportWriteFault(fault);
+            keeper_.ReportStoreFault(fault);
         }
     }
     // A newer notice replaces one still showing, so each waits until the one before has been up

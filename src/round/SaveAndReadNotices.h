@@ -3,8 +3,8 @@
 // saved game that could not be read (kept aside, a new game dealt), a data folder that cannot be
 // written, a full disk. Each is said once (SaveAndRead::TakeNotice decides), and play goes on.
 //
-// The preference store's own failures reach the keeper through storeFault, polled each frame:
-// a store that falls back to memory means the same to the player as a save that fails.
+// The preference store's own failures reach the keeper through storeFault, polled each frame: a
+// full disk is the same news as for the saved game; otherwise the settings last this session.
 
 #include <functional>
 #include <string_view>
@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view kGameSetAsideKey = "The saved game could not be read; a new game was dealt.";
     static constexpr std::string_view kCannotSaveKey = "The data folder cannot be written; the game is not being saved.";
     static constexpr std::string_view kDiskFullKey = "The disk is full; the game could not be saved.";
+    static constexpr std::string_view kPreferencesInMemoryKey =
+        "The settings cannot be saved; changes last until the game is closed.";
 
     // texts may be null (the keys are shown).
     SaveAndReadNotices(SaveAndRead& keeper, Toast& toast, const TextSource* texts);

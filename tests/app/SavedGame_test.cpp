@@ -477,6 +477,10 @@ TEST(SavedGame, WhatCouldNotBeReadOrSavedIsSaidOnceEach) {
     storeFault = WriteFault::NoSpace;
     ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 5u; }, 300));
     EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
+    // A store that cannot be opened (a path too long for it, a locked file) is not the saved game.
+    storeFault = WriteFault::Other;
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 6u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kPreferencesInMemoryKey);
 }
 
 // A player's session in a child process: moves as soon as the human may act, the next game

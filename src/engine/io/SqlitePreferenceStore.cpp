@@ -194,10 +194,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, int bus
 }
 
 WriteFault SqlitePreferenceStore::FaultOf(const Database& db) {
-    if (db.lastErrno != 0) {
-        const WriteFault fault = FileIo::FaultOf(db.lastErrno);
-        if (fault != WriteFault::Other) return fault;
-    }
+    // The system's reason, when there is one, says more than SQLite's code (a path too long
+    // for SQLite is "cannot open" as much as a folder without write permission).
+    if (db.lastErrno != 0) return FileIo::FaultOf(db.lastErrno);
     switch (db.lastCode & 0xff) {
         case SQLITE_FULL: return WriteFault::NoSpace;
         case SQLITE_READONLY:
