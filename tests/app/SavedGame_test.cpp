@@ -21,6 +21,7 @@
 #include "round/SaveAndReadNotices.h"
 #include "engine/platform/NoticeToast.h"
 #include <filesystem>
+#include <functional>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -330,10 +331,42 @@ TEST(SavedGame, AnUnusableFileIsMovedAsideAndANewGameStarts) {
     twice.retractStack[0].player = {H(9), D(10)};
     twice.retractStack[0].npc_1 = {H(9)};
     const std::vector<std::uint8_t> valid = SaveDataFormat::Write(twice);
+    // Well-formed files of a real opening, made impossible.
+    const SaveData opening = [] {
+        auto g = Launch(21, nullptr, 2);
+        EXPECT_TRUE(StepToOpening(*g));
+        return SaveData{g->round().retractStack};
+    }();
+    const auto spoiled = [&opening](const std::function<void(GameData&)>& spoil) {
+        SaveData d = opening;
+        spoil(d.retractStack.back());
+        return SaveDataFormat::Write(d);
+    };
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
     } cases[] = {
+        {"nobody seated", spoiled([](GameData& g) {
+             g.player_gaming.clear();
+             g.drawPile.insert(g.drawPile.end(), g.player.begin(), g.player.end());
+             g.drawPile.insert(g.drawPile.end(), g.npc_1.begin(), g.npc_1.end());
+             g.player.clear();
+             g.npc_1.clear();
+         })},
+        {"the human attacking with an empty hand", spoiled([](GameData& g) {
+             g.discardPile.insert(g.discardPile.end(), g.player.begin(), g.player.end());
+             g.player.clear();
+             g.attacker = Seat::player;
+             g.defender = Seat::npc_1;
+             g.roundStatus = RoundStatus::AtkRound;
+         })},
+        {"ten attack cards", spoiled([](GameData& g) {
+             for (int i = 0; i < 10; ++i) {
+                 g.desk_atk.push_back(g.drawPile.back());
+                 g.desk_def.push_back(Card_I{});
+                 g.drawPile.pop_back();
+             }
+         })},
         {"not a saved game", {'h', 'e', 'l', 'l', 'o'}},
         {"truncated", std::vector<std::uint8_t>(valid.begin(), valid.begin() + static_cast<long>(valid.size() / 2))},
         {"a card in two hands", valid},
