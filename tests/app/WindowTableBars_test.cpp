@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
 #include "support/CountingAllocator.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectNode.h"

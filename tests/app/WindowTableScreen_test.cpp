@@ -1,11 +1,12 @@
-// The window's table buttons and windows on the whole screen set (headless): the back key's
-// cases, the restart button with and without its confirmation, and that the table drives the
-// take/pass button the window built.
+// The window's table buttons and windows on the whole game (headless): the back key's cases,
+// the restart button with and without its confirmation, and that the table drives the take/pass
+// button the window built.
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
 
 #include <gtest/gtest.h>
 
+#include "app/screens/MainMenuScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "shell/ButtonEvent.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -21,7 +23,7 @@ namespace {
 
 class WindowTableScreenTest : public ::testing::Test {
 protected:
-    WindowTableScreenTest() : g(7, 1.0f / 30.0f), ui(g.game.ui), table(g.game.table) {}
+    WindowTableScreenTest() : g(7, 1.0f / 30.0f), ui(g.game.ui), table(g.game.table), nav(g.game.navigator) {}
 
     // Plays until the human may act in the first bout (the deal is over).
     void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
@@ -29,31 +31,32 @@ protected:
     WindowFixture g;
     UiSystem& ui;
     TableScreen& table;
+    ButtonEvent& nav;
 };
 
 TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrameLater) {
     UntilHumanTurn();
     const RoundStatus playing = g.round().RoundState;
-    table.Back();
+    nav.BackKey();
     EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // paused
 
-    table.Back();
+    nav.BackKey();
     EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());  // not in the same frame
     g.Step();
     g.Step();
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 
     // Yes: the window closes and the app goes home.
-    table.Back();
-    table.EscapeConfirmed();
+    nav.BackKey();
+    nav.EscapeConfirm_yes();
     EXPECT_EQ(g.home.Count(), 1);
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
     g.Step();
     g.Step();
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 }
 
@@ -65,47 +68,47 @@ TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResume
     const Vec2 restartAt = camera.WorldToScreen(table.restartBtn->GetComponentInChildren<Button>(true)->GetNode().WorldPosition()).XY();
     ASSERT_NE(ui.ControlAt(restartAt), nullptr);
 
-    table.Back();
+    nav.BackKey();
     g.Step();
     EXPECT_EQ(ui.ControlAt(restartAt), nullptr);  // the shade is on top
 
     // Reached anyway (a handler called directly): one pause, so closing both resumes the game.
-    table.RestartBtn();
-    EXPECT_EQ(table.OpenWindows(), 2u);
+    nav.RestartBtn();
+    EXPECT_EQ(nav.OpenWindows(), 2u);
     for (int i = 0; i < 2; ++i) {
-        table.Back();
+        nav.BackKey();
         g.Step();
         g.Step();
     }
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 }
 
 TEST_F(WindowTableScreenTest, BackWithTheGameOverPanelShownStartsTheNextGame) {
     UntilHumanTurn();
     g.screen().GameOver->SetActive(true);
-    table.Back();
+    nav.BackKey();
     EXPECT_FALSE(g.screen().GameOver->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
 }
 
 TEST_F(WindowTableScreenTest, RestartAsksOnlyOnceAMoveWasMadeAndThenCountsTheGameAsLost) {
     UntilHumanTurn();
     // No move yet: at once, no window.
     g.screen().saveAndRead->beginning_flag = true;
-    table.RestartBtn();
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    nav.RestartBtn();
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
 
     UntilHumanTurn();
     g.screen().saveAndRead->beginning_flag = false;
-    table.RestartBtn();
+    nav.RestartBtn();
     ASSERT_TRUE(table.restartConfirmWindow->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
-    table.RestartConfirmed();
+    nav.RestartConfirmed();
     EXPECT_FALSE(table.restartConfirmWindow->ActiveSelf());
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
     EXPECT_EQ(g.round().ifPlayerWin, 0);
     EXPECT_EQ(g.round().lastLosser, -1);
@@ -129,13 +132,13 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     EXPECT_FALSE(table.PressKey("T", false));  // no transfer-or-defend choice open
     EXPECT_FALSE(table.PressKey("Z", false));  // Z alone is no shortcut
 
-    table.Back();  // the escape confirmation
+    nav.BackKey();  // the escape confirmation
     EXPECT_FALSE(table.PressKey("Space", false));
     EXPECT_FALSE(g.round().take_flag);
-    table.Back();
+    nav.BackKey();
     g.Step();
     g.Step();
-    ASSERT_EQ(table.OpenWindows(), 0u);
+    ASSERT_EQ(nav.OpenWindows(), 0u);
     ASSERT_TRUE(g.StepUntil([&] { return table.takePassBtn->ActiveInHierarchy() && g.HumanDefends(); }, 300));
 
     EXPECT_TRUE(table.PressKey("Space", false));
@@ -146,6 +149,31 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     const int before = g.round().GetRetractCount();
     EXPECT_TRUE(table.PressKey("Z", true));
     EXPECT_LT(g.round().GetRetractCount(), before);
+}
+
+TEST_F(WindowTableScreenTest, TabChoosesATableButtonAndTheKeysAnswerAConfirmationWindow) {
+    UntilHumanTurn();
+    // Tab walks the buttons that show, the Menu button among them; Return presses it.
+    const Button* menu = table.menuBtn->GetComponentInChildren<Button>(true);
+    for (int i = 0; i < 10 && table.Focus().Focused() != menu; ++i) EXPECT_TRUE(table.PressKey("Tab", false));
+    ASSERT_EQ(table.Focus().Focused(), menu);
+    EXPECT_TRUE(table.PressKey("Return", false));
+    EXPECT_TRUE(g.game.mainMenu.Showing());
+    nav.BackKey();
+    ASSERT_FALSE(g.game.mainMenu.Showing());
+
+    // The escape window: nothing chosen, so Return does nothing; Right chooses Yes, again No.
+    nav.BackKey();
+    ASSERT_TRUE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(table.PressKey("Return", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Space", false));
+    g.Step();
+    g.Step();
+    EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_EQ(g.home.Count(), 0);  // No: still here
+    EXPECT_FALSE(nav.Paused());
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ public:
     // auto-repeats, nor while a UI text input has focus (the keys are then its own).
     using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Called (between frames) for the mouse wheel, in notches: positive turned away from the
+    // player (the page shows what is further up), whatever the system's natural scrolling.
+    void SetWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -190,6 +193,7 @@ private:
     MainThreadQueue* mainQueue_ = nullptr;
     std::function<void()> backKey_;
     KeyHandler keyHandler_;
+    std::function<void(float)> wheelHandler_;
 
     struct Notice {
         std::string text;
