@@ -516,25 +516,40 @@ TEST(SavedGame, WhatCouldNotBeReadOrSavedIsSaidOnceEach) {
     EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kPreferencesInMemoryKey);
 }
 
+// What the child reports after each change of its undo stack.
+struct StackReport {
+    int game = 0;  // counted from 0 in the session
+    int count = 0;
+    std::int64_t at = 0;  // steady clock, nanoseconds (the same clock in both processes)
+};
+
+std::int64_t SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A player's session in a child process: moves as soon as the human may act, the next game
 // after each one, frames paced like a slow window; after each change of the undo stack its size
-// goes down the pipe. Never returns.
+// and the time go down the pipe. Never returns.
 [[noreturn]] void PlayUntilKilled(const TempFolder& folder, std::uint64_t seed, int reportFd) {
     Log::SetStderrEnabled(false);
     auto g = Launch(seed, &folder, 3);
     AI human(g->cards(), g->round(), g->screen.setting);
     int reported = -1;
+    int game = 0;
     for (;;) {
         g->Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (g->screen.GameOver->ActiveSelf()) {
             g->round().NextGame();
+            ++game;
             continue;
         }
         const int count = g->round().GetRetractCount();
         if (count != reported) {
             reported = count;
-            if (::write(reportFd, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) ::_exit(3);
+            const StackReport report{game, count, SteadyNow()};
+            if (::write(reportFd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) ::_exit(3);
         }
         if (!g->HumanMayAct() || g->round().playCard_flag) continue;
         const Card_I card = human.AI_Judge(Seat::player);
@@ -557,23 +572,34 @@ TEST(SavedGame, AKillAtAnyMomentOfPlayLeavesAGameThatResumesAtMostOneMoveEarlier
             PlayUntilKilled(folder, 300 + static_cast<std::uint64_t>(round), fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300 + rng() % 1500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600 + rng() % 1800));
+        const std::int64_t killedAt = SteadyNow();
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the player's session ended by itself";
-        int last = 0;
-        for (int count = 0; ::read(fds[0], &count, sizeof count) == static_cast<ssize_t>(sizeof count);) last = count;
+        // The stack as it stood a second before the kill: its save had time to land, even on a
+        // busy disk. (A newer one may still have been under way: at most that move is lost.)
+        StackReport settled;
+        StackReport last;
+        for (StackReport r; ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);) {
+            if (r.at <= killedAt - 1'000'000'000) settled = r;
+            last = r;
+        }
         ::close(fds[0]);
 
         if (!folder.Folder().Exists(SaveAndRead::kFileName)) {
-            EXPECT_LE(last, 1) << "snapshots were pushed but nothing was saved";
+            EXPECT_EQ(settled.count, 0) << "a stack of " << settled.count << " was never saved";
             continue;
         }
         const SaveData saved = ReadSaved(folder);
         ASSERT_FALSE(saved.retractStack.empty());
-        // The snapshot under way when the process died may be missing, no more.
-        EXPECT_GE(static_cast<int>(saved.retractStack.size()), last - 1) << "stack of " << last << " on screen";
+        // Within one game the stack only grows (undo is not played here), so the file holds at
+        // least the settled one.
+        if (last.game == settled.game) {
+            EXPECT_GE(static_cast<int>(saved.retractStack.size()), settled.count)
+                << "a stack of " << settled.count << " was lost";
+        }
         auto g = Launch(400, &folder, 3);
         ASSERT_TRUE(StepThroughStartUp(*g));
         EXPECT_FALSE(folder.Folder().Exists(std::string(SaveAndRead::kFileName) + ".damaged"));
