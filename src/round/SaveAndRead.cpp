@@ -59,7 +59,8 @@ void SaveAndRead::Update() {
 void SaveAndRead::PostSave() {
     saveSoon_ = false;
     if (!IsInstance() || !folder_.has_value() || r_Controller.retractStack.empty()) return;
-    store_.SetInt(kBeginningFlagKey, beginning_flag ? 1 : 0);
+    // The store's write is durable at once (an fsync in the frame): only a change is written.
+    if (storedBeginningFlag_ != static_cast<int>(beginning_flag)) StoreBeginningFlag();
     // A copy for the worker: the stack goes on changing while the file is written.
     SaveData copy;
     copy.retractStack = r_Controller.retractStack;
@@ -109,8 +110,13 @@ bool SaveAndRead::LoadData(std::string_view fileName) {
     return true;
 }
 
+void SaveAndRead::StoreBeginningFlag() {
+    storedBeginningFlag_ = beginning_flag ? 1 : 0;
+    store_.SetInt(kBeginningFlagKey, storedBeginningFlag_);
+}
+
 bool SaveAndRead::WriteData(std::string_view fileName) {
-    store_.SetInt(kBeginningFlagKey, beginning_flag ? 1 : 0);
+    StoreBeginningFlag();
     if (!IsInstance() || !folder_.has_value()) return false;
     // This write holds the newest stack: one still waiting is older, and one under way must not
     // land after it.

@@ -134,6 +134,7 @@ private:
     void Raise(Notice notice);
     void NoteWrite(bool ok, WriteFault fault);
     void PostSave();
+    void StoreBeginningFlag();
 
     static SaveAndRead* instance_;
 
@@ -145,6 +146,7 @@ private:
     // notice leaves little time.
     SaveData saveData_;
     bool saveSoon_ = false;
+    int storedBeginningFlag_ = -1;  // what the store holds from us; -1: not written yet
     SaveDataWriter writer_;
     std::chrono::microseconds lastWriteTime_{0};
     // Notices raised and not taken; given: raised once this session (until a write succeeds).
