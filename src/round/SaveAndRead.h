@@ -6,9 +6,9 @@
 //
 // A crash loses at most one move: every snapshot pushed (before each move of the human, at the
 // opening of a game) and every undo is saved too, on a worker thread (SaveDataWriter) with a copy
-// of the stack, in the frame after the change. Going to the background, removing the file and
-// quitting wait for that worker, so the file never lags or outlives what they did. We rejected
-// writing in the frame: the fsync alone can take tens of milliseconds on a slow disk.
+// of the stack, at the end of the frame that changed it. Going to the background, removing the
+// file and quitting wait for that worker, so the file never lags or outlives what they did. We
+// rejected writing in the frame: a long game's write takes about 20 ms, most of it the fsync.
 //
 // What the player must hear about, the keeper keeps as a status (Notice): a saved game that
 // could not be read and was set aside, a data folder that cannot be written, a full disk. Play
@@ -21,9 +21,9 @@
 // The file is untrusted input. The codec rejects malformed graphs and values out of range;
 // CheckSnapshot (SaveDataCheck) rejects snapshots that are well-formed but could not come from a
 // game dealt under the current options (a card missing or twice, a seat twice, an attack row past
-// the limit, a turn nobody can play). A file that fails either is moved aside to "<name>.damaged" (replacing an older one) and logged,
-// and a new game starts: the next write would otherwise destroy the only copy of the player's
-// game. We rejected trying to salvage the valid snapshots of a partly bad stack: the newest one
+// the limit, a turn nobody can play). A file that fails either is moved aside to
+// "<name>.damaged" (replacing an older one), logged and told, and a new game starts: the next
+// write would otherwise destroy the only copy of the player's game. We rejected trying to salvage the valid snapshots of a partly bad stack: the newest one
 // is the game the player expects, and undo over a gap would be worse than a fresh deal.
 //
 // Single instance: the first keeper created is Instance; a later one (a second screen set in the

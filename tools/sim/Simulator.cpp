@@ -15,6 +15,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/core/PreferenceStore.h"
 #include "round/RoundController.h"
+#include "round/SaveDataCheck.h"
 #include "table/CardInteraction.h"
 
 namespace tolvar {
@@ -116,6 +117,7 @@ void Simulator::StartGame() {
     gameBouts_ = 0;
     gameFrames_ = 0;
     gameBroken_ = false;
+    checkedSnapshots_ = 0;
     quietSeconds_ = 0.0f;
     boutSeconds_ = 0.0f;
     errorLine_.clear();
@@ -167,6 +169,7 @@ SimResult Simulator::Run() {
         }
         if (!errorLine_.empty()) Fail("the controller logged an impossible state: " + errorLine_);
         if (!gameBroken_ && setUp_) CheckCards();
+        if (!gameBroken_) CheckSnapshot();
         if (!gameBroken_) CheckStuck();
         if (gameBroken_) {
             if (!config_.keepGoing) break;
@@ -296,6 +299,18 @@ std::uint64_t Simulator::Signature() const {
     h = Mix(h, static_cast<std::uint64_t>(c.BeatenCount()));
     h = Mix(h, events_);
     return h;
+}
+
+// Every snapshot the round pushes must pass the check a resumed saved game meets.
+void Simulator::CheckSnapshot() {
+    const std::vector<GameData>& stack = world_->screen->round->retractStack;
+    if (stack.size() == checkedSnapshots_) return;
+    checkedSnapshots_ = stack.size();
+    if (stack.empty()) return;
+    if (std::optional<std::string> why =
+            SaveDataCheck::Check(stack.back(), SaveDataLimits::FromSetting(world_->screen->setting))) {
+        Fail("snapshot " + std::to_string(stack.size()) + " would be refused on resuming: " + *why);
+    }
 }
 
 void Simulator::CheckStuck() {

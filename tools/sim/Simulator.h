@@ -22,6 +22,7 @@
 // Sections: 1. set-up and the run loop, 2. invariants, 3. observer events (Simulator.cpp).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -113,6 +114,7 @@ private:
     // 2.
     void CheckCards();
     void CheckStuck();
+    void CheckSnapshot();
     void Fail(const std::string& what);
     std::uint64_t Signature() const;
     // 3.
@@ -138,6 +140,7 @@ private:
     std::uint64_t gameSeed_ = 0;
     long long gameFrames_ = 0;
     bool gameBroken_ = false;
+    std::size_t checkedSnapshots_ = 0;
     bool setUp_ = false;
     bool dealing_ = false;
     bool ended_ = false;
