@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "round/SaveData.h"
+#include "round/SaveDataCheck.h"
 
 namespace tolvar {
+
+// Two packs of 52, six seats.
+inline constexpr SaveDataLimits kBigStackLimits{2, 2, 6, true, false};
 
 inline SaveData BigSaveStack() {
     std::mt19937 rng(104);

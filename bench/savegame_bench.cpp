@@ -32,6 +32,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tolvar-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) root = pattern;
         tweens.AttachTo(backend.GetEngine());
+        // The options the big stack was dealt under, or its load is refused.
+        store.SetInt("Deck", 5);  // two packs of 52
+        store.SetInt("NumberofPlayers", kBigStackLimits.seats);
         screen = std::make_unique<ScreenLayout>(backend.GetEngine(), tweens, store);
         screen->saveAndRead->SetDataFolder(DataFolder(root));
         backend.StepFrame(1.0f / 60.0f);  // the keeper's creation and start
@@ -76,11 +79,37 @@ void BM_CheckSnapshots(benchmark::State& state) {
     const std::vector<GameData> stack = BigSaveStack().retractStack;
     for (auto _ : state) {
         bool ok = true;
-        for (const GameData& g : stack) ok = ok && !SaveAndRead::CheckSnapshot(g);
+        for (const GameData& g : stack) ok = ok && !SaveAndRead::CheckSnapshot(g, kBigStackLimits);
         benchmark::DoNotOptimize(ok);
     }
 }
 BENCHMARK(BM_CheckSnapshots)->Unit(benchmark::kMicrosecond);
+
+// The save after a move of the human: what the frame pays (the copy of the stack handed to the
+// keeper's worker) and the whole of it (the worker's encode and atomic write, waited for).
+void BM_MoveSaveInTheFrame(benchmark::State& state) {
+    Game game;
+    SaveAndRead& keeper = *game.screen->saveAndRead;
+    for (auto _ : state) {
+        keeper.SaveSoon();
+        game.backend.StepFrame(1.0f / 60.0f);
+        state.PauseTiming();
+        keeper.WaitForWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveSaveInTheFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MoveSaveOnTheWorker(benchmark::State& state) {
+    Game game;
+    SaveAndRead& keeper = *game.screen->saveAndRead;
+    for (auto _ : state) {
+        keeper.SaveSoon();
+        keeper.WaitForWrites();
+    }
+    state.counters["worker_ms"] = static_cast<double>(keeper.LastWriteTime().count()) / 1000.0;
+}
+BENCHMARK(BM_MoveSaveOnTheWorker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvar

@@ -34,6 +34,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/platform/WindowPlacement.h"
+#include "engine/platform/NoticeToast.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -43,6 +44,7 @@
 #include "shell/LanguageChoice.h"
 #include "shell/LanguageInitial.h"
 #include "shell/LanguageManager.h"
+#include "round/SaveAndReadNotices.h"
 #include "shell/TolvarApp.h"
 #include "table/CardInteraction.h"
 
@@ -220,6 +222,16 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     // Every label built above shows its key now; the pass binds each to that key.
     engine.Root().AddComponent<LanguageInitial>(texts);
 
+    // What could not be read or saved is said on screen, once each, and play goes on.
+    NoticeToast toast;
+    app.SetToast(&toast);
+    SaveAndReadNotices& notices =
+        game.layout.screen->AddComponent<SaveAndReadNotices>(*game.layout.saveAndRead, toast, &texts);
+    if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(&store)) {
+        notices.storeFault = [sqlite] { return sqlite->Fault(); };
+    }
+    if (!folder) game.layout.saveAndRead->ReportWriteFault(WriteFault::NoAccess);
+
     app.SetUi(&game.ui);
     app.SetBackKeyHandler([&game] { game.BackKey(); });
     app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
@@ -257,6 +269,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetKeyHandler({});
     app.SetWheelHandler({});
     app.SetPresentedHandler({});
+    app.SetToast(nullptr);
     return status;
 }
 

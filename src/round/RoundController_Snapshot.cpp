@@ -71,6 +71,8 @@ void RoundController::SaveGameData() {
 
     if (retractStack.size() > 1) SetBeginningFlag(false);
     if (retractStack.size() >= 2 && Player_Gaming.size() >= 2) scene.SetUndoButtonVisible(true);
+    // A crash then loses at most the move this snapshot protects.
+    if (saveAndRead != nullptr) saveAndRead->SaveSoon();
 }
 
 void RoundController::SavingPop() {
@@ -157,7 +159,8 @@ void RoundController::Retract() {
     beDfendedCard = Card_I{};
     scene.SetUndoButtonVisible(retractStack.size() >= 2 && Player_Gaming.size() >= 2);
     Card_Ctr.CardSort(0);
-    if (saveAndRead != nullptr) saveAndRead->WriteData(SaveAndRead::kFileName);
+    // Written on the keeper's worker in this frame: the undo must not wait for the disk.
+    if (saveAndRead != nullptr) saveAndRead->SaveSoon();
     scene.RetractAnimation();
     scene.MoveTransferFrame(framePosition, 0.2f);
     scene.FadeTransferFrame(frameAlpha, 0.1f);

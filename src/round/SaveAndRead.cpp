@@ -1,6 +1,7 @@
 #include "round/SaveAndRead.h"
 
-#include <array>
+#include <unistd.h>
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,7 +16,7 @@ namespace tolvar {
 SaveAndRead* SaveAndRead::instance_ = nullptr;
 
 SaveAndRead::SaveAndRead(CardInfo& cards, RoundController& round, RoundScene& table, PreferenceStore& store)
-    : Component(FrameSteps::None), card_Crtrl(cards), r_Controller(round), card_Interaction(table), store_(store) {}
+    : Component(FrameSteps::Update), card_Crtrl(cards), r_Controller(round), card_Interaction(table), store_(store) {}
 
 SaveAndRead::~SaveAndRead() {
     if (instance_ == this) instance_ = nullptr;
@@ -34,8 +35,45 @@ void SaveAndRead::Start() {
     if (!IsInstance()) return;
     card_Interaction.DestroyCards();
     card_Interaction.CreateDrawpile();
+    if (folder_.has_value()) {
+        folder_->RemoveStaleTemporaryFiles();
+        // Found now rather than at the first move: the player learns at once that nothing is kept.
+        if (::access(folder_->Root().c_str(), W_OK) != 0) {
+            Log::Error("[SaveAndRead] Start: the data folder '" + folder_->Root().string() +
+                       "' cannot be written; nothing will be saved");
+            Raise(Notice::CannotSave);
+        }
+    }
     LoadData(kFileName);
     loaded_ = true;
+}
+
+void SaveAndRead::Update() {
+    if (std::optional<SaveDataWriteOutcome> done = writer_.TakeOutcome()) {
+        lastWriteTime_ = done->took;
+        NoteWrite(done->ok, done->fault);
+    }
+    if (saveSoon_) PostSave();
+}
+
+void SaveAndRead::PostSave() {
+    saveSoon_ = false;
+    if (!IsInstance() || !folder_.has_value() || r_Controller.retractStack.empty()) return;
+    // The store's write is durable at once (an fsync in the frame): only a change is written.
+    if (storedBeginningFlag_ != static_cast<int>(beginning_flag)) StoreBeginningFlag();
+    // A copy for the worker: the stack goes on changing while the file is written.
+    SaveData copy;
+    copy.retractStack = r_Controller.retractStack;
+    writer_.Post(*folder_, std::string(kFileName), std::move(copy));
+}
+
+void SaveAndRead::WaitForWrites() {
+    if (saveSoon_) PostSave();
+    writer_.Wait();
+    if (std::optional<SaveDataWriteOutcome> done = writer_.TakeOutcome()) {
+        lastWriteTime_ = done->took;
+        NoteWrite(done->ok, done->fault);
+    }
 }
 
 // ---- The file ----------------------------------------------------------------------------------
@@ -58,8 +96,9 @@ bool SaveAndRead::LoadData(std::string_view fileName) {
         MoveAside(fileName, error);
         return false;
     }
+    const SaveDataLimits limits = SaveDataLimits::FromSetting(card_Crtrl.setting);
     for (std::size_t i = 0; i < read->retractStack.size(); ++i) {
-        if (std::optional<std::string> why = CheckSnapshot(read->retractStack[i])) {
+        if (std::optional<std::string> why = CheckSnapshot(read->retractStack[i], limits)) {
             MoveAside(fileName, "retractStack[" + std::to_string(i) + "]: " + *why);
             return false;
         }
@@ -71,32 +110,90 @@ bool SaveAndRead::LoadData(std::string_view fileName) {
     return true;
 }
 
+void SaveAndRead::StoreBeginningFlag() {
+    storedBeginningFlag_ = beginning_flag ? 1 : 0;
+    store_.SetInt(kBeginningFlagKey, storedBeginningFlag_);
+}
+
 bool SaveAndRead::WriteData(std::string_view fileName) {
-    store_.SetInt(kBeginningFlagKey, beginning_flag ? 1 : 0);
+    StoreBeginningFlag();
     if (!IsInstance() || !folder_.has_value()) return false;
+    // This write holds the newest stack: one still waiting is older, and one under way must not
+    // land after it.
+    saveSoon_ = false;
+    writer_.Cancel();
+    WaitForWrites();
     // Write(): the file's root takes the controller's stack for the length of the write.
     std::swap(saveData_.retractStack, r_Controller.retractStack);
-    bool written = false;
-    try {
-        const std::vector<std::uint8_t> bytes = SaveDataFormat::Write(saveData_);
-        written = folder_->WriteAtomically(fileName, bytes);
-    } catch (const std::exception& e) {
-        // A record out of range, or no memory: the previous file stays as it was.
-        Log::Error(std::string("[SaveAndRead] WriteData: ") + e.what());
-    }
+    const SaveDataWriteOutcome outcome = SaveDataWriter::WriteNow(*folder_, std::string(fileName), saveData_);
     std::swap(saveData_.retractStack, r_Controller.retractStack);
-    return written;
+    NoteWrite(outcome.ok, outcome.fault);
+    return outcome.ok;
 }
 
 void SaveAndRead::RemoveData(std::string_view fileName) {
     if (!IsInstance() || !folder_.has_value()) return;
+    // A write waiting or under way would bring the file back after its removal.
+    saveSoon_ = false;
+    writer_.Cancel();
+    WaitForWrites();
     if (folder_->Exists(fileName)) folder_->Remove(fileName);
+}
+
+// ---- What the player is told -------------------------------------------------------------------
+
+void SaveAndRead::Raise(Notice notice) {
+    const auto i = static_cast<std::size_t>(notice);
+    if (given_[i]) return;
+    given_[i] = true;
+    pending_[i] = true;
+}
+
+void SaveAndRead::NoteWrite(bool ok, WriteFault fault) {
+    if (ok) {
+        // Saving works again (space freed, permissions mended): a later failure is news.
+        given_[static_cast<std::size_t>(Notice::CannotSave)] = false;
+        given_[static_cast<std::size_t>(Notice::DiskFull)] = false;
+        return;
+    }
+    ReportWriteFault(fault);
+}
+
+void SaveAndRead::ReportWriteFault(WriteFault fault) {
+    switch (fault) {
+        case WriteFault::None: break;
+        case WriteFault::NoSpace: Raise(Notice::DiskFull); break;
+        // Another kind of failure still means the game is not being kept.
+        default: Raise(Notice::CannotSave); break;
+    }
+}
+
+void SaveAndRead::ReportStoreFault(WriteFault fault) {
+    switch (fault) {
+        case WriteFault::None: break;
+        case WriteFault::NoSpace: Raise(Notice::DiskFull); break;
+        // A folder that cannot be written keeps neither: one notice says it.
+        case WriteFault::NoAccess: Raise(Notice::CannotSave); break;
+        default: Raise(Notice::PreferencesInMemory); break;
+    }
+}
+
+SaveAndRead::Notice SaveAndRead::TakeNotice() {
+    for (const Notice n : {Notice::GameSetAside, Notice::DiskFull, Notice::CannotSave, Notice::PreferencesInMemory}) {
+        bool& pending = pending_[static_cast<std::size_t>(n)];
+        if (pending) {
+            pending = false;
+            return n;
+        }
+    }
+    return Notice::None;
 }
 
 void SaveAndRead::MoveAside(std::string_view fileName, std::string_view why) {
     const std::string aside = std::string(fileName) + std::string(kDamagedSuffix);
     Log::Error("[SaveAndRead] LoadData: " + std::string(fileName) + " cannot be read (" + std::string(why) +
                "); kept as " + aside + ", a new game starts");
+    Raise(Notice::GameSetAside);
     if (!folder_->MoveAside(fileName, aside)) {
         // Could not keep it: at least do not read it again at every start.
         folder_->Remove(fileName);
@@ -132,62 +229,8 @@ void SaveAndRead::OnAppReturn() {
 
 // ---- Checking a snapshot read from the file ------------------------------------------------------
 
-std::optional<std::string> SaveAndRead::CheckSnapshot(const GameData& g) {
-    // Seats valid and distinct.
-    std::array<bool, RoundController::kSeatCount> seated{};
-    for (const Seat seat : g.player_gaming) {
-        const auto s = static_cast<std::size_t>(seat);
-        if (s >= seated.size()) return "player_gaming holds a seat that is not at the table";
-        if (seated[s]) return "player_gaming holds a seat twice";
-        seated[s] = true;
-    }
-    if (g.desk_def.size() != g.desk_atk.size()) return "desk_def is not as long as desk_atk";
-
-    // Each card at most once across every list, per pack; only the defence row has empty slots.
-    std::array<bool, 2 * 4 * 15> seen{};
-    const auto cardsOnce = [&seen](const std::vector<Card_I>& list, bool emptyAllowed) -> bool {
-        for (const Card_I& c : list) {
-            if (c.card_number == 0) {
-                if (!emptyAllowed) return false;
-                continue;
-            }
-            const auto suit = static_cast<int>(c.card_suit);
-            if (c.card_number < 2 || c.card_number > 14 || suit < 0 || suit > 3 || c.deck_number < 0 ||
-                c.deck_number > 1) {
-                return false;
-            }
-            const auto index = static_cast<std::size_t>((c.deck_number * 4 + suit) * 15 + c.card_number);
-            if (seen[index]) return false;
-            seen[index] = true;
-        }
-        return true;
-    };
-    const std::array<std::pair<const std::vector<Card_I>*, const char*>, 10> lists{{
-        {&g.player, "player"},
-        {&g.npc_1, "npc_1"},
-        {&g.npc_2, "npc_2"},
-        {&g.npc_3, "npc_3"},
-        {&g.npc_4, "npc_4"},
-        {&g.npc_5, "npc_5"},
-        {&g.drawPile, "drawPile"},
-        {&g.discardPile, "discardPile"},
-        {&g.desk_atk, "desk_atk"},
-        {&g.desk_def, "desk_def"},
-    }};
-    for (const auto& [list, name] : lists) {
-        if (!cardsOnce(*list, list == &g.desk_def)) return std::string(name) + " repeats a card or holds no card";
-    }
-
-    // The turn: held by seats in the game, or by none during a deal. A finished game (one seat
-    // left) is never resumed, so its turn is not checked.
-    if (g.player_gaming.size() >= 2) {
-        const auto valid = [&seated](Seat seat) {
-            const auto s = static_cast<std::size_t>(seat);
-            return seat == Seat::none || (s < seated.size() && seated[s]);
-        };
-        if (!valid(g.attacker) || !valid(g.defender)) return "the attacker or defender is not in the game";
-    }
-    return std::nullopt;
+std::optional<std::string> SaveAndRead::CheckSnapshot(const GameData& g, const SaveDataLimits& limits) {
+    return SaveDataCheck::Check(g, limits);
 }
 
 }  // namespace tolvar

@@ -137,6 +137,13 @@ std::optional<std::vector<NrbfType>> UntypedMembers(const NrbfClass& c) {
     return std::nullopt;
 }
 
+bool KnownClass(const NrbfClass& c) {
+    for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
+        if (!MatchMembers(c.memberNames, static_cast<Shape>(s)).empty()) return true;
+    }
+    return false;
+}
+
 // ---- value ranges ----
 
 std::string CardFault(const Card_I& c) {
@@ -538,6 +545,11 @@ SaveData SaveDataFormat::Read(std::span<const std::uint8_t> bytes) {
     try {
         NrbfReadOptions options;
         options.memberTypes = UntypedMembers;
+        options.strings = false;  // nothing in the graph is a string
+        options.knownClass = [](const NrbfClass& c) { return KnownClass(c); };
+        // The densest real files (boxed enumerations, one object per 13 bytes) take about 16
+        // times their size as a document.
+        options.maxMemoryPerByte = 20;
         doc = NrbfReader::Read(bytes, options);
     } catch (const NrbfError& e) {
         throw SaveDataError(std::string("not a saved game: ") + e.what());

@@ -18,6 +18,16 @@
 #include "round/SaveAndRead.h"
 #include "shell/GameStart.h"
 #include "round/SaveDataFormat.h"
+#include "round/SaveAndReadNotices.h"
+#include "engine/platform/NoticeToast.h"
+#include <filesystem>
+#include <functional>
+#include <chrono>
+#include <random>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "engine/core/Log.h"
 
 namespace tolvar {
 namespace {
@@ -321,10 +331,42 @@ TEST(SavedGame, AnUnusableFileIsMovedAsideAndANewGameStarts) {
     twice.retractStack[0].player = {H(9), D(10)};
     twice.retractStack[0].npc_1 = {H(9)};
     const std::vector<std::uint8_t> valid = SaveDataFormat::Write(twice);
+    // Well-formed files of a real opening, made impossible.
+    const SaveData opening = [] {
+        auto g = Launch(21, nullptr, 2);
+        EXPECT_TRUE(StepToOpening(*g));
+        return SaveData{g->round().retractStack};
+    }();
+    const auto spoiled = [&opening](const std::function<void(GameData&)>& spoil) {
+        SaveData d = opening;
+        spoil(d.retractStack.back());
+        return SaveDataFormat::Write(d);
+    };
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
     } cases[] = {
+        {"nobody seated", spoiled([](GameData& g) {
+             g.player_gaming.clear();
+             g.drawPile.insert(g.drawPile.end(), g.player.begin(), g.player.end());
+             g.drawPile.insert(g.drawPile.end(), g.npc_1.begin(), g.npc_1.end());
+             g.player.clear();
+             g.npc_1.clear();
+         })},
+        {"the human attacking with an empty hand", spoiled([](GameData& g) {
+             g.discardPile.insert(g.discardPile.end(), g.player.begin(), g.player.end());
+             g.player.clear();
+             g.attacker = Seat::player;
+             g.defender = Seat::npc_1;
+             g.roundStatus = RoundStatus::AtkRound;
+         })},
+        {"ten attack cards", spoiled([](GameData& g) {
+             for (int i = 0; i < 10; ++i) {
+                 g.desk_atk.push_back(g.drawPile.back());
+                 g.desk_def.push_back(Card_I{});
+                 g.drawPile.pop_back();
+             }
+         })},
         {"not a saved game", {'h', 'e', 'l', 'l', 'o'}},
         {"truncated", std::vector<std::uint8_t>(valid.begin(), valid.begin() + static_cast<long>(valid.size() / 2))},
         {"a card in two hands", valid},
@@ -363,6 +405,214 @@ TEST(SavedGame, AFailedWriteLeavesThePreviousSave) {
     g->clock.engine().NotifyAppBackground();
     EXPECT_EQ(g->round().GetRetractCount(), 2);
     EXPECT_EQ(ReadSaved(folder), previous);
+}
+
+// Plays `moves` card moves of the human with an opponent's judgement, the file checked after each.
+void PlayAndCheckEachSave(GameFixture& g, const TempFolder& folder, int moves) {
+    AI human(g.cards(), g.round(), g.screen.setting);
+    for (int played = 0; played < moves;) {
+        ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct() && !g.round().playCard_flag; }, 3000));
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0) {
+            g.PressTakePass();
+        } else {
+            ASSERT_TRUE(g.DragCardToTable(card));
+        }
+        ++played;
+        StepUntilSettled(g);
+        g.screen.saveAndRead->WaitForWrites();
+        EXPECT_EQ(ReadSaved(folder).retractStack, g.round().retractStack) << "after move " << played;
+    }
+}
+
+TEST(SavedGame, EveryMoveOfTheHumanIsSavedAndACrashLosesAtMostOne) {
+    TempFolder folder;
+    auto g = Launch(9, &folder, 4);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->screen.saveAndRead->WaitForWrites();
+    EXPECT_EQ(ReadSaved(folder).retractStack, g->round().retractStack) << "the opening is saved";
+    PlayAndCheckEachSave(*g, folder, 3);
+    const std::vector<GameData> stack = g->round().retractStack;
+    ASSERT_GE(stack.size(), 3u);
+    // A crash: no notice of leaving, the process is gone.
+    g.reset();
+
+    g = Launch(10, &folder, 4);
+    ASSERT_TRUE(StepThroughStartUp(*g));
+    // The game comes back at the moment before the human's last move.
+    EXPECT_EQ(g->round().GetRetractCount(), static_cast<int>(stack.size()) - 1);
+    EXPECT_EQ(Sorted(g->cards().Player), Sorted(stack.back().player));
+    EXPECT_EQ(g->cards().DrawPile, stack.back().drawPile);
+    EXPECT_EQ(g->round().Attacker, stack.back().attacker);
+}
+
+TEST(SavedGame, ALinkedSaveIsWrittenWhereItPointsAndStaleTemporaryFilesGo) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere.path / "my-save";
+    std::filesystem::create_symlink(target, folder.path / std::string(SaveAndRead::kFileName));
+    ASSERT_TRUE(folder.Folder().WriteAtomically(".GameData.tmp-Xy12ab", "left by a killed write"));
+
+    auto g = Launch(11, &folder, 2);
+    ASSERT_TRUE(StepToOpening(*g));
+    EXPECT_FALSE(folder.Folder().Exists(".GameData.tmp-Xy12ab"));
+    g->clock.engine().NotifyAppBackground();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / std::string(SaveAndRead::kFileName)));
+    const FileReadResult saved = FileIo::Read(target, SaveAndRead::kMaxFileBytes);
+    ASSERT_TRUE(saved.Ok()) << saved.error;
+    EXPECT_EQ(SaveDataFormat::Read(saved.bytes).retractStack, g->round().retractStack);
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere.path)) {
+        EXPECT_EQ(entry.path().filename(), "my-save") << "a temporary file is left";
+    }
+}
+
+TEST(SavedGame, WhatCouldNotBeReadOrSavedIsSaidOnceEach) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Folder().WriteAtomically(SaveAndRead::kFileName, "not a saved game"));
+    auto g = Launch(12, &folder, 2);
+    NoticeToast toast;
+    g->screen.screen->AddComponent<SaveAndReadNotices>(*g->screen.saveAndRead, toast, nullptr);
+    ASSERT_TRUE(StepToOpening(*g));
+    g->Step();
+    ASSERT_EQ(toast.ShownCount(), 1u);
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kGameSetAsideKey);
+
+    // Saving fails from now on: one notice, however many writes fail.
+    DataFolder failing = folder.Folder();
+    failing.SetWriteHookForTests([](AtomicWriteStage) { return false; });
+    g->screen.saveAndRead->SetDataFolder(failing);
+    for (int i = 0; i < 3; ++i) g->clock.engine().NotifyAppBackground(), g->clock.engine().NotifyAppReturn();
+    // The notice waits until the one before has been up its time.
+    g->Step();
+    EXPECT_EQ(toast.ShownCount(), 1u);
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 2u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kCannotSaveKey);
+    for (int i = 0; i < 200; ++i) g->Step();
+    EXPECT_EQ(toast.ShownCount(), 2u);
+
+    // A full disk is news; so is a failure after saving worked again.
+    g->screen.saveAndRead->ReportWriteFault(WriteFault::NoSpace);
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 3u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
+    g->screen.saveAndRead->SetDataFolder(folder.Folder());
+    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    g->screen.saveAndRead->SetDataFolder(failing);
+    EXPECT_FALSE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 4u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kCannotSaveKey);
+
+    // The preference store's failure is the keeper's to tell.
+    WriteFault storeFault = WriteFault::None;
+    SaveAndReadNotices& more = g->screen.screen->AddComponent<SaveAndReadNotices>(*g->screen.saveAndRead, toast, nullptr);
+    more.storeFault = [&storeFault] { return storeFault; };
+    g->screen.saveAndRead->SetDataFolder(folder.Folder());
+    ASSERT_TRUE(g->screen.saveAndRead->WriteData(SaveAndRead::kFileName));
+    storeFault = WriteFault::NoSpace;
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 5u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kDiskFullKey);
+    // A store that cannot be opened (a path too long for it, a locked file) is not the saved game.
+    storeFault = WriteFault::Other;
+    ASSERT_TRUE(g->StepUntil([&] { return toast.ShownCount() == 6u; }, 300));
+    EXPECT_EQ(toast.Last()->text, SaveAndReadNotices::kPreferencesInMemoryKey);
+}
+
+// What the child reports after each change of its undo stack.
+struct StackReport {
+    int game = 0;  // counted from 0 in the session
+    int count = 0;
+    std::int64_t at = 0;  // steady clock, nanoseconds (the same clock in both processes)
+};
+
+std::int64_t SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A player's session in a child process: moves as soon as the human may act, the next game
+// after each one, frames paced like a slow window; after each change of the undo stack its size
+// and the time go down the pipe. Never returns.
+[[noreturn]] void PlayUntilKilled(const TempFolder& folder, std::uint64_t seed, int reportFd) {
+    Log::SetStderrEnabled(false);
+    auto g = Launch(seed, &folder, 3);
+    AI human(g->cards(), g->round(), g->screen.setting);
+    int reported = -1;
+    int game = 0;
+    for (;;) {
+        g->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (g->screen.GameOver->ActiveSelf()) {
+            g->round().NextGame();
+            ++game;
+            continue;
+        }
+        const int count = g->round().GetRetractCount();
+        if (count != reported) {
+            reported = count;
+            const StackReport report{game, count, SteadyNow()};
+            if (::write(reportFd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) ::_exit(3);
+        }
+        if (!g->HumanMayAct() || g->round().playCard_flag) continue;
+        const Card_I card = human.AI_Judge(Seat::player);
+        if (card.card_number == 0 || !g->DragCardToTable(card)) g->PressTakePass();
+    }
+}
+
+TEST(SavedGame, AKillAtAnyMomentOfPlayLeavesAGameThatResumesAtMostOneMoveEarlier) {
+    std::mt19937 rng(77);
+    int resumed = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            PlayUntilKilled(folder, 300 + static_cast<std::uint64_t>(round), fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600 + rng() % 1800));
+        const std::int64_t killedAt = SteadyNow();
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the player's session ended by itself";
+        // The stack as it stood a second before the kill: its save had time to land, even on a
+        // busy disk. (A newer one may still have been under way: at most that move is lost.)
+        StackReport settled;
+        StackReport last;
+        for (StackReport r; ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);) {
+            if (r.at <= killedAt - 1'000'000'000) settled = r;
+            last = r;
+        }
+        ::close(fds[0]);
+
+        if (!folder.Folder().Exists(SaveAndRead::kFileName)) {
+            EXPECT_EQ(settled.count, 0) << "a stack of " << settled.count << " was never saved";
+            continue;
+        }
+        const SaveData saved = ReadSaved(folder);
+        ASSERT_FALSE(saved.retractStack.empty());
+        // Within one game the stack only grows (undo is not played here), so the file holds at
+        // least the settled one.
+        if (last.game == settled.game) {
+            EXPECT_GE(static_cast<int>(saved.retractStack.size()), settled.count)
+                << "a stack of " << settled.count << " was lost";
+        }
+        auto g = Launch(400, &folder, 3);
+        ASSERT_TRUE(StepThroughStartUp(*g));
+        EXPECT_FALSE(folder.Folder().Exists(std::string(SaveAndRead::kFileName) + ".damaged"));
+        if (saved.retractStack.back().player_gaming.size() >= 2) {
+            EXPECT_GE(g->round().GetRetractCount(), 1);
+            ++resumed;
+        }
+        g->screen.saveAndRead->WaitForWrites();  // the relaunch's own writes are not leftovers
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            EXPECT_FALSE(FileIo::IsTemporaryName(entry.path().filename().string())) << entry.path();
+        }
+    }
+    EXPECT_GT(resumed, 0);
 }
 
 }  // namespace

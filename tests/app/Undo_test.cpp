@@ -69,7 +69,8 @@ TEST(Undo, AfterAnAttackTheComputersMovesGoBackToo) {
     ASSERT_TRUE(StepUntilSettled(*g));
     const float line = g->table().playCardLine->WorldPosition().y;
     EXPECT_LT(g->table().GetCard(led)->GetNode().WorldPosition().y, line);
-    // The saved game followed the undo.
+    // The saved game followed the undo (written on the keeper's worker).
+    g->screen.saveAndRead->WaitForWrites();
     const FileReadResult file = folder.Folder().Read(SaveAndRead::kFileName, SaveAndRead::kMaxFileBytes);
     ASSERT_TRUE(file.Ok());
     EXPECT_EQ(SaveDataFormat::Read(file.bytes).retractStack, r.retractStack);

@@ -30,6 +30,7 @@ sources=(
   "$root/tests/fuzz/SaveData_fuzz.cpp"
   "$root"/src/engine/io/Nrbf*.cpp
   "$root/src/round/SaveDataFormat.cpp"
+  "$root/src/round/SaveDataCheck.cpp"
 )
 mkdir -p "$work/corpus" "$work/seeds"
 binary=$work/save_fuzz

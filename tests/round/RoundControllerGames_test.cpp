@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RoundHarness.h"
+#include "round/SaveDataCheck.h"
 
 namespace tolvar {
 namespace {
@@ -63,6 +65,7 @@ enum class Outcome { Ended, Endless, Stuck, Broken };
 // one in which no move happens for a long time is Stuck.
 Outcome PlayOneGame(RoundHarness& h, int maxFrames = 30000) {
     std::size_t moves = h.scene.trace.size();
+    std::size_t snapshots = h.round->retractStack.size();
     int quiet = 0;
     for (int i = 0; i < maxFrames; ++i) {
         h.Step();
@@ -70,6 +73,19 @@ Outcome PlayOneGame(RoundHarness& h, int maxFrames = 30000) {
         if (!conserved) {
             ADD_FAILURE() << "frame " << i << ": " << conserved.message();
             return Outcome::Broken;
+        }
+        // Every snapshot a game pushes must pass the check a saved game meets when it is read.
+        if (h.round->retractStack.size() != snapshots) {
+            snapshots = h.round->retractStack.size();
+            if (snapshots > 0) {
+                const std::optional<std::string> why =
+                    SaveDataCheck::Check(h.round->retractStack.back(), SaveDataLimits::FromSetting(h.setting));
+                if (why) {
+                    const GameData& g = h.round->retractStack.back();
+                    ADD_FAILURE() << "frame " << i << ": snapshot " << snapshots << " refused: " << *why << " atk " << g.desk_atk.size() << " unbeaten? def " << g.desk_def.size() << " combo " << g.Combo << " transfer " << g.transfer << " take " << g.take_flag << " status " << (int)g.roundStatus << " first " << g.firstRound << " D" << (int)g.defender << " A" << (int)g.attacker;
+                    return Outcome::Broken;
+                }
+            }
         }
         if (h.GameOver() && h.scene.gameOverVisible) return Outcome::Ended;
         if (h.scene.trace.size() != moves) {

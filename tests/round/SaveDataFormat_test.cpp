@@ -181,7 +181,8 @@ TEST(SaveDataFormat, OtherClassesAndMembersAreRejected) {
     {  // a member renamed
         NrbfDocument doc = DocumentOf(OneSnapshot());
         doc.classes[FindClass(doc, "player")].memberNames[5] = "npc_9";
-        EXPECT_NE(ErrorOfDocument(doc).find("expected a snapshot"), std::string::npos);
+        // Refused where the class is defined, before any instance of it is read.
+        EXPECT_NE(ErrorOfDocument(doc).find("is not one we know"), std::string::npos);
     }
     {  // a member added
         NrbfDocument doc = DocumentOf(OneSnapshot());
@@ -190,7 +191,7 @@ TEST(SaveDataFormat, OtherClassesAndMembersAreRejected) {
         doc.classes[c].memberTypes.push_back(NrbfType::Primitive(NrbfPrimitiveType::Int32));
         for (NrbfObject& o : doc.objects)
             if (o.kind == NrbfObject::Kind::Class && o.classIndex == c) o.members.push_back(NrbfValue::Int32(0));
-        EXPECT_NE(ErrorOfDocument(doc).find("expected a card"), std::string::npos);
+        EXPECT_NE(ErrorOfDocument(doc).find("is not one we know"), std::string::npos);
     }
     {  // a member of another primitive type
         NrbfDocument doc = DocumentOf(OneSnapshot());
@@ -201,12 +202,22 @@ TEST(SaveDataFormat, OtherClassesAndMembersAreRejected) {
         doc.objects[FindObjectOfClass(doc, c)].members[at] = NrbfValue::Int32(1);
         EXPECT_EQ(ErrorOfDocument(doc), "retractStack[0].take_flag: not a boolean");
     }
-    {  // a string where a list belongs
+    {  // a string where a list belongs: the graph holds no strings, so it is refused where it stands
         NrbfDocument doc = DocumentOf(OneSnapshot());
         NrbfObject text;
         text.kind = NrbfObject::Kind::String;
         text.text = "System.Diagnostics.Process";
         doc.objects.push_back(text);
+        doc.objects[FindObjectOfClass(doc, FindClass(doc, "player"))].members[1] =
+            NrbfValue::Object(static_cast<std::uint32_t>(doc.objects.size() - 1));
+        EXPECT_NE(ErrorOfDocument(doc).find("a string, which this graph does not hold"), std::string::npos);
+    }
+    {  // an array where a list belongs
+        NrbfDocument doc = DocumentOf(OneSnapshot());
+        NrbfObject array;
+        array.kind = NrbfObject::Kind::Array;
+        array.elementType = NrbfType::Primitive(NrbfPrimitiveType::Int32);
+        doc.objects.push_back(array);
         doc.objects[FindObjectOfClass(doc, FindClass(doc, "player"))].members[1] =
             NrbfValue::Object(static_cast<std::uint32_t>(doc.objects.size() - 1));
         EXPECT_EQ(ErrorOfDocument(doc), "retractStack[0].npc_1: expected a list, found an array or string");
@@ -252,7 +263,8 @@ TEST(SaveDataFormat, ObjectsOutsideTheGraphAreRejected) {
     auto bytes = SaveDataFormat::Write(OneSnapshot());
     ASSERT_EQ(bytes.back(), 11);  // MessageEnd
     bytes.pop_back();
-    const std::uint8_t stray[] = {6, 0x40, 0x42, 0x0f, 0, 3, 'a', 'b', 'c', 11};  // BinaryObjectString id 1000000
+    // An empty ArraySinglePrimitive of Int32, id 1000000.
+    const std::uint8_t stray[] = {15, 0x40, 0x42, 0x0f, 0, 0, 0, 0, 0, 8, 11};
     bytes.insert(bytes.end(), std::begin(stray), std::end(stray));
     EXPECT_NE(ReadError(bytes).find("not part of the saved game (id 1000000)"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "SimConfig.h"
 #include "Simulator.h"
+#include "rules/CardInfo.h"
 
 namespace tolvar {
 namespace {
@@ -101,7 +103,8 @@ TEST(SimTest, JumpingToTheNextDeadlinePlaysTheGamesOfEveryFrame) {
 // Every event's exact set of fields (besides "ev"); move events add "state".
 const std::map<std::string, std::set<std::string>>& EventFields() {
     static const std::map<std::string, std::set<std::string>> fields{
-        {"game", {"game", "options", "seats", "trump", "pile"}},
+        {"game", {"game", "seed", "options", "seats", "trump", "pile"}},
+        {"broken", {"game", "seed", "what"}},
         {"deal", {"seat", "card"}},
         {"open", {"attacker", "defender"}},
         {"attack", {"seat", "card", "state"}},
@@ -274,6 +277,75 @@ TEST(SimTest, ArgumentsAreParsedStrictly) {
     EXPECT_EQ(config->options[0], std::make_pair(SimOptionIndex("Deck"), 2));
     EXPECT_TRUE(config->jumpIdleFrames);
     EXPECT_FALSE(ParseSimArgs({"--every-frame"}, error)->jumpIdleFrames);
+}
+
+// The trace lines of one game, from its "game" line to the next one, without the game's number.
+std::vector<std::string> GameLines(const std::string& trace, int game) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    std::string line;
+    int current = 0;
+    while (std::getline(in, line)) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        if (j["ev"] == "game") {
+            current = j["game"].get<int>();
+            j.erase("game");
+        }
+        if (current == game) lines.push_back(j.dump());
+    }
+    return lines;
+}
+
+std::uint64_t SeedOfGame(const std::string& trace, int game) {
+    std::istringstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        if (j["ev"] == "game" && j["game"] == game) return j["seed"].get<std::uint64_t>();
+    }
+    ADD_FAILURE() << "no game " << game;
+    return 0;
+}
+
+TEST(SimTest, AnyGameOfARunReplaysAloneFromItsSeed) {
+    const std::string run = TraceOf(RandomGames(4, 41));
+    EXPECT_EQ(SeedOfGame(run, 1), 41u);
+    for (int game : {1, 3}) {
+        SCOPED_TRACE(game);
+        const std::uint64_t seed = SeedOfGame(run, game);
+        EXPECT_EQ(seed, Simulator::GameSeed(41, game));
+        const std::vector<std::string> alone = GameLines(TraceOf(RandomGames(1, seed)), 1);
+        EXPECT_GT(alone.size(), 10u);
+        EXPECT_EQ(alone, GameLines(run, game));
+    }
+    EXPECT_NE(Simulator::GameSeed(41, 2), Simulator::GameSeed(41, 3));
+}
+
+TEST(SimTest, KeepGoingRecordsEachBrokenGameAndPlaysOn) {
+    // Games 2 and 4 lose a card from the pile once they are dealt.
+    const auto tamper = [](int game, CardInfo& cards) {
+        if ((game == 2 || game == 4) && cards.DrawPile.size() > 1) cards.DrawPile.pop_back();
+    };
+    for (const bool keepGoing : {false, true}) {
+        SCOPED_TRACE(keepGoing);
+        SimConfig config = RandomGames(5, 8);
+        config.keepGoing = keepGoing;
+        config.tamperForTests = tamper;
+        std::ostringstream trace;
+        Simulator sim(config, &trace);
+        const SimResult r = sim.Run();
+        EXPECT_TRUE(r.failed);
+        const std::string seed2 = std::to_string(Simulator::GameSeed(8, 2));
+        EXPECT_EQ(r.failure.rfind("game 2 (seed " + seed2 + "), frame ", 0), 0u) << r.failure;
+        EXPECT_NE(r.failure.find("a card lost"), std::string::npos) << r.failure;
+        EXPECT_EQ(r.broken, keepGoing ? 2 : 1);
+        EXPECT_EQ(r.games, keepGoing ? 5 : 1);
+        ASSERT_EQ(r.failures.size(), static_cast<std::size_t>(r.broken));
+        if (keepGoing) {
+            EXPECT_EQ(r.failures[1].rfind("game 4 (seed", 0), 0u) << r.failures[1];
+        }
+        EXPECT_EQ(trace.str().find("\"ev\":\"broken\"") != std::string::npos, true);
+    }
 }
 
 }  // namespace

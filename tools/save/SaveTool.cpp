@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "  dump   print the saved game in FILE as JSON: {\"retractStack\": [GameData, ...]},\n"
     "         the undo stack listed oldest first\n"
     "  write  write the saved game described by JSON_FILE (the form dump prints) to FILE,\n"
-    "         atomically; nothing is written when JSON_FILE is not valid\n"
+    "         atomically; nothing is written when JSON_FILE is not valid, and FILE is\n"
+    "         refused when it exists and is not a regular file (a link, a FIFO, a device)\n"
     "\n"
     "Exit status: 0 on success, 1 when a file is missing, damaged or cannot be written,\n"
     "2 for a wrong command line.\n";
@@ -53,8 +54,9 @@ int Write(const std::string& jsonFile, const std::string& file, std::ostream& er
     } catch (const SaveDataError& e) {
         return Fail(err, jsonFile + ": " + e.what());
     }
+    // Only a regular file is replaced: a link, a FIFO or a device named by mistake is left alone.
     std::string error;
-    if (!FileIo::WriteAtomically(file, bytes, &error)) return Fail(err, error);
+    if (!FileIo::WriteAtomically(file, bytes, &error, nullptr, LinkPolicy::Refuse)) return Fail(err, error);
     return 0;
 }
 

@@ -69,6 +69,21 @@ check "broken JSON: one line" one_line_error
 check "missing JSON file" run 1 write missing.json target.bin
 check "unwritable target" run 1 write several.json no-such-dir/out.bin
 check "unwritable: one line" one_line_error
+# Only a regular file is ever replaced: a FIFO, a link (to a file or to a device) stays as it was.
+mkfifo target.fifo
+check "a FIFO target" run 1 write several.json target.fifo
+check "FIFO: one line" one_line_error
+check "FIFO: still a FIFO" test -p target.fifo
+printf 'linked' > linked.bin
+ln -s linked.bin link.bin
+check "a link target" run 1 write several.json link.bin
+check "link: one line" one_line_error
+check "link: still a link" test -L link.bin
+check "link: its file kept" test "$(cat linked.bin)" = linked
+ln -s /dev/null device.bin
+check "a link to a device" run 1 write several.json device.bin
+check "device link: still a link" test -L device.bin
+rm -f target.fifo link.bin device.bin
 check "no temporary files left" test -z "$(ls -A | grep -v -E '\.(bin|json|txt)$')"
 
 echo "$passed passed, $failed failed"

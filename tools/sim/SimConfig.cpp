@@ -19,7 +19,10 @@ const char* SimUsage() {
            "played by the computer opponent, seat 0 through the human input path.\n"
            "\n"
            "  --games N            games to play (default 1)\n"
-           "  --seed S             seed of the generator (default 1)\n"
+           "  --seed S             seed of the run and of its first game (default 1); every\n"
+           "                       game's own seed is in the trace and in a failure, and\n"
+           "                       --games 1 --seed <it> with the same options replays it\n"
+           "  --keep-going         record a game that breaks an invariant and play on\n"
            "  --option Field=Value fix an option by its field name (repeatable), e.g. Transfer=1\n"
            "  --random-options     each game draws every option that is not fixed (2 to 6 seats)\n"
            "  --dt SECONDS         frame time, a decimal or a fraction such as 1/60 (default 1/60,\n"
@@ -106,6 +109,8 @@ std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args,
                 error = "--seed wants a whole number from 0 to 2^64-1, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--keep-going") {
+            config.keepGoing = true;
         } else if (arg == "--bout-limit") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, config.boutLimit) || config.boutLimit < 1) {

@@ -5,12 +5,15 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvar {
+
+class CardInfo;
 
 // One game option by its field name in the option list, with the values a game may draw.
 struct SimOptionField {
@@ -24,6 +27,8 @@ extern const std::array<SimOptionField, 20> kSimOptionFields;
 
 struct SimConfig {
     int games = 1;
+    // The run's seed, which is also the first game's; every later game is dealt from a seed of
+    // its own (Simulator::GameSeed), so any one game replays alone with --games 1 --seed.
     std::uint64_t seed = 1;
     // Fixed options: index into kSimOptionFields and the value.
     std::vector<std::pair<int, int>> options;
@@ -38,6 +43,11 @@ struct SimConfig {
     bool explain = false;
     // A game that has not ended after this many bouts is given up (counted unfinished).
     int boutLimit = 2000;
+    // --keep-going: a game that breaks an invariant is recorded and the run plays on.
+    bool keepGoing = false;
+    // Tests: called after every frame with the game's number and its rules engine, to break a
+    // game on purpose.
+    std::function<void(int game, CardInfo& cards)> tamperForTests;
     bool help = false;
     // --count-allocations: the program counts heap allocations here (its operator new), and the
     // run reports the quiet frames (no game event) that allocated.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "SeatZeroBot.h"
 #include "TraceJson.h"
 #include "app/ScreenLayout.h"
@@ -15,6 +17,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/core/PreferenceStore.h"
 #include "round/RoundController.h"
+#include "round/SaveDataCheck.h"
 #include "table/CardInteraction.h"
 
 namespace tolvar {
@@ -56,15 +59,8 @@ struct SimWorld {
 };
 
 Simulator::Simulator(const SimConfig& config, std::ostream* trace) : config_(config), trace_(trace) {
-    optionState_ = config.seed ^ 0x6A09E667F3BCC909ull;
     logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
         if (level != LogLevel::Error || !errorLine_.empty()) return;
-        // A game after a loss, dealt for fewer seats than the loser's: the opening rule cannot
-        // step from an absent seat and says so; that is the rule, not a fault of the run.
-        if (expectAbsentLoserLine_ && text.find(kAbsentSeatLine) != std::string_view::npos) {
-            expectAbsentLoserLine_ = false;
-            return;
-        }
         errorLine_ = std::string(text);
     });
     if (trace_ != nullptr) {
@@ -83,6 +79,55 @@ Simulator::~Simulator() {
     world_.reset();
 }
 
+std::uint64_t Simulator::GameSeed(std::uint64_t runSeed, int gameNumber) {
+    if (gameNumber <= 1) return runSeed;
+    std::uint64_t state = runSeed ^ (static_cast<std::uint64_t>(gameNumber) * 0xD1B54A32D192ED03ull);
+    return NextOptionRandom(state);
+}
+
+// Every game is dealt in a world of its own, from its own seed, as the first game of a run: so
+// `--games 1 --seed <its seed>` with the same options plays exactly that game again. (Dealing
+// each game after the one before, the opening would depend on the earlier game's loser and the
+// generator on every earlier draw, and a broken game could only be seen again by replaying all.)
+void Simulator::CountHumanInput() {
+    if (bot_ == nullptr) return;
+    result_.humanDrags += bot_->CardsDragged();
+    result_.humanTaps += bot_->Taps();
+    result_.humanDoubleTaps += bot_->CardsTapped();
+    result_.humanTransferAnswers += bot_->TransferAnswers();
+    result_.humanDefendAnswers += bot_->DefendAnswers();
+}
+
+void Simulator::StartGame() {
+    CountHumanInput();  // the bot goes with its world
+    if (world_ != nullptr) {
+        world_->screen->cardInfo.Card_Interaction = table_;
+        world_->screen->round->observer = nullptr;
+    }
+    bot_.reset();
+    world_.reset();
+    gameSeed_ = GameSeed(config_.seed, gameNumber_);
+    world_ = std::make_unique<SimWorld>(gameSeed_);
+    ScreenLayout& screen = *world_->screen;
+    bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
+    screen.round->observer = this;
+    table_ = screen.cardInfo.Card_Interaction;
+    screen.cardInfo.Card_Interaction = this;
+    optionState_ = gameSeed_ ^ 0x6A09E667F3BCC909ull;
+    ended_ = false;
+    setUp_ = false;
+    gameBouts_ = 0;
+    gameFrames_ = 0;
+    gameBroken_ = false;
+    checkedSnapshots_ = 0;
+    quietSeconds_ = 0.0f;
+    boutSeconds_ = 0.0f;
+    errorLine_.clear();
+    hasPending_ = false;
+    pending_.clear();
+    ApplyOptions();
+}
+
 void Simulator::ApplyOptions() {
     Setting& setting = world_->screen->setting;
     for (std::size_t i = 0; i < kSimOptionFields.size(); ++i) {
@@ -95,7 +140,7 @@ void Simulator::ApplyOptions() {
         for (const auto& [index, fixed] : config_.options) {
             if (static_cast<std::size_t>(index) == i) value = fixed;
         }
-        if (value != setting.OptionsList[i]->TempData() || gameNumber_ == 1) setting.OptionsList[i]->Apply(value);
+        setting.OptionsList[i]->Apply(value);  // a fresh world's store: every value is written
     }
     // As the settings screen does when options are applied.
     world_->screen->cardInfo.GetSetting();
@@ -103,15 +148,8 @@ void Simulator::ApplyOptions() {
 
 SimResult Simulator::Run() {
     result_ = SimResult{};
-    world_ = std::make_unique<SimWorld>(config_.seed);
-    ScreenLayout& screen = *world_->screen;
-    bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
-    screen.round->observer = this;
-    table_ = screen.cardInfo.Card_Interaction;
-    screen.cardInfo.Card_Interaction = this;
-
     gameNumber_ = 1;
-    ApplyOptions();
+    StartGame();
 
     const auto started = std::chrono::steady_clock::now();
     bool stop = false;
@@ -123,6 +161,8 @@ SimResult Simulator::Run() {
         const float dt = FrameTime(botActed);
         world_->backend.StepFrame(dt);
         ++result_.frames;
+        ++gameFrames_;
+        if (config_.tamperForTests) config_.tamperForTests(gameNumber_, world_->screen->cardInfo);
         CommitPending();
         if (config_.allocationCounter != nullptr && !botActed && events_ == eventsBefore && setUp_ && !ended_) {
             ++result_.quietFrames;
@@ -131,11 +171,16 @@ SimResult Simulator::Run() {
             }
         }
         if (!errorLine_.empty()) Fail("the controller logged an impossible state: " + errorLine_);
-        if (!result_.failed && setUp_) CheckCards();
-        if (!result_.failed) CheckStuck(dt);
-        if (result_.failed) break;
+        if (!gameBroken_ && setUp_) CheckCards();
+        if (!gameBroken_) CheckSnapshot();
+        if (!gameBroken_) CheckStuck(dt);
+        if (gameBroken_) {
+            if (!config_.keepGoing) break;
+            NextGameOrStop(stop);
+            continue;
+        }
 
-        if (ended_ && screen.GameOver->ActiveSelf()) {
+        if (ended_ && world_->screen->GameOver->ActiveSelf()) {
             NextGameOrStop(stop);
         } else if (!ended_ && gameBouts_ >= config_.boutLimit) {
             if (trace_ != nullptr) {
@@ -150,11 +195,7 @@ SimResult Simulator::Run() {
         }
     }
     result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result_.humanDrags = bot_->CardsDragged();
-    result_.humanTaps = bot_->Taps();
-    result_.humanDoubleTaps = bot_->CardsTapped();
-    result_.humanTransferAnswers = bot_->TransferAnswers();
-    result_.humanDefendAnswers = bot_->DefendAnswers();
+    CountHumanInput();
     return result_;
 }
 
@@ -173,31 +214,35 @@ void Simulator::NextGameOrStop(bool& stop) {
         stop = true;
         return;
     }
-    const bool abandoned = !ended_;
     ++gameNumber_;
-    ended_ = false;
-    setUp_ = false;
-    gameBouts_ = 0;
-    quietSeconds_ = 0.0f;
-    boutSeconds_ = 0.0f;
-    bot_->Reset();
-    ApplyOptions();
-    const int loser = world_->screen->round->lastLosser;
-    expectAbsentLoserLine_ = !abandoned && loser >= world_->screen->setting.NumberofPlayers.TempData();
-    // The game-over panel's next-game button; an endless game is restarted, as a player would.
-    if (abandoned) {
-        world_->screen->round->RestartGame();
-    } else {
-        world_->screen->round->NextGame();
-    }
+    StartGame();
 }
 
 // ---- 2. Invariants -------------------------------------------------------------------------------
 
 void Simulator::Fail(const std::string& what) {
-    if (result_.failed) return;
-    result_.failed = true;
-    result_.failure = "game " + std::to_string(gameNumber_) + ", frame " + std::to_string(result_.frames) + ": " + what;
+    if (gameBroken_) return;
+    gameBroken_ = true;
+    ++result_.broken;
+    std::string failure = "game " + std::to_string(gameNumber_) + " (seed " + std::to_string(gameSeed_) + "), frame " +
+                          std::to_string(gameFrames_) + ": " + what;
+    if (result_.failures.size() < SimResult::kFailuresKept) result_.failures.push_back(failure);
+    if (!result_.failed) {
+        result_.failed = true;
+        result_.failure = std::move(failure);
+    }
+    if (trace_ != nullptr) {
+        CommitPending();
+        line_.clear();
+        trace::Begin(line_, "broken");
+        trace::Int(line_, "game", gameNumber_);
+        trace::Key(line_, "seed");
+        line_ += std::to_string(gameSeed_);
+        trace::Key(line_, "what");
+        line_ += nlohmann::json(what).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        trace::End(line_);
+        Flush();
+    }
 }
 
 void Simulator::CheckCards() {
@@ -265,6 +310,18 @@ std::uint64_t Simulator::Signature() const {
     h = Mix(h, static_cast<std::uint64_t>(c.BeatenCount()));
     h = Mix(h, events_);
     return h;
+}
+
+// Every snapshot the round pushes must pass the check a resumed saved game meets.
+void Simulator::CheckSnapshot() {
+    const std::vector<GameData>& stack = world_->screen->round->retractStack;
+    if (stack.size() == checkedSnapshots_) return;
+    checkedSnapshots_ = stack.size();
+    if (stack.empty()) return;
+    if (std::optional<std::string> why =
+            SaveDataCheck::Check(stack.back(), SaveDataLimits::FromSetting(world_->screen->setting))) {
+        Fail("snapshot " + std::to_string(stack.size()) + " would be refused on resuming: " + *why);
+    }
 }
 
 void Simulator::CheckStuck(float dt) {
@@ -360,6 +417,8 @@ void Simulator::OnGameSetUp() {
     line_.clear();
     trace::Begin(line_, "game");
     trace::Int(line_, "game", gameNumber_);
+    trace::Key(line_, "seed");
+    line_ += std::to_string(gameSeed_);  // as a number: JSON readers of 64 bits keep it exact
     trace::Key(line_, "options");
     line_ += '{';
     for (std::size_t i = 0; i < kSimOptionFields.size(); ++i) {

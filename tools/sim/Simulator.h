@@ -22,6 +22,7 @@
 // Sections: 1. set-up and the run loop, 2. invariants, 3. observer events (Simulator.cpp).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -45,9 +46,15 @@ struct SimResult {
     long long bouts = 0;
     long long frames = 0;
     double seconds = 0.0;
-    // The first invariant broken: "game G, frame F: <invariant>: <details>".
+    // The first invariant broken: "game G (seed S), frame F: <invariant>: <details>", F counted
+    // from that game's start.
     bool failed = false;
     std::string failure;
+    // Games that broke an invariant (with --keep-going, every one; else at most the first), and
+    // the first few of their failures.
+    int broken = 0;
+    std::vector<std::string> failures;
+    static constexpr std::size_t kFailuresKept = 20;
     // Seat 0's cards played through the pointer (drags, double taps), taps on the which-card
     // choice.
     int humanDrags = 0;
@@ -75,6 +82,9 @@ public:
 
     SimResult Run();
 
+    // The seed game `gameNumber` (from 1) of a run is dealt from; the first game's is the run's.
+    static std::uint64_t GameSeed(std::uint64_t runSeed, int gameNumber);
+
     // ---- RoundObserver ----
     void OnGameSetUp() override;
     void OnDeal(Seat seat, const Card_I& card) override;
@@ -97,6 +107,8 @@ public:
 
 private:
     // 1.
+    void StartGame();
+    void CountHumanInput();
     void ApplyOptions();
     void NextGameOrStop(bool& stop);
     // This frame's time: the configured one, or a jump to the next deadline.
@@ -104,6 +116,7 @@ private:
     // 2.
     void CheckCards();
     void CheckStuck(float dt);
+    void CheckSnapshot();
     void Fail(const std::string& what);
     std::uint64_t Signature() const;
     // 3.
@@ -126,6 +139,10 @@ private:
     SimResult result_;
     std::uint64_t optionState_ = 0;
     int gameNumber_ = 0;
+    std::uint64_t gameSeed_ = 0;
+    long long gameFrames_ = 0;
+    bool gameBroken_ = false;
+    std::size_t checkedSnapshots_ = 0;
     bool setUp_ = false;
     bool dealing_ = false;
     bool ended_ = false;
@@ -136,9 +153,6 @@ private:
     float quietSeconds_ = 0.0f;
     float boutSeconds_ = 0.0f;
     std::string errorLine_;
-    // The opening after a loss logs this when the loser's seat is no longer dealt in.
-    static constexpr std::string_view kAbsentSeatLine = "错误当前玩家";
-    bool expectAbsentLoserLine_ = false;
     std::array<bool, 104> seen_{};
 
     std::string line_;

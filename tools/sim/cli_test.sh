@@ -24,6 +24,10 @@ for key in "games: 2" "losses per seat:" "draws:" "unfinished:" "mean bouts per 
     grep -q "$key" "$dir/out" || fail "summary lacks '$key'"
 done
 [ "$(grep -c '"ev":"game"' "$dir/t.jsonl")" -eq 2 ] || fail "trace lacks its two games"
+grep -q '"seed":3,' "$dir/t.jsonl" || fail "the trace does not give the first game's seed"
+"$sim" --games 2 --seed 3 --dt 1/4 --random-options --keep-going >"$dir/out" 2>"$dir/err" \
+    || fail "--keep-going exited $?: $(cat "$dir/err")"
+grep -q "broken games: 0" "$dir/out" || fail "--keep-going's summary lacks the broken games"
 
 "$sim" --games 1 --trace "$dir/no/such/dir/t.jsonl" >"$dir/out" 2>"$dir/err"
 [ $? -eq 2 ] || fail "an unwritable trace file did not exit 2"

@@ -84,9 +84,14 @@ int main(int argc, char** argv) {
     if (run.countAllocations) {
         std::printf("quiet frames: %lld, of which allocating: %lld\n", result.quietFrames, result.allocatingQuietFrames);
     }
+    if (run.keepGoing) std::printf("broken games: %d\n", result.broken);
     if (result.failed) {
-        std::printf("invariant broken: %s\n", result.failure.c_str());
+        for (const std::string& failure : result.failures) std::printf("invariant broken: %s\n", failure.c_str());
+        if (result.broken > static_cast<int>(result.failures.size())) {
+            std::printf("(and %d more broken games)\n", result.broken - static_cast<int>(result.failures.size()));
+        }
         std::cerr << "tolvar-sim: invariant broken: " << result.failure << "\n";
+        std::cerr << "tolvar-sim: replay that game with --games 1 --seed <its seed> and the same options\n";
         return 1;
     }
     return 0;

@@ -124,16 +124,18 @@ std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) c
     return root_ / std::string(name);
 }
 
-bool DataFolder::WriteAtomically(std::string_view name, std::string_view text) const {
+bool DataFolder::WriteAtomically(std::string_view name, std::string_view text, WriteFault* fault) const {
     return WriteAtomically(
-        name, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        name, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), fault);
 }
 
-bool DataFolder::WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const {
+bool DataFolder::WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes, WriteFault* fault) const {
+    if (fault) *fault = WriteFault::Other;
     auto path = PathOf(name);
     if (!path) return false;
     std::string error;
-    if (!FileIo::WriteAtomically(*path, bytes, &error, writeHook_ ? &writeHook_ : nullptr)) {
+    if (!FileIo::WriteAtomically(*path, bytes, &error, writeHook_ ? &writeHook_ : nullptr, LinkPolicy::Follow,
+                                 fault)) {
         LogFailure("WriteAtomically", error);
         return false;
     }
@@ -155,8 +157,11 @@ FileReadResult DataFolder::Read(std::string_view name, std::size_t maxBytes) con
 bool DataFolder::Remove(std::string_view name) const {
     auto path = PathOf(name);
     if (!path) return false;
+    // A linked file is removed where the link leads and the link stays, as writes follow it: the
+    // next write lands there again.
+    const std::optional<std::filesystem::path> target = FileIo::WriteTarget(*path, LinkPolicy::Follow);
     std::string error;
-    if (!FileIo::Remove(*path, &error)) {
+    if (!FileIo::Remove(target.value_or(*path), &error)) {
         LogFailure("Remove", error);
         return false;
     }
@@ -173,6 +178,15 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view asideName) co
         return false;
     }
     return true;
+}
+
+int DataFolder::RemoveStaleTemporaryFiles() const {
+    const int removed = FileIo::RemoveStaleTemporaryFiles(root_);
+    if (removed > 0) {
+        Log::Info("[DataFolder] RemoveStaleTemporaryFiles: removed " + std::to_string(removed) +
+                  " left by an interrupted write");
+    }
+    return removed;
 }
 
 bool DataFolder::Exists(std::string_view name) const {

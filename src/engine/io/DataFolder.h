@@ -47,13 +47,18 @@ public:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
     // Each of these logs a clear line on failure and returns false (or a failed result).
-    bool WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const;
-    bool WriteAtomically(std::string_view name, std::string_view text) const;
+    // Symbolic links are followed (the file they lead to is replaced, the link stays); only a
+    // regular file is ever replaced. `fault`, when given, says what kind of failure it was.
+    bool WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes, WriteFault* fault = nullptr) const;
+    bool WriteAtomically(std::string_view name, std::string_view text, WriteFault* fault = nullptr) const;
     FileReadResult Read(std::string_view name, std::size_t maxBytes) const;  // a missing file is not logged
-    bool Remove(std::string_view name) const;                                // true when it is gone
+    // True when it is gone; a link's file is removed and the link kept.
+    bool Remove(std::string_view name) const;
     // Renames `name` to `asideName` in the folder, replacing an older file of that name.
     bool MoveAside(std::string_view name, std::string_view asideName) const;
     bool Exists(std::string_view name) const;
+    // Removes what atomic writes killed part-way left behind; logs how many. Run at start.
+    int RemoveStaleTemporaryFiles() const;
 
     // Test hook: fail atomic writes at a chosen stage.
     void SetWriteHookForTests(AtomicWriteHook hook) { writeHook_ = std::move(hook); }

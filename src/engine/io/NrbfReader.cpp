@@ -4,6 +4,7 @@
 #include "engine/io/NrbfReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,10 +23,19 @@ bool IsObjectRecord(std::uint8_t r) {
 
 bool IsClassRecord(std::uint8_t r) { return r >= 1 && r <= 5; }
 
+std::size_t MemoryBudget(std::size_t streamBytes, std::size_t perByte) {
+    const std::size_t allowance = NrbfReadOptions::kMemoryAllowance;
+    if (perByte != 0 && streamBytes > (SIZE_MAX - allowance) / perByte) return SIZE_MAX;
+    return streamBytes * perByte + allowance;
+}
+
 class Parser {
 public:
     Parser(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options)
-        : bytes_(bytes), options_(options), nullMemberBudget_(bytes.size()) {}
+        : bytes_(bytes),
+          options_(options),
+          nullMemberBudget_(bytes.size()),
+          memoryBudget_(MemoryBudget(bytes.size(), options.maxMemoryPerByte)) {}
 
     NrbfDocument Run();
 
@@ -37,6 +47,23 @@ private:
     }
 
     std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+    // Pays for memory the document is about to take; a stream that needs more than its size
+    // allows is refused before the allocation is made.
+    void Charge(std::size_t bytes) {
+        if (bytes > memoryBudget_ - memoryUsed_) Fail("the stream needs more memory than a stream of its size may");
+        memoryUsed_ += bytes;
+    }
+
+    // A vector about to grow by one: a full one moves to a block twice its size, and for that
+    // moment both blocks are held; then the old one is freed.
+    template <class T>
+    void ChargeGrowth(const std::vector<T>& v) {
+        if (v.size() != v.capacity()) return;
+        const std::size_t held = v.capacity() * sizeof(T);
+        Charge(std::max<std::size_t>(1, v.capacity() * 2) * sizeof(T));
+        memoryUsed_ -= held;
+    }
 
     void Need(std::size_t n) const {
         if (n > Remaining()) Fail("the stream ends inside a record");
@@ -75,6 +102,7 @@ private:
             if ((b & 0x80) == 0) break;
         }
         Need(length);
+        if (length > 15) Charge(length + 1);  // beyond the short-string buffer, a block of its own
         std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
         pos_ += length;
         return s;
@@ -129,6 +157,8 @@ private:
         std::string name = Lps();
         if (!libraryById_.emplace(id, static_cast<std::int32_t>(doc_.libraries.size())).second)
             Fail("library id " + std::to_string(id) + " defined twice");
+        Charge(64);  // the map's node
+        ChargeGrowth(doc_.libraries);
         doc_.libraries.push_back(std::move(name));
     }
 
@@ -186,6 +216,8 @@ private:
 
     std::uint32_t NewObject(std::int32_t id, NrbfObject::Kind kind, bool inlineValue) {
         if (id == 0) Fail("object id 0");
+        ChargeGrowth(objectIds_);
+        ChargeGrowth(doc_.objects);
         const auto index = static_cast<std::uint32_t>(doc_.objects.size());
         objectIds_.push_back({id, index});  // checked for repeats once the stream is read
         NrbfObject& o = doc_.objects.emplace_back();
@@ -210,6 +242,7 @@ private:
             c.name = Lps();
             const std::int32_t count = Count("member count");
             if (static_cast<std::size_t>(count) > Remaining()) Fail("member count beyond the stream");
+            Charge(static_cast<std::size_t>(count) * (sizeof(std::string) + sizeof(NrbfType)) + 64);  // + the map's node
             c.memberNames.reserve(count);
             for (std::int32_t i = 0; i < count; ++i) c.memberNames.push_back(Lps());
             const bool withTypes = r == static_cast<std::uint8_t>(Rec::ClassWithMembersAndTypes) ||
@@ -225,6 +258,7 @@ private:
             const bool withLibrary = r == static_cast<std::uint8_t>(Rec::ClassWithMembersAndTypes) ||
                                      r == static_cast<std::uint8_t>(Rec::ClassWithMembers);
             if (withLibrary) c.library = LibraryIndex(I32());
+            if (options_.knownClass && !options_.knownClass(c)) Fail("class \"" + c.name + "\" is not one we know");
             if (!withTypes) {
                 c.typesInStream = false;
                 std::optional<std::vector<NrbfType>> types;
@@ -235,6 +269,7 @@ private:
             }
             classIndex = static_cast<std::uint32_t>(doc_.classes.size());
             if (!classById_.emplace(id, classIndex).second) Fail("object id " + std::to_string(id) + " used twice");
+            ChargeGrowth(doc_.classes);
             doc_.classes.push_back(std::move(c));
         }
 
@@ -250,7 +285,10 @@ private:
         // everything is looked up by index, never held by reference across a read.
         const std::size_t n = doc_.classes[classIndex].memberTypes.size();
         std::vector<NrbfValue> values;
-        values.reserve(n < 64 ? n : 64);  // grows with what is read, not with what is claimed
+        // Grows with what is read, not with what is claimed; paid for in full up front, as the
+        // members of one instance are few and a wide class is written once per instance.
+        Charge(n * sizeof(NrbfValue));
+        values.reserve(n < 64 ? n : 64);
         while (values.size() < n) {
             const NrbfType& t = doc_.classes[classIndex].memberTypes[values.size()];
             if (t.binary == NrbfBinaryType::Primitive) {
@@ -282,6 +320,7 @@ private:
     // ---- array and string records ----
 
     std::uint32_t StringRecord(bool inlineValue) {
+        if (!options_.strings) Fail("a string, which this graph does not hold");
         const std::int32_t id = I32();
         std::string text = Lps();
         const std::uint32_t index = NewObject(id, NrbfObject::Kind::String, inlineValue);
@@ -329,6 +368,7 @@ private:
         if (elementType.binary == NrbfBinaryType::Primitive) {
             const std::size_t size = NrbfPrimitiveSize(elementType.primitive);
             if (static_cast<std::size_t>(length) > Remaining() / size) Fail("array length beyond the stream");
+            Charge(static_cast<std::size_t>(length) * sizeof(NrbfArrayElement));
             elements.reserve(length);
             for (std::int32_t i = 0; i < length; ++i) elements.push_back({i, Primitive(elementType.primitive)});
         } else {
@@ -341,7 +381,10 @@ private:
                     i += run;
                     continue;
                 }
-                if (v.kind != NrbfValue::Kind::Null) elements.push_back({i, v});
+                if (v.kind != NrbfValue::Kind::Null) {
+                    ChargeGrowth(elements);
+                    elements.push_back({i, v});
+                }
                 ++i;
             }
         }
@@ -384,6 +427,8 @@ private:
     const NrbfReadOptions& options_;
     std::size_t pos_ = 0;
     std::size_t nullMemberBudget_;
+    const std::size_t memoryBudget_;  // bytes the document may take
+    std::size_t memoryUsed_ = 0;
     NrbfDocument doc_;
     std::vector<std::pair<std::int32_t, std::uint32_t>> objectIds_;  // (stream id, object index)
     std::unordered_map<std::int32_t, std::int32_t> libraryById_;

@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -93,6 +96,8 @@ struct SqlitePreferenceStore::Database {
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* selectAll = nullptr;
     std::string lastError;
+    int lastCode = SQLITE_OK;
+    int lastErrno = 0;  // the system's errno behind an I/O error
 
     ~Database() {
         for (sqlite3_stmt* stmt : {select, upsert, remove, removeAll, selectAll}) sqlite3_finalize(stmt);
@@ -101,6 +106,10 @@ struct SqlitePreferenceStore::Database {
 
     int Fail(int rc) {
         lastError = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        lastCode = rc;
+        lastErrno = handle ? sqlite3_system_errno(handle) : 0;
+        // "disk I/O error" alone does not tell a full disk from a failing one.
+        if (lastErrno != 0) lastError += std::string(" (") + std::strerror(lastErrno) + ")";
         return rc;
     }
 
@@ -173,10 +182,56 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, int bus
     }
     if (outcome != OpenOutcome::Ok) {
         std::string why = db_ && !db_->lastError.empty() ? db_->lastError : "cannot move the damaged file aside";
+        fault_ = db_ ? FaultOf(*db_) : WriteFault::Other;
         db_.reset();
+        // A folder or file that cannot be written can often still be read: the session goes on
+        // with the player's values rather than the defaults.
+        const bool read = outcome == OpenOutcome::Unavailable && LoadReadOnly();
         LogLine(LogLevel::Error, "Open",
-                "cannot use '" + file_.string() + "' (" + why + "); keeping preferences in memory for this session");
+                "cannot use '" + file_.string() + "' (" + why + "); keeping preferences in memory for this session" +
+                    (read ? ", starting from the values it holds" : ""));
     }
+}
+
+WriteFault SqlitePreferenceStore::FaultOf(const Database& db) {
+    // The system's reason, when there is one, says more than SQLite's code (a path too long
+    // for SQLite is "cannot open" as much as a folder without write permission).
+    if (db.lastErrno != 0) return FileIo::FaultOf(db.lastErrno);
+    switch (db.lastCode & 0xff) {
+        case SQLITE_FULL: return WriteFault::NoSpace;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return WriteFault::NoAccess;
+        default: return WriteFault::Other;
+    }
+}
+
+bool SqlitePreferenceStore::LoadReadOnly() {
+    if (!FileIo::Exists(file_)) return false;
+    // A database in write-ahead mode needs its shared-memory file even to be read; where that
+    // cannot be made, the file is read as immutable (what a WAL not yet folded in holds is lost,
+    // which is less than all of it).
+    std::string uri = "file:";
+    for (const unsigned char c : file_.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    for (const std::string& name : {uri, uri + "?immutable=1"}) {
+        Database db;
+        if (sqlite3_open_v2(name.c_str(), &db.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+            continue;
+        }
+        if (db.Prepare("SELECT key, type, value FROM prefs", &db.selectAll) != SQLITE_OK) continue;
+        if (CopyRows(db.selectAll, memory_)) return true;
+    }
+    return false;
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenIn(const DataFolder& folder) {
@@ -243,36 +298,40 @@ void SqlitePreferenceStore::MoveDamagedAside() {
     FileIo::Remove(base + "-shm");
 }
 
+bool SqlitePreferenceStore::CopyRows(sqlite3_stmt* all, MemoryPreferenceStore& into) {
+    StatementUse use{all};
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        std::string key;
+        if (!DecodeString(all, 0, &key)) continue;
+        switch (sqlite3_column_int(all, 1)) {
+            case kTypeInt: {
+                int v;
+                if (DecodeInt(all, 2, &v)) into.SetInt(key, v);
+                break;
+            }
+            case kTypeFloat: {
+                float v;
+                if (DecodeFloat(all, 2, &v)) into.SetFloat(key, v);
+                break;
+            }
+            case kTypeString: {
+                std::string v;
+                if (DecodeString(all, 2, &v)) into.SetString(key, v);
+                break;
+            }
+            default: break;
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
 void SqlitePreferenceStore::FallBackToMemory(std::string_view operation, std::string_view why) const {
     if (!db_) return;
     const std::string reason(why);  // `why` may point into the database about to be closed
     // Keep what is still readable so the session goes on with the player's values.
-    sqlite3_stmt* all = db_->selectAll;
-    {
-        StatementUse use{all};
-        while (sqlite3_step(all) == SQLITE_ROW) {
-            std::string key;
-            if (!DecodeString(all, 0, &key)) continue;
-            switch (sqlite3_column_int(all, 1)) {
-                case kTypeInt: {
-                    int v;
-                    if (DecodeInt(all, 2, &v)) memory_.SetInt(key, v);
-                    break;
-                }
-                case kTypeFloat: {
-                    float v;
-                    if (DecodeFloat(all, 2, &v)) memory_.SetFloat(key, v);
-                    break;
-                }
-                case kTypeString: {
-                    std::string v;
-                    if (DecodeString(all, 2, &v)) memory_.SetString(key, v);
-                    break;
-                }
-                default: break;
-            }
-        }
-    }
+    CopyRows(db_->selectAll, memory_);
+    fault_ = FaultOf(*db_);
     db_.reset();
     LogLine(LogLevel::Error, operation,
             reason + " ('" + file_.string() + "'); keeping preferences in memory for this session");

@@ -14,13 +14,18 @@
 // Never fails the game: a damaged or foreign file is moved aside to "prefs.sqlite.damaged" and a
 // fresh store starts; a database locked past the busy timeout, a full disk or a read-only folder
 // switches the store to memory for the rest of the session (with what could still be read), and
-// each of these writes one clear log line. Main thread only.
+// each of these writes one clear log line and sets Fault(). A store that cannot be opened for
+// writing (a folder the player cannot write) is still read: the session starts from its values.
+// Main thread only.
 
 #include "engine/core/PreferenceStore.h"
+#include "engine/io/FileIo.h"
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
+
+struct sqlite3_stmt;
 
 namespace tolvar {
 
@@ -42,6 +47,8 @@ public:
 
     // False once the store runs on its in-memory fallback (values then last only this session).
     bool IsPersistent() const;
+    // Why it runs on the fallback (None while it is persistent): what the player is told.
+    WriteFault Fault() const { return fault_; }
     const std::filesystem::path& File() const { return file_; }
 
     bool HasKey(std::string_view key) const override;
@@ -61,6 +68,10 @@ private:
     enum class OpenOutcome { Ok, Damaged, Unavailable };
 
     OpenOutcome TryOpen();
+    // Reads what a database that cannot be opened for writing holds into the memory store.
+    bool LoadReadOnly();
+    static bool CopyRows(sqlite3_stmt* all, MemoryPreferenceStore& into);
+    static WriteFault FaultOf(const Database& db);
     void MoveDamagedAside();
     // Copies what can still be read into memory, closes the database and logs why.
     void FallBackToMemory(std::string_view operation, std::string_view why) const;
@@ -74,6 +85,7 @@ private:
     // Mutable: reads step cached statements, and a failed read may switch to the fallback.
     mutable std::unique_ptr<Database> db_;  // null once on the fallback
     mutable MemoryPreferenceStore memory_;
+    mutable WriteFault fault_ = WriteFault::None;
 };
 
 }  // namespace tolvar

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,9 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <chrono>
+#include <random>
+#include <sys/wait.h>
 
 namespace tolvar {
 namespace {
@@ -165,13 +170,15 @@ TEST_F(DataFolderTest, ShortWriteOnAFullDiskIsReportedAsFailure) {
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         Log::SetStderrEnabled(false);
-        bool ok = folder.WriteAtomically("GameData", std::string(100000, 'n'));
-        ::_exit(ok ? 1 : 0);
+        WriteFault fault = WriteFault::None;
+        bool ok = folder.WriteAtomically("GameData", std::string(100000, 'n'), &fault);
+        ::_exit(ok ? 1 : fault == WriteFault::NoSpace ? 0 : 2);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the short write was reported as success";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the short write was reported as success";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the short write was not reported as a full disk";
     EXPECT_EQ(folder.Read("GameData", 100).Text(), "old save");
     EXPECT_EQ(Leftovers({"GameData"}), std::vector<std::string>{});
 }
@@ -206,6 +213,121 @@ TEST_F(DataFolderTest, MoveAsideReplacesAnOlderOneAndRemoveIsIdempotent) {
     EXPECT_TRUE(folder.Remove("GameData.damaged"));
     EXPECT_FALSE(folder.Exists("GameData.damaged"));
     EXPECT_TRUE(folder.Remove("GameData.damaged"));
+}
+
+TEST_F(DataFolderTest, OnlyARegularFileIsReplaced) {
+    ASSERT_TRUE(DataFolder(dir_).WriteAtomically("Plain", "plain"));
+    ASSERT_EQ(::mkfifo((dir_ / "Fifo").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "Folder");
+    fs::create_symlink("Plain", dir_ / "LinkToPlain");
+    fs::create_symlink("/dev/null", dir_ / "LinkToDevice");
+    fs::create_symlink("LoopB", dir_ / "LoopA");
+    fs::create_symlink("LoopA", dir_ / "LoopB");
+    fs::create_symlink("NotYet", dir_ / "Dangling");
+    const struct {
+        fs::path path;
+        std::optional<fs::path> follow;  // where a write under Follow lands; nullopt: refused
+        bool refusedUnderRefuse;
+    } cases[] = {
+        {dir_ / "Plain", dir_ / "Plain", false},
+        {dir_ / "Missing", dir_ / "Missing", false},
+        {dir_ / "Fifo", std::nullopt, true},
+        {dir_ / "Folder", std::nullopt, true},
+        {"/dev/null", std::nullopt, true},
+        {dir_ / "LinkToPlain", dir_ / "Plain", true},
+        {dir_ / "LinkToDevice", std::nullopt, true},
+        {dir_ / "LoopA", std::nullopt, true},
+        {dir_ / "Dangling", dir_ / "NotYet", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string error;
+        const std::optional<fs::path> follow = FileIo::WriteTarget(c.path, LinkPolicy::Follow, &error);
+        EXPECT_EQ(follow, c.follow) << error;
+        if (!c.follow) {
+            EXPECT_FALSE(error.empty());
+        }
+        EXPECT_EQ(!FileIo::WriteTarget(c.path, LinkPolicy::Refuse).has_value(), c.refusedUnderRefuse);
+    }
+
+    // A refused write changes nothing; a followed link stays a link and its file gets the bytes.
+    WriteFault fault = WriteFault::None;
+    EXPECT_FALSE(FileIo::WriteAtomically(dir_ / "Fifo", "x", nullptr, nullptr, LinkPolicy::Follow, &fault));
+    EXPECT_EQ(fault, WriteFault::NotRegular);
+    EXPECT_TRUE(fs::is_fifo(dir_ / "Fifo"));
+    EXPECT_FALSE(FileIo::WriteAtomically(dir_ / "LinkToPlain", "x", nullptr, nullptr, LinkPolicy::Refuse));
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("LinkToPlain", "through the link"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "LinkToPlain"));
+    EXPECT_EQ(folder.Read("Plain", 100).Text(), "through the link");
+    EXPECT_FALSE(folder.WriteAtomically("LinkToDevice", "never"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "LinkToDevice"));
+    // Removing a linked file removes what it leads to; the link stays for the next write.
+    ASSERT_TRUE(folder.Remove("LinkToPlain"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "LinkToPlain"));
+    EXPECT_FALSE(fs::exists(dir_ / "Plain"));
+    ASSERT_TRUE(folder.WriteAtomically("LinkToPlain", "again"));
+    EXPECT_EQ(folder.Read("Plain", 100).Text(), "again");
+    EXPECT_EQ(Leftovers({"Plain", "Fifo", "Folder", "LinkToPlain", "LinkToDevice", "LoopA", "LoopB", "Dangling"}),
+              std::vector<std::string>{});
+}
+
+TEST_F(DataFolderTest, StaleTemporaryFilesAreRemovedAndLiveOnesKept) {
+    DataFolder folder(dir_);
+    ASSERT_TRUE(folder.WriteAtomically("GameData", "save"));
+    ASSERT_TRUE(folder.WriteAtomically(".GameData.tmp-a1B2c3", "left by a kill"));
+    ASSERT_TRUE(folder.WriteAtomically(".prefs.tmp-zzzzzz", "left by a kill"));
+    ASSERT_TRUE(folder.WriteAtomically(".GameData.tmp-live00", "being written"));
+    ASSERT_TRUE(folder.WriteAtomically(".GameData.tmp-toolong", "not ours"));
+    ASSERT_TRUE(folder.WriteAtomically("GameData.tmp-abcdef", "not ours: no dot"));
+    fs::create_symlink(dir_ / "GameData", dir_ / ".Link.tmp-abcdef");
+    // A writer still at work holds its lock.
+    const int live = ::open((dir_ / ".GameData.tmp-live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    EXPECT_EQ(folder.RemoveStaleTemporaryFiles(), 2);
+    ::close(live);
+    EXPECT_EQ(Leftovers({"GameData", ".GameData.tmp-live00", ".GameData.tmp-toolong", "GameData.tmp-abcdef",
+                         ".Link.tmp-abcdef"}),
+              std::vector<std::string>{});
+    EXPECT_EQ(folder.Read("GameData", 100).Text(), "save");
+    EXPECT_EQ(FileIo::RemoveStaleTemporaryFiles(dir_ / "missing"), 0);
+}
+
+TEST(FileIoFault, ErrorsAreSortedIntoWhatThePlayerIsTold) {
+    EXPECT_EQ(FileIo::FaultOf(ENOSPC), WriteFault::NoSpace);
+    EXPECT_EQ(FileIo::FaultOf(EDQUOT), WriteFault::NoSpace);
+    EXPECT_EQ(FileIo::FaultOf(EACCES), WriteFault::NoAccess);
+    EXPECT_EQ(FileIo::FaultOf(EROFS), WriteFault::NoAccess);
+    EXPECT_EQ(FileIo::FaultOf(EIO), WriteFault::Other);
+}
+
+TEST_F(DataFolderTest, AKillDuringAWriteLeavesTheOldFileOrTheNewOneWhole) {
+    const std::string a = "A" + std::string(1 << 20, 'a');
+    const std::string b = "B" + std::string(1 << 19, 'b');
+    DataFolder folder(dir_);
+    std::mt19937 rng(2026);
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(folder.WriteAtomically("GameData", a));
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetStderrEnabled(false);
+            for (int i = 0;; ++i) folder.WriteAtomically("GameData", i % 2 == 0 ? b : a);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const FileReadResult read = folder.Read("GameData", 2u << 20);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        EXPECT_TRUE(read.Text() == a || read.Text() == b) << "a torn file of " << read.bytes.size() << " bytes";
+        // What the kill left behind goes at the next start.
+        folder.RemoveStaleTemporaryFiles();
+        EXPECT_EQ(Leftovers({"GameData"}), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

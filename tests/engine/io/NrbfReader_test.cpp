@@ -244,5 +244,59 @@ TEST(NrbfReader, NullRunsOverMembersAreBounded) {
     }
 }
 
+TEST(NrbfReader, TheConsumerNarrowsWhatIsReadBeforeItCostsMemory) {
+    // Empty object arrays: 9 bytes of stream each, about 20 times that as objects of the document.
+    const auto arrays = [](std::int32_t count) {
+        Bytes b;
+        b.Header();
+        for (std::int32_t id = 1; id <= count; ++id) b.U8(16).I32(id).I32(0);
+        return b.End();
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+        NrbfReadOptions options;
+        const char* message;  // null: read
+    } cases[] = {
+        {"the default budget takes real graphs", Sample(), {}, nullptr},
+        {"a few tiny records, within the fixed allowance", arrays(2000), {}, nullptr},
+        {"many tiny records", arrays(200000), {}, "needs more memory"},
+        {"a few, with no allowance per byte", arrays(2000),
+         [] {
+             NrbfReadOptions o;
+             o.maxMemoryPerByte = 0;
+             return o;
+         }(),
+         nullptr},
+        {"no strings wanted", Sample(),
+         [] {
+             NrbfReadOptions o;
+             o.strings = false;
+             return o;
+         }(),
+         "a string, which this graph does not hold"},
+        {"an unknown class", Sample(),
+         [] {
+             NrbfReadOptions o;
+             o.knownClass = [](const NrbfClass& c) { return c.name != "Pt"; };
+             return o;
+         }(),
+         "class \"Pt\" is not one we know"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.message == nullptr) {
+            EXPECT_NO_THROW(NrbfReader::Read(c.bytes.v, c.options));
+            continue;
+        }
+        try {
+            NrbfReader::Read(c.bytes.v, c.options);
+            ADD_FAILURE() << "accepted";
+        } catch (const NrbfError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvar

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -275,6 +278,63 @@ TEST_F(SqlitePreferenceStoreTest, UnusableLocationRunsInMemory) {
     store.SetFloat("f", 1.25f);
     EXPECT_EQ(store.GetFloat("f"), 1.25f);
     EXPECT_TRUE(log.Contains("keeping preferences in memory"));
+}
+
+// Runs `body` as a user who can read but not write the test's folder: as root (who may write
+// anywhere) in a child process that drops to the unprivileged "nobody"; otherwise after taking
+// the write permission away. The child's exit status is body's result.
+int AsReaderOnly(const std::filesystem::path& dir, const std::function<int()>& body) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        const int result = body();
+        fs::permissions(dir, fs::perms::owner_all);
+        return result;
+    }
+    // nobody must be able to reach and read the folder and its files, not write them.
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Log::SetStderrEnabled(false);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotBeWrittenIsStillRead) {
+    {
+        SqlitePreferenceStore seed(file_);
+        seed.SetInt("NumberofPlayers", 2);
+        seed.SetString("name", "Ana");
+    }
+    const int result = AsReaderOnly(dir_, [this] {
+        SqlitePreferenceStore store(file_);
+        if (store.IsPersistent()) return 1;
+        if (store.GetInt("NumberofPlayers", 4) != 2 || store.GetString("name") != "Ana") return 2;
+        if (store.Fault() != WriteFault::NoAccess) return 3;
+        store.SetInt("NumberofPlayers", 3);  // this session only
+        return store.GetInt("NumberofPlayers") == 3 ? 0 : 4;
+    });
+    EXPECT_NE(result, 100) << "could not drop to an unprivileged user";
+    EXPECT_NE(result, 1) << "a folder that cannot be written was opened for writing";
+    EXPECT_NE(result, 2) << "the stored values were not read";
+    EXPECT_NE(result, 3) << "the fault is not 'cannot write'";
+    EXPECT_EQ(result, 0);
+    SqlitePreferenceStore reopened(file_);
+    EXPECT_EQ(reopened.GetInt("NumberofPlayers"), 2);  // the file itself is untouched
+}
+
+TEST_F(SqlitePreferenceStoreTest, APersistentStoreHasNoFault) {
+    SqlitePreferenceStore store(file_);
+    EXPECT_EQ(store.Fault(), WriteFault::None);
 }
 
 }  // namespace
