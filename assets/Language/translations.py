@@ -6056,6 +6056,2794 @@ ms Tetapan lalai dipulihkan
 lb Standardastellungen zréckgesat
 """)
 
+# ---- the How to play page -----------------------------------------------------------------------
+
+T("How to play", """
+af Hoe om te speel
+ar طريقة اللعب
+eu Nola jokatu
+be Як гуляць
+bg Как се играе
+ca Com es juga
+cs Jak hrát
+da Sådan spiller du
+nl Zo speel je
+et Kuidas mängida
+fo Soleiðis spælir tú
+fi Näin pelaat
+fr Comment jouer
+de So wird gespielt
+el Πώς παίζεται
+he איך משחקים
+hu A játék menete
+is Svona er spilað
+id Cara bermain
+it Come si gioca
+ja 遊び方
+ko 게임 방법
+lv Kā spēlēt
+lt Kaip žaisti
+no Slik spiller du
+pl Jak grać
+pt Como jogar
+ro Cum se joacă
+ru Как играть
+sh Kako se igra
+sk Ako hrať
+sl Kako igrati
+es Cómo se juega
+sv Så spelar du
+th วิธีเล่น
+tr Nasıl oynanır
+uk Як грати
+vi Cách chơi
+zh 玩法说明
+hi कैसे खेलें
+hk 玩法說明
+tw 玩法說明
+hr Kako se igra
+ms Cara bermain
+lb Sou gëtt gespillt
+""")
+
+T("The aim", """
+af Die doel
+ar الهدف
+eu Helburua
+be Мэта
+bg Целта
+ca L'objectiu
+cs Cíl hry
+da Målet
+nl Het doel
+et Eesmärk
+fo Málið
+fi Tavoite
+fr Le but
+de Das Ziel
+el Ο στόχος
+he המטרה
+hu A cél
+is Markmiðið
+id Tujuan
+it Lo scopo
+ja 目的
+ko 목표
+lv Mērķis
+lt Tikslas
+no Målet
+pl Cel gry
+pt O objetivo
+ro Scopul
+ru Цель игры
+sh Cilj
+sk Cieľ hry
+sl Cilj
+es El objetivo
+sv Målet
+th เป้าหมาย
+tr Amaç
+uk Мета гри
+vi Mục tiêu
+zh 目标
+hi लक्ष्य
+hk 目標
+tw 目標
+hr Cilj
+ms Matlamat
+lb D'Zil
+""")
+
+T("Get rid of all your cards. The last player still holding cards loses.", """
+af Raak ontslae van al jou kaarte. Die laaste speler wat nog kaarte hou, verloor.
+ar تخلّص من كل أوراقك. آخر لاعب تبقى معه أوراق يخسر.
+eu Kendu zure karta guztiak. Oraindik kartak dituen azken jokalariak galtzen du.
+be Пазбаўцеся ад усіх сваіх карт. Прайграе апошні, у каго засталіся карты.
+bg Отървете се от всичките си карти. Губи последният играч, който още държи карти.
+ca Desfés-te de totes les teves cartes. Perd l'últim jugador que encara té cartes.
+cs Zbav se všech svých karet. Prohrává poslední hráč, který ještě drží karty.
+da Kom af med alle dine kort. Den sidste spiller, der stadig har kort, taber.
+nl Raak al je kaarten kwijt. De laatste speler die nog kaarten heeft, verliest.
+et Vabane kõigist oma kaartidest. Kaotab viimane mängija, kelle käes on veel kaarte.
+fo Slepp av við øll tíni kort. Seinasti spælarin, sum enn hevur kort, tapir.
+fi Pääse eroon kaikista korteistasi. Häviää viimeinen pelaaja, jolla on vielä kortteja.
+fr Débarrasse-toi de toutes tes cartes. Le dernier joueur qui a encore des cartes perd.
+de Werde alle deine Karten los. Wer als Letzter noch Karten hat, verliert.
+el Ξεφορτώσου όλα σου τα φύλλα. Χάνει ο τελευταίος παίκτης που κρατά ακόμη φύλλα.
+he היפטר מכל הקלפים שלך. השחקן האחרון שעדיין מחזיק קלפים מפסיד.
+hu Szabadulj meg az összes lapodtól. Az utolsó játékos veszít, akinél még van lap.
+is Losaðu þig við öll spilin þín. Síðasti leikmaðurinn sem enn er með spil tapar.
+id Habiskan semua kartumu. Pemain terakhir yang masih memegang kartu kalah.
+it Liberati di tutte le tue carte. Perde l'ultimo giocatore che ha ancora carte.
+ja 手札をすべてなくしましょう。最後まで手札が残ったプレイヤーの負けです。
+ko 가진 카드를 모두 없애세요. 마지막까지 카드를 들고 있는 플레이어가 집니다.
+lv Atbrīvojies no visām savām kārtīm. Zaudē pēdējais spēlētājs, kuram vēl ir kārtis.
+lt Atsikratykite visų savo kortų. Pralaimi paskutinis žaidėjas, kuriam dar liko kortų.
+no Bli kvitt alle kortene dine. Den siste spilleren som fortsatt har kort, taper.
+pl Pozbądź się wszystkich kart. Przegrywa ostatni gracz, który nadal ma karty.
+pt Livre-se de todas as suas cartas. O último jogador que ainda tiver cartas perde.
+ro Scapă de toate cărțile tale. Pierde ultimul jucător care mai are cărți.
+ru Избавьтесь от всех своих карт. Проигрывает последний, у кого остались карты.
+sh Oslobodi se svih svojih karata. Gubi poslednji igrač koji još drži karte.
+sk Zbav sa všetkých svojich kariet. Prehráva posledný hráč, ktorý ešte drží karty.
+sl Znebi se vseh svojih kart. Izgubi zadnji igralec, ki še drži karte.
+es Deshazte de todas tus cartas. Pierde el último jugador que aún tenga cartas.
+sv Bli av med alla dina kort. Den sista spelaren som fortfarande har kort förlorar.
+th กำจัดไพ่ในมือให้หมด ผู้เล่นคนสุดท้ายที่ยังมีไพ่เหลือเป็นผู้แพ้
+tr Tüm kartlarından kurtul. Elinde hâlâ kart olan son oyuncu kaybeder.
+uk Позбудьтеся всіх своїх карт. Програє останній, у кого залишилися карти.
+vi Đánh hết bài trên tay. Người cuối cùng còn giữ bài là người thua.
+zh 出完手中所有的牌。最后一个还有牌的玩家输。
+hi अपने सारे पत्ते निकाल दें। जिस खिलाड़ी के पास आख़िर तक पत्ते बचे रहते हैं, वह हारता है।
+hk 出完手上所有的牌。最後一個仍有牌的玩家輸。
+tw 出完手中所有的牌。最後一個還有牌的玩家輸。
+hr Riješi se svih svojih karata. Gubi posljednji igrač koji još drži karte.
+ms Habiskan semua kad anda. Pemain terakhir yang masih memegang kad kalah.
+lb Gëff all deng Kaarte lass. Wien als Leschten nach Kaarten huet, verléiert.
+""")
+
+T("You play against one computer opponent.", """
+af Jy speel teen een rekenaarteenstander.
+ar تلعب ضد خصم واحد يديره الحاسوب.
+eu Ordenagailuko aurkari baten aurka jokatzen duzu.
+be Вы гуляеце супраць аднаго камп'ютарнага суперніка.
+bg Играете срещу един компютърен противник.
+ca Jugues contra un rival controlat per l'ordinador.
+cs Hraješ proti jednomu počítačovému soupeři.
+da Du spiller mod én computermodstander.
+nl Je speelt tegen één computertegenstander.
+et Mängid ühe arvutivastase vastu.
+fo Tú spælir ímóti einum teldumótspælara.
+fi Pelaat yhtä tietokonevastustajaa vastaan.
+fr Tu joues contre un adversaire dirigé par l'ordinateur.
+de Du spielst gegen einen Computergegner.
+el Παίζεις με έναν αντίπαλο του υπολογιστή.
+he אתה משחק נגד יריב ממוחשב אחד.
+hu Egy számítógépes ellenfél ellen játszol.
+is Þú spilar við einn tölvumótherja.
+id Kamu bermain melawan satu lawan komputer.
+it Giochi contro un avversario controllato dal computer.
+ja コンピューターの対戦相手1人と対戦します。
+ko 컴퓨터 상대 1명과 대결합니다.
+lv Tu spēlē pret vienu datora pretinieku.
+lt Žaidžiate prieš vieną kompiuterio varžovą.
+no Du spiller mot én datamaskinmotstander.
+pl Grasz przeciw jednemu przeciwnikowi komputerowemu.
+pt Você joga contra um adversário controlado pelo computador.
+ro Joci împotriva unui adversar controlat de calculator.
+ru Вы играете против одного компьютерного соперника.
+sh Igraš protiv jednog protivnika kojim upravlja računar.
+sk Hráš proti jednému počítačovému súperovi.
+sl Igraš proti enemu računalniškemu nasprotniku.
+es Juegas contra un rival controlado por el ordenador.
+sv Du spelar mot en datormotståndare.
+th คุณเล่นกับคู่แข่งที่เป็นคอมพิวเตอร์ 1 คน
+tr Bir bilgisayar rakibine karşı oynuyorsun.
+uk Ви граєте проти одного комп'ютерного суперника.
+vi Bạn chơi với một đối thủ máy.
+zh 你的对手是一名电脑玩家。
+hi आप कंप्यूटर के एक विरोधी के ख़िलाफ़ खेलते हैं।
+hk 你的對手是一名電腦玩家。
+tw 你的對手是一名電腦玩家。
+hr Igraš protiv jednog računalnog protivnika.
+ms Anda bermain menentang satu lawan komputer.
+lb Du spills géint ee Computergéigner.
+""")
+
+T("You play against {0} computer opponents.", """
+af Jy speel teen {0} rekenaarteenstanders.
+ar عدد الخصوم الذين يديرهم الحاسوب: {0}.
+eu Ordenagailuko {0} aurkariren aurka jokatzen duzu.
+be Камп'ютарных супернікаў супраць вас: {0}.
+bg Играете срещу {0} компютърни противници.
+ca Jugues contra {0} rivals controlats per l'ordinador.
+cs Počet počítačových soupeřů: {0}.
+da Du spiller mod {0} computermodstandere.
+nl Je speelt tegen {0} computertegenstanders.
+et Mängid {0} arvutivastase vastu.
+fo Tú spælir ímóti {0} teldumótspælarum.
+fi Pelaat {0} tietokonevastustajaa vastaan.
+fr Tu joues contre {0} adversaires dirigés par l'ordinateur.
+de Du spielst gegen {0} Computergegner.
+el Παίζεις με {0} αντιπάλους του υπολογιστή.
+he אתה משחק נגד {0} יריבים ממוחשבים.
+hu {0} számítógépes ellenfél ellen játszol.
+is Þú spilar við {0} tölvumótherja.
+id Kamu bermain melawan {0} lawan komputer.
+it Giochi contro {0} avversari controllati dal computer.
+ja コンピューターの対戦相手{0}人と対戦します。
+ko 컴퓨터 상대 {0}명과 대결합니다.
+lv Tu spēlē pret {0} datora pretiniekiem.
+lt Žaidžiate prieš {0} kompiuterio varžovus.
+no Du spiller mot {0} datamaskinmotstandere.
+pl Liczba przeciwników komputerowych: {0}.
+pt Você joga contra {0} adversários controlados pelo computador.
+ro Joci împotriva a {0} adversari controlați de calculator.
+ru Компьютерных соперников против вас: {0}.
+sh Broj protivnika kojima upravlja računar: {0}.
+sk Počet počítačových súperov: {0}.
+sl Število računalniških nasprotnikov: {0}.
+es Juegas contra {0} rivales controlados por el ordenador.
+sv Du spelar mot {0} datormotståndare.
+th คุณเล่นกับคู่แข่งที่เป็นคอมพิวเตอร์ {0} คน
+tr {0} bilgisayar rakibine karşı oynuyorsun.
+uk Комп'ютерних суперників проти вас: {0}.
+vi Bạn chơi với {0} đối thủ máy.
+zh 你的对手是 {0} 名电脑玩家。
+hi आप कंप्यूटर के {0} विरोधियों के ख़िलाफ़ खेलते हैं।
+hk 你的對手是 {0} 名電腦玩家。
+tw 你的對手是 {0} 名電腦玩家。
+hr Broj računalnih protivnika: {0}.
+ms Anda bermain menentang {0} lawan komputer.
+lb Du spills géint {0} Computergéigner.
+""")
+
+T("The deal", """
+af Die uitdeel
+ar التوزيع
+eu Banaketa
+be Раздача
+bg Раздаването
+ca El repartiment
+cs Rozdávání
+da Kortgivningen
+nl Het delen
+et Jagamine
+fo Býtið
+fi Jako
+fr La distribution
+de Das Geben
+el Το μοίρασμα
+he החלוקה
+hu Az osztás
+is Gjöfin
+id Pembagian kartu
+it La distribuzione
+ja 配り方
+ko 카드 나누기
+lv Dalīšana
+lt Dalijimas
+no Utdelingen
+pl Rozdanie
+pt A distribuição
+ro Împărțirea
+ru Раздача
+sh Deljenje
+sk Rozdávanie
+sl Deljenje
+es El reparto
+sv Given
+th การแจกไพ่
+tr Dağıtım
+uk Роздача
+vi Chia bài
+zh 发牌
+hi पत्ते बाँटना
+hk 派牌
+tw 發牌
+hr Dijeljenje
+ms Pembahagian kad
+lb D'Ginn
+""")
+
+T("A deck of 24 cards: nine to ace in each suit.", """
+af 'n Pak van 24 kaarte: nege tot aas in elke kleur.
+ar رزمة من 24 ورقة: من التسعة إلى الآس في كل نوع.
+eu 24 kartako sorta: bederatzitik batekora palo bakoitzean.
+be Калода з 24 карт: ад дзявяткі да туза кожнай масці.
+bg Тесте от 24 карти: от деветка до асо във всяка боя.
+ca Una baralla de 24 cartes: del nou a l'as de cada pal.
+cs Balíček 24 karet: od devítky po eso v každé barvě.
+da Et kortspil med 24 kort: ni til es i hver kulør.
+nl Een kaartspel van 24 kaarten: negen tot en met aas in elke kleur.
+et 24 kaardiga pakk: igas mastis üheksast ässani.
+fo Eitt kortspæl við 24 kortum: níggju til ess í hvørjum liti.
+fi 24 kortin pakka: yhdeksiköstä ässään joka maassa.
+fr Un jeu de 24 cartes : du neuf à l'as dans chaque couleur.
+de Ein Spiel mit 24 Karten: Neun bis Ass in jeder Farbe.
+el Τράπουλα 24 φύλλων: από το εννιά ως τον άσο σε κάθε χρώμα.
+he חפיסה של 24 קלפים: מתשע עד אס בכל סדרה.
+hu 24 lapos pakli: minden színben kilencestől ászig.
+is Stokkur með 24 spilum: níu upp í ás í hverri sort.
+id Dek 24 kartu: sembilan sampai as di setiap jenis.
+it Un mazzo da 24 carte: dal nove all'asso in ogni seme.
+ja 24枚のデッキ：各スートの9からエースまで。
+ko 24장 덱: 무늬마다 9부터 에이스까지.
+lv 24 kāršu kava: katrā mastā no devītnieka līdz dūzim.
+lt 24 kortų kaladė: kiekvienos rūšies nuo devynakės iki tūzo.
+no En kortstokk med 24 kort: ni til ess i hver farge.
+pl Talia 24 kart: od dziewiątki do asa w każdym kolorze.
+pt Um baralho de 24 cartas: do nove ao ás em cada naipe.
+ro Un pachet de 24 de cărți: de la nouă la as în fiecare culoare.
+ru Колода из 24 карт: от девятки до туза каждой масти.
+sh Špil od 24 karte: od devetke do keca u svakoj boji.
+sk Balíček 24 kariet: od deviatky po eso v každej farbe.
+sl Kupček s 24 kartami: od devetke do asa v vsaki barvi.
+es Una baraja de 24 cartas: del nueve al as en cada palo.
+sv En kortlek med 24 kort: nio till ess i varje färg.
+th ไพ่ 24 ใบ: ตั้งแต่ 9 ถึงเอซในแต่ละดอก
+tr 24 kartlık deste: her türde dokuzdan asa kadar.
+uk Колода з 24 карт: від дев'ятки до туза кожної масті.
+vi Bộ bài 24 lá: từ 9 đến át ở mỗi chất.
+zh 一副 24 张的牌：每种花色从 9 到 A。
+hi 24 पत्तों की गड्डी: हर रंग में नहले से इक्के तक।
+hk 一副 24 張的牌：每種花色由 9 至 A。
+tw 一副 24 張的牌：每種花色從 9 到 A。
+hr Špil od 24 karte: od devetke do asa u svakoj boji.
+ms Dek 24 kad: sembilan hingga sat bagi setiap sut.
+lb E Spill mat 24 Kaarten: Néng bis Ass an all Faarf.
+""")
+
+T("A deck of 36 cards: six to ace in each suit.", """
+af 'n Pak van 36 kaarte: ses tot aas in elke kleur.
+ar رزمة من 36 ورقة: من الستة إلى الآس في كل نوع.
+eu 36 kartako sorta: seitik batekora palo bakoitzean.
+be Калода з 36 карт: ад шасцёркі да туза кожнай масці.
+bg Тесте от 36 карти: от шестица до асо във всяка боя.
+ca Una baralla de 36 cartes: del sis a l'as de cada pal.
+cs Balíček 36 karet: od šestky po eso v každé barvě.
+da Et kortspil med 36 kort: seks til es i hver kulør.
+nl Een kaartspel van 36 kaarten: zes tot en met aas in elke kleur.
+et 36 kaardiga pakk: igas mastis kuuest ässani.
+fo Eitt kortspæl við 36 kortum: seks til ess í hvørjum liti.
+fi 36 kortin pakka: kuutosesta ässään joka maassa.
+fr Un jeu de 36 cartes : du six à l'as dans chaque couleur.
+de Ein Spiel mit 36 Karten: Sechs bis Ass in jeder Farbe.
+el Τράπουλα 36 φύλλων: από το έξι ως τον άσο σε κάθε χρώμα.
+he חפיסה של 36 קלפים: משש עד אס בכל סדרה.
+hu 36 lapos pakli: minden színben hatostól ászig.
+is Stokkur með 36 spilum: sex upp í ás í hverri sort.
+id Dek 36 kartu: enam sampai as di setiap jenis.
+it Un mazzo da 36 carte: dal sei all'asso in ogni seme.
+ja 36枚のデッキ：各スートの6からエースまで。
+ko 36장 덱: 무늬마다 6부터 에이스까지.
+lv 36 kāršu kava: katrā mastā no sešinieka līdz dūzim.
+lt 36 kortų kaladė: kiekvienos rūšies nuo šešakės iki tūzo.
+no En kortstokk med 36 kort: seks til ess i hver farge.
+pl Talia 36 kart: od szóstki do asa w każdym kolorze.
+pt Um baralho de 36 cartas: do seis ao ás em cada naipe.
+ro Un pachet de 36 de cărți: de la șase la as în fiecare culoare.
+ru Колода из 36 карт: от шестёрки до туза каждой масти.
+sh Špil od 36 karata: od šestice do keca u svakoj boji.
+sk Balíček 36 kariet: od šestky po eso v každej farbe.
+sl Kupček s 36 kartami: od šestice do asa v vsaki barvi.
+es Una baraja de 36 cartas: del seis al as en cada palo.
+sv En kortlek med 36 kort: sex till ess i varje färg.
+th ไพ่ 36 ใบ: ตั้งแต่ 6 ถึงเอซในแต่ละดอก
+tr 36 kartlık deste: her türde altıdan asa kadar.
+uk Колода з 36 карт: від шістки до туза кожної масті.
+vi Bộ bài 36 lá: từ 6 đến át ở mỗi chất.
+zh 一副 36 张的牌：每种花色从 6 到 A。
+hi 36 पत्तों की गड्डी: हर रंग में छक्के से इक्के तक।
+hk 一副 36 張的牌：每種花色由 6 至 A。
+tw 一副 36 張的牌：每種花色從 6 到 A。
+hr Špil od 36 karata: od šestice do asa u svakoj boji.
+ms Dek 36 kad: enam hingga sat bagi setiap sut.
+lb E Spill mat 36 Kaarten: Sechs bis Ass an all Faarf.
+""")
+
+T("A deck of 52 cards: two to ace in each suit.", """
+af 'n Pak van 52 kaarte: twee tot aas in elke kleur.
+ar رزمة من 52 ورقة: من الاثنين إلى الآس في كل نوع.
+eu 52 kartako sorta: bitik batekora palo bakoitzean.
+be Калода з 52 карт: ад двойкі да туза кожнай масці.
+bg Тесте от 52 карти: от двойка до асо във всяка боя.
+ca Una baralla de 52 cartes: del dos a l'as de cada pal.
+cs Balíček 52 karet: od dvojky po eso v každé barvě.
+da Et kortspil med 52 kort: to til es i hver kulør.
+nl Een kaartspel van 52 kaarten: twee tot en met aas in elke kleur.
+et 52 kaardiga pakk: igas mastis kahest ässani.
+fo Eitt kortspæl við 52 kortum: tvey til ess í hvørjum liti.
+fi 52 kortin pakka: kakkosesta ässään joka maassa.
+fr Un jeu de 52 cartes : du deux à l'as dans chaque couleur.
+de Ein Spiel mit 52 Karten: Zwei bis Ass in jeder Farbe.
+el Τράπουλα 52 φύλλων: από το δύο ως τον άσο σε κάθε χρώμα.
+he חפיסה של 52 קלפים: משתיים עד אס בכל סדרה.
+hu 52 lapos pakli: minden színben kettestől ászig.
+is Stokkur með 52 spilum: tvistur upp í ás í hverri sort.
+id Dek 52 kartu: dua sampai as di setiap jenis.
+it Un mazzo da 52 carte: dal due all'asso in ogni seme.
+ja 52枚のデッキ：各スートの2からエースまで。
+ko 52장 덱: 무늬마다 2부터 에이스까지.
+lv 52 kāršu kava: katrā mastā no divnieka līdz dūzim.
+lt 52 kortų kaladė: kiekvienos rūšies nuo dvejeto iki tūzo.
+no En kortstokk med 52 kort: to til ess i hver farge.
+pl Talia 52 kart: od dwójki do asa w każdym kolorze.
+pt Um baralho de 52 cartas: do dois ao ás em cada naipe.
+ro Un pachet de 52 de cărți: de la doi la as în fiecare culoare.
+ru Колода из 52 карт: от двойки до туза каждой масти.
+sh Špil od 52 karte: od dvojke do keca u svakoj boji.
+sk Balíček 52 kariet: od dvojky po eso v každej farbe.
+sl Kupček z 52 kartami: od dvojke do asa v vsaki barvi.
+es Una baraja de 52 cartas: del dos al as en cada palo.
+sv En kortlek med 52 kort: två till ess i varje färg.
+th ไพ่ 52 ใบ: ตั้งแต่ 2 ถึงเอซในแต่ละดอก
+tr 52 kartlık deste: her türde ikiden asa kadar.
+uk Колода з 52 карт: від двійки до туза кожної масті.
+vi Bộ bài 52 lá: từ 2 đến át ở mỗi chất.
+zh 一副 52 张的牌：每种花色从 2 到 A。
+hi 52 पत्तों की गड्डी: हर रंग में दुक्की से इक्के तक।
+hk 一副 52 張的牌：每種花色由 2 至 A。
+tw 一副 52 張的牌：每種花色從 2 到 A。
+hr Špil od 52 karte: od dvojke do asa u svakoj boji.
+ms Dek 52 kad: dua hingga sat bagi setiap sut.
+lb E Spill mat 52 Kaarten: Zwee bis Ass an all Faarf.
+""")
+
+T("Two decks of 24 cards: nine to ace, every card twice.", """
+af Twee pakke van 24 kaarte: nege tot aas, elke kaart twee keer.
+ar رزمتان من 24 ورقة: من التسعة إلى الآس، كل ورقة مرتين.
+eu 24 kartako bi sorta: bederatzitik batekora, karta bakoitza bi aldiz.
+be Дзве калоды па 24 карты: ад дзявяткі да туза, кожная карта двойчы.
+bg Две тестета от 24 карти: от деветка до асо, всяка карта по два пъти.
+ca Dues baralles de 24 cartes: del nou a l'as, cada carta dues vegades.
+cs Dva balíčky po 24 kartách: od devítky po eso, každá karta dvakrát.
+da To kortspil med 24 kort: ni til es, hvert kort to gange.
+nl Twee kaartspellen van 24 kaarten: negen tot en met aas, elke kaart twee keer.
+et Kaks 24 kaardiga pakki: üheksast ässani, iga kaart kaks korda.
+fo Tvey kortspøl við 24 kortum: níggju til ess, hvørt kort tvær ferðir.
+fi Kaksi 24 kortin pakkaa: yhdeksiköstä ässään, jokainen kortti kahdesti.
+fr Deux jeux de 24 cartes : du neuf à l'as, chaque carte en double.
+de Zwei Spiele mit 24 Karten: Neun bis Ass, jede Karte doppelt.
+el Δύο τράπουλες των 24 φύλλων: από το εννιά ως τον άσο, κάθε φύλλο δύο φορές.
+he שתי חפיסות של 24 קלפים: מתשע עד אס, כל קלף פעמיים.
+hu Két 24 lapos pakli: kilencestől ászig, minden lap kétszer.
+is Tveir stokkar með 24 spilum: níu upp í ás, hvert spil tvisvar.
+id Dua dek 24 kartu: sembilan sampai as, setiap kartu dua kali.
+it Due mazzi da 24 carte: dal nove all'asso, ogni carta due volte.
+ja 24枚のデッキ2組：9からエースまで、各カード2枚ずつ。
+ko 24장 덱 두 벌: 9부터 에이스까지, 모든 카드가 두 장씩.
+lv Divas 24 kāršu kavas: no devītnieka līdz dūzim, katra kārts divreiz.
+lt Dvi 24 kortų kaladės: nuo devynakės iki tūzo, kiekviena korta du kartus.
+no To kortstokker med 24 kort: ni til ess, hvert kort to ganger.
+pl Dwie talie po 24 karty: od dziewiątki do asa, każda karta dwa razy.
+pt Dois baralhos de 24 cartas: do nove ao ás, cada carta duas vezes.
+ro Două pachete de 24 de cărți: de la nouă la as, fiecare carte de două ori.
+ru Две колоды по 24 карты: от девятки до туза, каждая карта дважды.
+sh Dva špila od 24 karte: od devetke do keca, svaka karta dvaput.
+sk Dva balíčky po 24 kariet: od deviatky po eso, každá karta dvakrát.
+sl Dva kupčka s 24 kartami: od devetke do asa, vsaka karta dvakrat.
+es Dos barajas de 24 cartas: del nueve al as, cada carta dos veces.
+sv Två kortlekar med 24 kort: nio till ess, varje kort två gånger.
+th ไพ่ 24 ใบสองสำรับ: ตั้งแต่ 9 ถึงเอซ ไพ่ทุกใบมีอย่างละสองใบ
+tr 24 kartlık iki deste: dokuzdan asa kadar, her kart iki kez.
+uk Дві колоди по 24 карти: від дев'ятки до туза, кожна карта двічі.
+vi Hai bộ bài 24 lá: từ 9 đến át, mỗi lá xuất hiện hai lần.
+zh 两副 24 张的牌：从 9 到 A，每张牌各两张。
+hi 24 पत्तों की दो गड्डियाँ: नहले से इक्के तक, हर पत्ता दो बार।
+hk 兩副 24 張的牌：由 9 至 A，每張牌各兩張。
+tw 兩副 24 張的牌：從 9 到 A，每張牌各兩張。
+hr Dva špila od 24 karte: od devetke do asa, svaka karta dvaput.
+ms Dua dek 24 kad: sembilan hingga sat, setiap kad dua kali.
+lb Zwee Spiller mat 24 Kaarten: Néng bis Ass, all Kaart zweemol.
+""")
+
+T("Two decks of 36 cards: six to ace, every card twice.", """
+af Twee pakke van 36 kaarte: ses tot aas, elke kaart twee keer.
+ar رزمتان من 36 ورقة: من الستة إلى الآس، كل ورقة مرتين.
+eu 36 kartako bi sorta: seitik batekora, karta bakoitza bi aldiz.
+be Дзве калоды па 36 карт: ад шасцёркі да туза, кожная карта двойчы.
+bg Две тестета от 36 карти: от шестица до асо, всяка карта по два пъти.
+ca Dues baralles de 36 cartes: del sis a l'as, cada carta dues vegades.
+cs Dva balíčky po 36 kartách: od šestky po eso, každá karta dvakrát.
+da To kortspil med 36 kort: seks til es, hvert kort to gange.
+nl Twee kaartspellen van 36 kaarten: zes tot en met aas, elke kaart twee keer.
+et Kaks 36 kaardiga pakki: kuuest ässani, iga kaart kaks korda.
+fo Tvey kortspøl við 36 kortum: seks til ess, hvørt kort tvær ferðir.
+fi Kaksi 36 kortin pakkaa: kuutosesta ässään, jokainen kortti kahdesti.
+fr Deux jeux de 36 cartes : du six à l'as, chaque carte en double.
+de Zwei Spiele mit 36 Karten: Sechs bis Ass, jede Karte doppelt.
+el Δύο τράπουλες των 36 φύλλων: από το έξι ως τον άσο, κάθε φύλλο δύο φορές.
+he שתי חפיסות של 36 קלפים: משש עד אס, כל קלף פעמיים.
+hu Két 36 lapos pakli: hatostól ászig, minden lap kétszer.
+is Tveir stokkar með 36 spilum: sex upp í ás, hvert spil tvisvar.
+id Dua dek 36 kartu: enam sampai as, setiap kartu dua kali.
+it Due mazzi da 36 carte: dal sei all'asso, ogni carta due volte.
+ja 36枚のデッキ2組：6からエースまで、各カード2枚ずつ。
+ko 36장 덱 두 벌: 6부터 에이스까지, 모든 카드가 두 장씩.
+lv Divas 36 kāršu kavas: no sešinieka līdz dūzim, katra kārts divreiz.
+lt Dvi 36 kortų kaladės: nuo šešakės iki tūzo, kiekviena korta du kartus.
+no To kortstokker med 36 kort: seks til ess, hvert kort to ganger.
+pl Dwie talie po 36 kart: od szóstki do asa, każda karta dwa razy.
+pt Dois baralhos de 36 cartas: do seis ao ás, cada carta duas vezes.
+ro Două pachete de 36 de cărți: de la șase la as, fiecare carte de două ori.
+ru Две колоды по 36 карт: от шестёрки до туза, каждая карта дважды.
+sh Dva špila od 36 karata: od šestice do keca, svaka karta dvaput.
+sk Dva balíčky po 36 kariet: od šestky po eso, každá karta dvakrát.
+sl Dva kupčka s 36 kartami: od šestice do asa, vsaka karta dvakrat.
+es Dos barajas de 36 cartas: del seis al as, cada carta dos veces.
+sv Två kortlekar med 36 kort: sex till ess, varje kort två gånger.
+th ไพ่ 36 ใบสองสำรับ: ตั้งแต่ 6 ถึงเอซ ไพ่ทุกใบมีอย่างละสองใบ
+tr 36 kartlık iki deste: altıdan asa kadar, her kart iki kez.
+uk Дві колоди по 36 карт: від шістки до туза, кожна карта двічі.
+vi Hai bộ bài 36 lá: từ 6 đến át, mỗi lá xuất hiện hai lần.
+zh 两副 36 张的牌：从 6 到 A，每张牌各两张。
+hi 36 पत्तों की दो गड्डियाँ: छक्के से इक्के तक, हर पत्ता दो बार।
+hk 兩副 36 張的牌：由 6 至 A，每張牌各兩張。
+tw 兩副 36 張的牌：從 6 到 A，每張牌各兩張。
+hr Dva špila od 36 karata: od šestice do asa, svaka karta dvaput.
+ms Dua dek 36 kad: enam hingga sat, setiap kad dua kali.
+lb Zwee Spiller mat 36 Kaarten: Sechs bis Ass, all Kaart zweemol.
+""")
+
+T("Two decks of 52 cards: two to ace, every card twice.", """
+af Twee pakke van 52 kaarte: twee tot aas, elke kaart twee keer.
+ar رزمتان من 52 ورقة: من الاثنين إلى الآس، كل ورقة مرتين.
+eu 52 kartako bi sorta: bitik batekora, karta bakoitza bi aldiz.
+be Дзве калоды па 52 карты: ад двойкі да туза, кожная карта двойчы.
+bg Две тестета от 52 карти: от двойка до асо, всяка карта по два пъти.
+ca Dues baralles de 52 cartes: del dos a l'as, cada carta dues vegades.
+cs Dva balíčky po 52 kartách: od dvojky po eso, každá karta dvakrát.
+da To kortspil med 52 kort: to til es, hvert kort to gange.
+nl Twee kaartspellen van 52 kaarten: twee tot en met aas, elke kaart twee keer.
+et Kaks 52 kaardiga pakki: kahest ässani, iga kaart kaks korda.
+fo Tvey kortspøl við 52 kortum: tvey til ess, hvørt kort tvær ferðir.
+fi Kaksi 52 kortin pakkaa: kakkosesta ässään, jokainen kortti kahdesti.
+fr Deux jeux de 52 cartes : du deux à l'as, chaque carte en double.
+de Zwei Spiele mit 52 Karten: Zwei bis Ass, jede Karte doppelt.
+el Δύο τράπουλες των 52 φύλλων: από το δύο ως τον άσο, κάθε φύλλο δύο φορές.
+he שתי חפיסות של 52 קלפים: משתיים עד אס, כל קלף פעמיים.
+hu Két 52 lapos pakli: kettestől ászig, minden lap kétszer.
+is Tveir stokkar með 52 spilum: tvistur upp í ás, hvert spil tvisvar.
+id Dua dek 52 kartu: dua sampai as, setiap kartu dua kali.
+it Due mazzi da 52 carte: dal due all'asso, ogni carta due volte.
+ja 52枚のデッキ2組：2からエースまで、各カード2枚ずつ。
+ko 52장 덱 두 벌: 2부터 에이스까지, 모든 카드가 두 장씩.
+lv Divas 52 kāršu kavas: no divnieka līdz dūzim, katra kārts divreiz.
+lt Dvi 52 kortų kaladės: nuo dvejeto iki tūzo, kiekviena korta du kartus.
+no To kortstokker med 52 kort: to til ess, hvert kort to ganger.
+pl Dwie talie po 52 karty: od dwójki do asa, każda karta dwa razy.
+pt Dois baralhos de 52 cartas: do dois ao ás, cada carta duas vezes.
+ro Două pachete de 52 de cărți: de la doi la as, fiecare carte de două ori.
+ru Две колоды по 52 карты: от двойки до туза, каждая карта дважды.
+sh Dva špila od 52 karte: od dvojke do keca, svaka karta dvaput.
+sk Dva balíčky po 52 kariet: od dvojky po eso, každá karta dvakrát.
+sl Dva kupčka z 52 kartami: od dvojke do asa, vsaka karta dvakrat.
+es Dos barajas de 52 cartas: del dos al as, cada carta dos veces.
+sv Två kortlekar med 52 kort: två till ess, varje kort två gånger.
+th ไพ่ 52 ใบสองสำรับ: ตั้งแต่ 2 ถึงเอซ ไพ่ทุกใบมีอย่างละสองใบ
+tr 52 kartlık iki deste: ikiden asa kadar, her kart iki kez.
+uk Дві колоди по 52 карти: від двійки до туза, кожна карта двічі.
+vi Hai bộ bài 52 lá: từ 2 đến át, mỗi lá xuất hiện hai lần.
+zh 两副 52 张的牌：从 2 到 A，每张牌各两张。
+hi 52 पत्तों की दो गड्डियाँ: दुक्की से इक्के तक, हर पत्ता दो बार।
+hk 兩副 52 張的牌：由 2 至 A，每張牌各兩張。
+tw 兩副 52 張的牌：從 2 到 A，每張牌各兩張。
+hr Dva špila od 52 karte: od dvojke do asa, svaka karta dvaput.
+ms Dua dek 52 kad: dua hingga sat, setiap kad dua kali.
+lb Zwee Spiller mat 52 Kaarten: Zwee bis Ass, all Kaart zweemol.
+""")
+
+T("Everyone is dealt six cards.", """
+af Elkeen kry ses kaarte.
+ar يحصل كل لاعب على ست أوراق.
+eu Bakoitzari sei karta banatzen zaizkio.
+be Кожнаму раздаюць па шэсць карт.
+bg Всеки получава шест карти.
+ca Es reparteixen sis cartes a cadascú.
+cs Každý dostane šest karet.
+da Alle får seks kort.
+nl Iedereen krijgt zes kaarten.
+et Igaüks saab kuus kaarti.
+fo Øll fáa seks kort.
+fi Jokaiselle jaetaan kuusi korttia.
+fr Chacun reçoit six cartes.
+de Jeder bekommt sechs Karten.
+el Ο καθένας παίρνει έξι φύλλα.
+he כל אחד מקבל שישה קלפים.
+hu Mindenki hat lapot kap.
+is Allir fá sex spil.
+id Setiap pemain mendapat enam kartu.
+it Ognuno riceve sei carte.
+ja 各プレイヤーに6枚ずつ配られます。
+ko 모두 카드 6장을 받습니다.
+lv Katrs saņem sešas kārtis.
+lt Kiekvienam išdalijamos šešios kortos.
+no Alle får seks kort.
+pl Każdy dostaje sześć kart.
+pt Cada um recebe seis cartas.
+ro Fiecare primește șase cărți.
+ru Каждому сдают по шесть карт.
+sh Svako dobija šest karata.
+sk Každý dostane šesť kariet.
+sl Vsak dobi šest kart.
+es Cada uno recibe seis cartas.
+sv Alla får sex kort.
+th ทุกคนได้รับไพ่หกใบ
+tr Herkese altı kart dağıtılır.
+uk Кожному роздають по шість карт.
+vi Mỗi người được chia sáu lá.
+zh 每人发六张牌。
+hi हर किसी को छह पत्ते बाँटे जाते हैं।
+hk 每人派六張牌。
+tw 每人發六張牌。
+hr Svatko dobiva šest karata.
+ms Setiap pemain menerima enam kad.
+lb Jidderee kritt sechs Kaarten.
+""")
+
+T("The bottom card of the draw pile is turned up: its suit is trumps.", """
+af Die onderste kaart van die trekstapel word omgedraai: sy kleur is troef.
+ar تُكشف الورقة السفلى من كومة السحب: نوعها هو النوع الرابح.
+eu Hartzeko pilaren beheko karta agerian jartzen da: bere paloa da triunfoa.
+be Ніжнюю карту калоды адкрываюць: яе масць — козыр.
+bg Долната карта на тестето за теглене се обръща: нейната боя е коз.
+ca Es gira la carta de sota del munt per robar: el seu pal és el triomf.
+cs Spodní karta balíčku na dobírání se otočí: její barva je trumf.
+da Det nederste kort i trækbunken vendes: dets kulør er trumf.
+nl De onderste kaart van de trekstapel wordt opengedraaid: die kleur is troef.
+et Võtmispaki alumine kaart pööratakse avatuks: selle mast on trump.
+fo Niðasta kortið í trekkibunkanum verður vent: liturin á tí er trumfur.
+fi Nostopakan alin kortti käännetään näkyviin: sen maa on valtti.
+fr La carte du dessous de la pioche est retournée : sa couleur est l'atout.
+de Die unterste Karte des Stapels wird aufgedeckt: Ihre Farbe ist Trumpf.
+el Το κάτω φύλλο της τράπουλας ανοίγει: το χρώμα του είναι το ατού.
+he הקלף התחתון בערימת המשיכה נחשף: הסדרה שלו היא השליטה.
+hu A húzópakli alsó lapját felfordítják: a színe az adu.
+is Neðsta spili dragbunkans er snúið upp: sort þess er tromp.
+id Kartu paling bawah tumpukan ambil dibuka: jenisnya menjadi truf.
+it L'ultima carta del mazzo da pescare viene scoperta: il suo seme è briscola.
+ja 山札の一番下のカードを表向きにします。そのスートが切り札です。
+ko 뽑을 더미의 맨 아래 카드를 뒤집습니다. 그 무늬가 트럼프입니다.
+lv Ņemamās kavas apakšējo kārti atklāj: tās masts ir trumpis.
+lt Apatinė traukiamos kaladės korta atverčiama: jos rūšis yra koziris.
+no Det nederste kortet i trekkbunken snus: fargen er trumf.
+pl Dolna karta stosu do dobierania zostaje odkryta: jej kolor jest atutem.
+pt A carta de baixo do monte de compra é virada: o naipe dela é o trunfo.
+ro Cartea de jos a pachetului de tras se întoarce: culoarea ei este atu.
+ru Нижнюю карту колоды открывают: её масть — козырь.
+sh Donja karta špila za vučenje se okreće: njena boja je adut.
+sk Spodná karta balíčka na doberanie sa otočí: jej farba je tromf.
+sl Spodnja karta kupčka za vlečenje se odkrije: njena barva je adut.
+es Se descubre la última carta del mazo de robo: su palo es el triunfo.
+sv Det understa kortet i draghögen vänds upp: dess färg är trumf.
+th เปิดไพ่ใบล่างสุดของกองจั่ว: ดอกของไพ่ใบนั้นเป็นทรัมป์
+tr Çekme destesinin en alttaki kartı açılır: onun türü kozdur.
+uk Нижню карту колоди відкривають: її масть — козир.
+vi Lá dưới cùng của chồng bài rút được lật ngửa: chất của nó là chất chủ.
+zh 翻开摸牌堆最底下的一张：它的花色就是王牌。
+hi खींचने वाली गड्डी का सबसे निचला पत्ता खोला जाता है: उसका रंग तुरुप होता है।
+hk 翻開摸牌堆最底的一張：它的花色就是王牌。
+tw 翻開摸牌堆最底下的一張：它的花色就是王牌。
+hr Donja karta špila za vučenje okreće se: njezina boja je adut.
+ms Kad paling bawah longgokan cabutan dibuka: sutnya menjadi truf.
+lb Déi ënnescht Kaart vum Stapel gëtt opgedeckt: hir Faarf ass Trumpf.
+""")
+
+T("Diamonds are always trumps.", """
+af Ruite is altyd troef.
+ar الديناري دائمًا رابحة.
+eu Diamanteak beti dira triunfo.
+be Бубны заўсёды козыры.
+bg Каро винаги е коз.
+ca Els diamants sempre són triomf.
+cs Káry jsou vždy trumf.
+da Ruder er altid trumf.
+nl Ruiten is altijd troef.
+et Ruutu on alati trump.
+fo Rútur eru altíð trumfur.
+fi Ruutu on aina valtti.
+fr Le carreau est toujours atout.
+de Karo ist immer Trumpf.
+el Το καρό είναι πάντα ατού.
+he יהלום תמיד שליט.
+hu A káró mindig adu.
+is Tígull er alltaf tromp.
+id Wajik selalu truf.
+it I quadri sono sempre briscola.
+ja 常にダイヤが切り札です。
+ko 다이아몬드가 항상 트럼프입니다.
+lv Kārvis vienmēr ir trumpis.
+lt Būgnai visada koziris.
+no Ruter er alltid trumf.
+pl Karo zawsze jest atutem.
+pt Ouros são sempre trunfo.
+ro Caroul este mereu atu.
+ru Бубны всегда козыри.
+sh Karo je uvek adut.
+sk Káry sú vždy tromf.
+sl Kara so vedno adut.
+es Los diamantes siempre son triunfo.
+sv Ruter är alltid trumf.
+th ข้าวหลามตัดเป็นทรัมป์เสมอ
+tr Karo her zaman kozdur.
+uk Бубни завжди козирі.
+vi Rô luôn là chất chủ.
+zh 方块永远是王牌。
+hi ईंट हमेशा तुरुप होती है।
+hk 階磚永遠是王牌。
+tw 方塊永遠是王牌。
+hr Karo je uvijek adut.
+ms Daiman sentiasa truf.
+lb Karo ass ëmmer Trumpf.
+""")
+
+T("A spade is never turned up as the trump card.", """
+af 'n Skoppens word nooit as troefkaart omgedraai nie.
+ar لا تُكشف ورقة بستوني أبدًا كورقة رابحة.
+eu Pika bat ez da inoiz triunfo-karta gisa agertzen.
+be Віны ніколі не адкрываюцца як козыр.
+bg Пика никога не се обръща като коз.
+ca Una pica no es gira mai com a carta de triomf.
+cs Pika se nikdy neotočí jako trumfová karta.
+da En spar vendes aldrig som trumfkort.
+nl Een schoppen wordt nooit als troefkaart opengedraaid.
+et Potti ei avata kunagi trumbikaardiks.
+fo Ein spaði verður ongantíð vendur sum trumfkort.
+fi Pataa ei koskaan käännetä valttikortiksi.
+fr Un pique n'est jamais retourné comme carte d'atout.
+de Ein Pik wird nie als Trumpfkarte aufgedeckt.
+el Ένα μπαστούνι δεν ανοίγει ποτέ ως φύλλο ατού.
+he עלה לעולם לא נחשף כקלף שליט.
+hu Pikk sosem fordul fel adulapként.
+is Spaða er aldrei snúið upp sem trompspili.
+id Sekop tidak pernah dibuka sebagai kartu truf.
+it Una picca non viene mai scoperta come briscola.
+ja スペードが切り札としてめくられることはありません。
+ko 스페이드는 트럼프 카드로 공개되지 않습니다.
+lv Pīķis nekad netiek atklāts kā trumpja kārts.
+lt Vynas niekada neatverčiamas kaip kozirio korta.
+no En spar snus aldri som trumfkort.
+pl Pik nigdy nie zostaje odkryty jako karta atutowa.
+pt Uma carta de espadas nunca é virada como trunfo.
+ro O pică nu se întoarce niciodată ca atu.
+ru Пика никогда не открывается как козырь.
+sh Pik se nikad ne okreće kao adut.
+sk Pika sa nikdy neotočí ako tromfová karta.
+sl Pik nikoli ni odkrit kot adutna karta.
+es Una pica nunca se descubre como carta de triunfo.
+sv En spader vänds aldrig upp som trumfkort.
+th จะไม่เปิดไพ่โพดำเป็นไพ่ทรัมป์
+tr Maça asla koz kartı olarak açılmaz.
+uk Вина ніколи не відкривається як козир.
+vi Lá bích không bao giờ được lật làm lá chủ.
+zh 不会翻出黑桃作为王牌。
+hi हुकुम कभी तुरुप के पत्ते के रूप में नहीं खुलता।
+hk 葵扇永不會翻出作王牌。
+tw 不會翻出黑桃作為王牌。
+hr Pik se nikad ne okreće kao adut.
+ms Sped tidak pernah dibuka sebagai kad truf.
+lb E Pik gëtt ni als Trumpfkaart opgedeckt.
+""")
+
+T("If a spade is turned up, the game has no trumps.", """
+af As 'n skoppens omgedraai word, het die spel geen troef nie.
+ar إذا كُشفت ورقة بستوني، فلا أوراق رابحة في اللعبة.
+eu Pika bat agertzen bada, partidak ez du triunforik.
+be Калі адкрыліся віны, гульня ідзе без козыраў.
+bg Ако се обърне пика, играта е без коз.
+ca Si surt una pica, la partida no té triomf.
+cs Když se otočí pika, hraje se bez trumfů.
+da Hvis en spar vendes, er der ingen trumf i spillet.
+nl Als er een schoppen wordt opengedraaid, is er geen troef.
+et Kui avatakse poti, on mäng trumbita.
+fo Verður ein spaði vendur, er eingin trumfur í spælinum.
+fi Jos pata käännetään, pelissä ei ole valttia.
+fr Si un pique est retourné, la partie se joue sans atout.
+de Wird ein Pik aufgedeckt, gibt es keinen Trumpf.
+el Αν ανοίξει μπαστούνι, το παιχνίδι δεν έχει ατού.
+he אם נחשף עלה, אין שליט במשחק.
+hu Ha pikk fordul fel, a játékban nincs adu.
+is Ef spaði snýr upp er ekkert tromp í spilinu.
+id Jika sekop yang terbuka, permainan tanpa truf.
+it Se viene scoperta una picca, la partita è senza briscola.
+ja スペードがめくられたら、切り札なしのゲームになります。
+ko 스페이드가 공개되면 트럼프 없이 게임합니다.
+lv Ja atklāj pīķi, spēle ir bez trumpja.
+lt Jei atverčiamas vynas, žaidžiama be kozirio.
+no Hvis en spar snus, har spillet ingen trumf.
+pl Jeśli zostanie odkryty pik, gra toczy się bez atutu.
+pt Se uma carta de espadas for virada, o jogo fica sem trunfo.
+ro Dacă se întoarce o pică, jocul nu are atu.
+ru Если открылась пика, игра идёт без козыря.
+sh Ako se okrene pik, igra je bez aduta.
+sk Keď sa otočí pika, hrá sa bez tromfov.
+sl Če je odkrit pik, igra nima aduta.
+es Si se descubre una pica, la partida no tiene triunfo.
+sv Om en spader vänds upp har spelet ingen trumf.
+th ถ้าเปิดได้โพดำ เกมนี้จะไม่มีทรัมป์
+tr Maça açılırsa oyun kozsuz oynanır.
+uk Якщо відкрилася вина, гра йде без козиря.
+vi Nếu lật ra lá bích, ván chơi không có chất chủ.
+zh 如果翻出黑桃，本局没有王牌。
+hi अगर हुकुम खुलता है, तो खेल में कोई तुरुप नहीं होता।
+hk 如果翻出葵扇，今局沒有王牌。
+tw 如果翻出黑桃，本局沒有王牌。
+hr Ako se okrene pik, igra je bez aduta.
+ms Jika sped dibuka, permainan tiada truf.
+lb Gëtt e Pik opgedeckt, gëtt et keen Trumpf.
+""")
+
+T("An ace is never turned up as the trump card.", """
+af 'n Aas word nooit as troefkaart omgedraai nie.
+ar لا يُكشف الآس أبدًا كورقة رابحة.
+eu Batekoa ez da inoiz triunfo-karta gisa agertzen.
+be Туз ніколі не адкрываецца як козыр.
+bg Асо никога не се обръща като коз.
+ca Un as no es gira mai com a carta de triomf.
+cs Eso se nikdy neotočí jako trumfová karta.
+da Et es vendes aldrig som trumfkort.
+nl Een aas wordt nooit als troefkaart opengedraaid.
+et Ässa ei avata kunagi trumbikaardiks.
+fo Ein ess verður ongantíð vent sum trumfkort.
+fi Ässää ei koskaan käännetä valttikortiksi.
+fr Un as n'est jamais retourné comme carte d'atout.
+de Ein Ass wird nie als Trumpfkarte aufgedeckt.
+el Ένας άσος δεν ανοίγει ποτέ ως φύλλο ατού.
+he אס לעולם לא נחשף כקלף שליט.
+hu Ász sosem fordul fel adulapként.
+is Ási er aldrei snúið upp sem trompspili.
+id As tidak pernah dibuka sebagai kartu truf.
+it Un asso non viene mai scoperto come briscola.
+ja エースが切り札としてめくられることはありません。
+ko 에이스는 트럼프 카드로 공개되지 않습니다.
+lv Dūzis nekad netiek atklāts kā trumpja kārts.
+lt Tūzas niekada neatverčiamas kaip kozirio korta.
+no Et ess snus aldri som trumfkort.
+pl As nigdy nie zostaje odkryty jako karta atutowa.
+pt Um ás nunca é virado como trunfo.
+ro Un as nu se întoarce niciodată ca atu.
+ru Туз никогда не открывается как козырь.
+sh Kec se nikad ne okreće kao adut.
+sk Eso sa nikdy neotočí ako tromfová karta.
+sl As nikoli ni odkrit kot adutna karta.
+es Un as nunca se descubre como carta de triunfo.
+sv Ett ess vänds aldrig upp som trumfkort.
+th จะไม่เปิดไพ่เอซเป็นไพ่ทรัมป์
+tr As asla koz kartı olarak açılmaz.
+uk Туз ніколи не відкривається як козир.
+vi Lá át không bao giờ được lật làm lá chủ.
+zh 不会翻出 A 作为王牌。
+hi इक्का कभी तुरुप के पत्ते के रूप में नहीं खुलता।
+hk A 永不會翻出作王牌。
+tw 不會翻出 A 作為王牌。
+hr As se nikad ne okreće kao adut.
+ms Sat tidak pernah dibuka sebagai kad truf.
+lb En Ass gëtt ni als Trumpfkaart opgedeckt.
+""")
+
+T("Cards rank from low to high: 2 to 10, jack, queen, king, ace.", """
+af Kaarte rangskik van laag na hoog: 2 tot 10, boer, vrou, heer, aas.
+ar ترتيب الأوراق من الأدنى إلى الأعلى: من 2 إلى 10، الولد، البنت، الشايب، الآس.
+eu Karten maila, baxutik altura: 2tik 10era, sota, dama, errege, batekoa.
+be Старшынство карт ад малодшай да старэйшай: ад 2 да 10, валет, дама, кароль, туз.
+bg Силата на картите от най-ниската до най-високата: от 2 до 10, вале, дама, поп, асо.
+ca Ordre de les cartes, de la més baixa a la més alta: del 2 al 10, sota, dama, rei, as.
+cs Pořadí karet od nejnižší po nejvyšší: 2 až 10, kluk, dáma, král, eso.
+da Kortenes rækkefølge fra lav til høj: 2 til 10, knægt, dame, konge, es.
+nl Volgorde van laag naar hoog: 2 tot en met 10, boer, vrouw, heer, aas.
+et Kaartide järjekord madalaimast kõrgeimani: 2 kuni 10, poiss, emand, kuningas, äss.
+fo Kortini frá lægsta til hægsta: 2 til 10, knektur, frúgv, kongur, ess.
+fi Korttien arvojärjestys pienimmästä suurimpaan: 2–10, jätkä, rouva, kuningas, ässä.
+fr Ordre des cartes, de la plus faible à la plus forte : 2 à 10, valet, dame, roi, as.
+de Rangfolge von niedrig nach hoch: 2 bis 10, Bube, Dame, König, Ass.
+el Σειρά των φύλλων από το μικρότερο στο μεγαλύτερο: 2 ως 10, βαλές, ντάμα, ρήγας, άσος.
+he סדר הקלפים מהנמוך לגבוה: 2 עד 10, נסיך, מלכה, מלך, אס.
+hu A lapok sorrendje a legkisebbtől a legnagyobbig: 2-től 10-ig, bubi, dáma, király, ász.
+is Röð spilanna frá lægsta til hæsta: 2 til 10, gosi, drottning, kóngur, ás.
+id Urutan kartu dari rendah ke tinggi: 2 sampai 10, jack, queen, king, as.
+it Ordine delle carte dalla più bassa alla più alta: dal 2 al 10, fante, donna, re, asso.
+ja カードの強さは弱い順に2から10、ジャック、クイーン、キング、エースです。
+ko 카드 순위(낮은 순): 2~10, 잭, 퀸, 킹, 에이스.
+lv Kāršu secība no zemākās līdz augstākajai: no 2 līdz 10, kalps, dāma, kungs, dūzis.
+lt Kortų eilė nuo žemiausios iki aukščiausios: nuo 2 iki 10, valetas, dama, karalius, tūzas.
+no Kortenes rekkefølge fra lav til høy: 2 til 10, knekt, dame, konge, ess.
+pl Starszeństwo kart od najniższej do najwyższej: od 2 do 10, walet, dama, król, as.
+pt Ordem das cartas, da mais baixa à mais alta: 2 a 10, valete, dama, rei, ás.
+ro Ordinea cărților de la mic la mare: de la 2 la 10, valet, damă, popă, as.
+ru Старшинство карт от младшей к старшей: от 2 до 10, валет, дама, король, туз.
+sh Redosled karata od najniže do najviše: od 2 do 10, žandar, dama, kralj, kec.
+sk Poradie kariet od najnižšej po najvyššiu: 2 až 10, dolník, dáma, kráľ, eso.
+sl Vrstni red kart od najnižje do najvišje: od 2 do 10, fant, dama, kralj, as.
+es Orden de las cartas de menor a mayor: del 2 al 10, jota, reina, rey, as.
+sv Kortens rangordning från lägst till högst: 2 till 10, knekt, dam, kung, ess.
+th ลำดับไพ่จากต่ำไปสูง: 2 ถึง 10, แจ็ค, ควีน, คิง, เอซ
+tr Kartların küçükten büyüğe sırası: 2'den 10'a, vale, kız, papaz, as.
+uk Старшинство карт від молодшої до старшої: від 2 до 10, валет, дама, король, туз.
+vi Thứ tự bài từ thấp đến cao: 2 đến 10, bồi, đầm, già, át.
+zh 牌的大小从小到大：2 到 10、J、Q、K、A。
+hi पत्तों का क्रम छोटे से बड़े: 2 से 10, गुलाम, बेगम, बादशाह, इक्का।
+hk 牌的大小由小至大：2 至 10、J、Q、K、A。
+tw 牌的大小從小到大：2 到 10、J、Q、K、A。
+hr Redoslijed karata od najniže do najviše: od 2 do 10, dečko, dama, kralj, as.
+ms Susunan kad dari rendah ke tinggi: 2 hingga 10, pekak, kuin, raja, sat.
+lb Reiefolleg vun niddreg bis héich: 2 bis 10, Bouf, Damm, Kinnek, Ass.
+""")
+
+T("Attacking", """
+af Aanval
+ar الهجوم
+eu Erasoa
+be Атака
+bg Атака
+ca L'atac
+cs Útok
+da Angreb
+nl Aanvallen
+et Ründamine
+fo Álop
+fi Hyökkäys
+fr L'attaque
+de Angreifen
+el Επίθεση
+he התקפה
+hu Támadás
+is Sókn
+id Menyerang
+it L'attacco
+ja 攻撃
+ko 공격
+lv Uzbrukums
+lt Puolimas
+no Angrep
+pl Atak
+pt Ataque
+ro Atacul
+ru Атака
+sh Napad
+sk Útok
+sl Napad
+es El ataque
+sv Anfall
+th การโจมตี
+tr Saldırı
+uk Атака
+vi Tấn công
+zh 进攻
+hi हमला
+hk 進攻
+tw 進攻
+hr Napad
+ms Menyerang
+lb Ugräifen
+""")
+
+T("The attacker leads any card against the next player.", """
+af Die aanvaller speel enige kaart teen die volgende speler.
+ar يبدأ المهاجم بأي ورقة ضد اللاعب التالي.
+eu Erasotzaileak edozein karta botatzen du hurrengo jokalariaren aurka.
+be Той, хто ходзіць, кладзе любую карту пад наступнага гульца.
+bg Атакуващият играе коя да е карта срещу следващия играч.
+ca L'atacant juga qualsevol carta contra el jugador següent.
+cs Útočník vynese libovolnou kartu proti dalšímu hráči.
+da Angriberen spiller et vilkårligt kort ud mod den næste spiller.
+nl De aanvaller speelt een willekeurige kaart uit tegen de volgende speler.
+et Ründaja käib järgmise mängija vastu välja ükskõik millise kaardi.
+fo Álopsmaðurin leggur eitt hvørt kort út ímóti næsta spælara.
+fi Hyökkääjä pelaa minkä tahansa kortin seuraavaa pelaajaa vastaan.
+fr L'attaquant joue n'importe quelle carte contre le joueur suivant.
+de Der Angreifer spielt eine beliebige Karte gegen den nächsten Spieler aus.
+el Ο επιτιθέμενος ρίχνει όποιο φύλλο θέλει στον επόμενο παίκτη.
+he התוקף מניח קלף כלשהו מול השחקן הבא.
+hu A támadó bármelyik lapot kijátszhatja a következő játékos ellen.
+is Sóknarmaðurinn spilar út hvaða spili sem er gegn næsta leikmanni.
+id Penyerang memainkan kartu apa saja ke pemain berikutnya.
+it L'attaccante gioca una carta qualsiasi contro il giocatore successivo.
+ja 攻撃する人は次のプレイヤーに好きなカードを出します。
+ko 공격자는 다음 플레이어에게 아무 카드나 냅니다.
+lv Uzbrucējs izspēlē jebkuru kārti pret nākamo spēlētāju.
+lt Puolėjas paleidžia bet kurią kortą prieš kitą žaidėją.
+no Angriperen spiller ut et hvilket som helst kort mot neste spiller.
+pl Atakujący wychodzi dowolną kartą na następnego gracza.
+pt O atacante joga qualquer carta contra o próximo jogador.
+ro Atacantul joacă orice carte împotriva jucătorului următor.
+ru Ходящий кладёт любую карту под следующего игрока.
+sh Napadač igra bilo koju kartu protiv sledećeg igrača.
+sk Útočník vynesie ľubovoľnú kartu proti ďalšiemu hráčovi.
+sl Napadalec odigra katero koli karto proti naslednjemu igralcu.
+es El atacante juega cualquier carta contra el siguiente jugador.
+sv Anfallaren spelar ut valfritt kort mot nästa spelare.
+th ผู้โจมตีลงไพ่ใบใดก็ได้ใส่ผู้เล่นคนถัดไป
+tr Saldıran, sıradaki oyuncuya istediği bir kartı oynar.
+uk Той, хто ходить, кладе будь-яку карту під наступного гравця.
+vi Người tấn công đánh một lá bất kỳ vào người chơi kế tiếp.
+zh 进攻方向下家打出任意一张牌。
+hi हमलावर अगले खिलाड़ी पर कोई भी पत्ता चलता है।
+hk 進攻方向下家打出任何一張牌。
+tw 進攻方向下家打出任意一張牌。
+hr Napadač igra bilo koju kartu protiv sljedećeg igrača.
+ms Penyerang memainkan mana-mana kad terhadap pemain seterusnya.
+lb Den Ugräifer spillt eng Kaart vu senger Wiel géint den nächste Spiller.
+""")
+
+T("Then cards of a rank already on the table may be added.", """
+af Daarna mag kaarte van 'n rang wat reeds op die tafel lê, bygevoeg word.
+ar بعد ذلك يمكن إضافة أوراق من رتبة موجودة على الطاولة.
+eu Ondoren, mahaian dagoen maila bateko kartak gehi daitezke.
+be Потым можна падкідваць карты таго значэння, што ўжо ляжаць на стале.
+bg След това може да се подхвърлят карти със стойност, която вече е на масата.
+ca Després es poden afegir cartes d'un valor que ja és sobre la taula.
+cs Potom lze přihazovat karty hodnoty, která už leží na stole.
+da Derefter må der lægges kort til med en værdi, der allerede ligger på bordet.
+nl Daarna mogen kaarten worden bijgelegd van een waarde die al op tafel ligt.
+et Seejärel võib juurde käia kaarte, mille väärtus on juba laual.
+fo Síðan kunnu kort við einum virði, sum longu liggur á borðinum, leggjast aftrat.
+fi Sen jälkeen saa lisätä kortteja, joiden arvo on jo pöydässä.
+fr Ensuite, on peut ajouter des cartes d'une valeur déjà sur la table.
+de Danach dürfen Karten eines Werts nachgelegt werden, der schon auf dem Tisch liegt.
+el Μετά μπορούν να προστεθούν φύλλα αξίας που υπάρχει ήδη στο τραπέζι.
+he אחר כך אפשר להוסיף קלפים בערך שכבר מונח על השולחן.
+hu Ezután olyan értékű lapok rakhatók rá, amilyenek már az asztalon vannak.
+is Síðan má bæta við spilum af gildi sem þegar er á borðinu.
+id Lalu kartu dengan nilai yang sudah ada di meja boleh ditambahkan.
+it Poi si possono aggiungere carte di un valore già sul tavolo.
+ja その後、場に出ている数字と同じカードを追加できます。
+ko 그다음 테이블에 이미 있는 숫자의 카드를 더 낼 수 있습니다.
+lv Pēc tam drīkst pielikt kārtis, kuru vērtība jau ir uz galda.
+lt Tada galima pamesti kortų, kurių vertė jau yra ant stalo.
+no Deretter kan det legges til kort med en verdi som allerede ligger på bordet.
+pl Potem można dorzucać karty o wartości, która już leży na stole.
+pt Depois, podem ser acrescentadas cartas de um valor que já está na mesa.
+ro Apoi se pot adăuga cărți de o valoare aflată deja pe masă.
+ru Затем можно подкидывать карты того же достоинства, что уже лежат на столе.
+sh Zatim se mogu dodavati karte vrednosti koja je već na stolu.
+sk Potom možno prihadzovať karty hodnoty, ktorá už leží na stole.
+sl Nato je mogoče dodajati karte vrednosti, ki je že na mizi.
+es Después se pueden añadir cartas de un valor que ya esté en la mesa.
+sv Sedan får kort läggas till med en valör som redan ligger på bordet.
+th จากนั้นเพิ่มไพ่ที่มีแต้มเดียวกับไพ่บนโต๊ะได้
+tr Ardından masada zaten bulunan bir değerdeki kartlar eklenebilir.
+uk Потім можна підкидати карти тієї ж вартості, що вже лежать на столі.
+vi Sau đó có thể đánh thêm những lá cùng số với bài đã có trên bàn.
+zh 然后可以添加与桌上点数相同的牌。
+hi फिर मेज़ पर पहले से मौजूद अंक के पत्ते जोड़े जा सकते हैं।
+hk 之後可以加入與枱上點數相同的牌。
+tw 然後可以加入與桌上點數相同的牌。
+hr Zatim se mogu dodavati karte vrijednosti koja je već na stolu.
+ms Kemudian kad yang nilainya sudah ada di meja boleh ditambah.
+lb Duerno däerfe Kaarte vun engem Wäert bäigeluecht ginn, deen schonn um Dësch läit.
+""")
+
+T("Every other player may add cards.", """
+af Elke ander speler mag kaarte byvoeg.
+ar يمكن لكل لاعب آخر إضافة أوراق.
+eu Beste jokalari guztiek kartak gehi ditzakete.
+be Падкідваць могуць усе астатнія гульцы.
+bg Всеки друг играч може да подхвърля карти.
+ca Tots els altres jugadors poden afegir cartes.
+cs Přihazovat smějí všichni ostatní hráči.
+da Alle andre spillere må lægge kort til.
+nl Alle andere spelers mogen kaarten bijleggen.
+et Kõik teised mängijad võivad kaarte juurde käia.
+fo Allir hinir spælararnir kunnu leggja kort aftrat.
+fi Kaikki muut pelaajat saavat lisätä kortteja.
+fr Tous les autres joueurs peuvent ajouter des cartes.
+de Alle anderen Spieler dürfen nachlegen.
+el Όλοι οι άλλοι παίκτες μπορούν να προσθέσουν φύλλα.
+he כל שאר השחקנים רשאים להוסיף קלפים.
+hu Bármelyik másik játékos rakhat rá lapot.
+is Allir aðrir leikmenn mega bæta við spilum.
+id Semua pemain lain boleh menambahkan kartu.
+it Tutti gli altri giocatori possono aggiungere carte.
+ja ほかのプレイヤー全員がカードを追加できます。
+ko 다른 모든 플레이어가 카드를 더 낼 수 있습니다.
+lv Pielikt kārtis drīkst visi pārējie spēlētāji.
+lt Pamesti kortų gali visi kiti žaidėjai.
+no Alle andre spillere kan legge til kort.
+pl Dorzucać mogą wszyscy pozostali gracze.
+pt Todos os outros jogadores podem acrescentar cartas.
+ro Toți ceilalți jucători pot adăuga cărți.
+ru Подкидывать могут все остальные игроки.
+sh Svi ostali igrači mogu dodavati karte.
+sk Prihadzovať môžu všetci ostatní hráči.
+sl Karte lahko dodajajo vsi drugi igralci.
+es Todos los demás jugadores pueden añadir cartas.
+sv Alla andra spelare får lägga till kort.
+th ผู้เล่นคนอื่นทุกคนเพิ่มไพ่ได้
+tr Diğer tüm oyuncular kart ekleyebilir.
+uk Підкидати можуть усі інші гравці.
+vi Mọi người chơi khác đều có thể đánh thêm.
+zh 其他所有玩家都可以添牌。
+hi बाक़ी सभी खिलाड़ी पत्ते जोड़ सकते हैं।
+hk 其他所有玩家都可以加牌。
+tw 其他所有玩家都可以加牌。
+hr Svi ostali igrači mogu dodavati karte.
+ms Semua pemain lain boleh menambah kad.
+lb All déi aner Spiller däerfe Kaarte bäileeën.
+""")
+
+T("Only the defender's two neighbours may add cards.", """
+af Net die verdediger se twee bure mag kaarte byvoeg.
+ar يمكن لجارَي المدافع فقط إضافة أوراق.
+eu Defendatzailearen bi ondokoek bakarrik gehi ditzakete kartak.
+be Падкідваць могуць толькі два суседзі таго, хто адбіваецца.
+bg Само двамата съседи на защитаващия се могат да подхвърлят карти.
+ca Només els dos veïns del defensor poden afegir cartes.
+cs Přihazovat smějí jen dva sousedé obránce.
+da Kun forsvarerens to naboer må lægge kort til.
+nl Alleen de twee buren van de verdediger mogen kaarten bijleggen.
+et Kaarte võivad juurde käia ainult kaitsja kaks naabrit.
+fo Bara teir báðir grannarnir hjá verjaranum kunnu leggja kort aftrat.
+fi Vain puolustajan kaksi naapuria saavat lisätä kortteja.
+fr Seuls les deux voisins du défenseur peuvent ajouter des cartes.
+de Nur die beiden Nachbarn des Verteidigers dürfen nachlegen.
+el Μόνο οι δύο διπλανοί του αμυνόμενου μπορούν να προσθέσουν φύλλα.
+he רק שני השכנים של המגן רשאים להוסיף קלפים.
+hu Csak a védekező két szomszédja rakhat rá lapot.
+is Aðeins tveir nágrannar verjandans mega bæta við spilum.
+id Hanya dua tetangga pemain yang bertahan yang boleh menambahkan kartu.
+it Solo i due vicini del difensore possono aggiungere carte.
+ja カードを追加できるのは防御する人の両隣の2人だけです。
+ko 방어자의 양옆 두 사람만 카드를 더 낼 수 있습니다.
+lv Pielikt kārtis drīkst tikai abi aizsargātāja kaimiņi.
+lt Pamesti kortų gali tik du besiginančiojo kaimynai.
+no Bare forsvarerens to naboer kan legge til kort.
+pl Dorzucać mogą tylko dwaj sąsiedzi broniącego się.
+pt Só os dois vizinhos do defensor podem acrescentar cartas.
+ro Doar cei doi vecini ai apărătorului pot adăuga cărți.
+ru Подкидывать могут только два соседа отбивающегося.
+sh Karte mogu dodavati samo dva suseda branioca.
+sk Prihadzovať môžu len dvaja susedia obrancu.
+sl Karte lahko dodajata samo soseda branilca.
+es Solo los dos vecinos del defensor pueden añadir cartas.
+sv Bara försvararens två grannar får lägga till kort.
+th เฉพาะผู้เล่นสองคนที่อยู่ข้างผู้ป้องกันเท่านั้นที่เพิ่มไพ่ได้
+tr Yalnızca savunanın iki komşusu kart ekleyebilir.
+uk Підкидати можуть лише два сусіди того, хто відбивається.
+vi Chỉ hai người ngồi cạnh người phòng thủ mới được đánh thêm.
+zh 只有防守方的两个邻座可以添牌。
+hi केवल बचाव करने वाले के दोनों पड़ोसी पत्ते जोड़ सकते हैं।
+hk 只有防守方的兩個鄰座可以加牌。
+tw 只有防守方的兩個鄰座可以加牌。
+hr Karte mogu dodavati samo dva susjeda branitelja.
+ms Hanya dua jiran pemain yang bertahan boleh menambah kad.
+lb Nëmmen déi zwee Noperen vum Verdeedeger däerfe Kaarte bäileeën.
+""")
+
+T("An attack never has more unbeaten cards than the defender holds.", """
+af 'n Aanval het nooit meer ongeklopte kaarte as wat die verdediger hou nie.
+ar لا يزيد عدد أوراق الهجوم غير المضروبة أبدًا عن عدد أوراق المدافع.
+eu Eraso batek ez du inoiz defendatzaileak eskuan dituenak baino gainditu gabeko karta gehiago.
+be У атацы ніколі не бывае больш неадбітых карт, чым у таго, хто адбіваецца, на руках.
+bg В атаката никога няма повече небити карти, отколкото държи защитаващият се.
+ca Un atac mai no té més cartes sense guanyar que les que té el defensor a la mà.
+cs Útok nikdy nemá víc nepřebitých karet, než kolik drží obránce v ruce.
+da Et angreb har aldrig flere ustukne kort, end forsvareren har på hånden.
+nl Een aanval heeft nooit meer ongeslagen kaarten dan de verdediger in handen heeft.
+et Rünnakus pole kunagi rohkem üle löömata kaarte, kui kaitsjal käes on.
+fo Eitt álop hevur ongantíð fleiri óvard kort, enn verjarin hevur á hondini.
+fi Hyökkäyksessä ei ole koskaan enempää kaatamattomia kortteja kuin puolustajalla on kädessä.
+fr Une attaque n'a jamais plus de cartes non battues que le défenseur n'en a en main.
+de Ein Angriff hat nie mehr ungeschlagene Karten, als der Verteidiger auf der Hand hat.
+el Μια επίθεση δεν έχει ποτέ περισσότερα ακάλυπτα φύλλα από όσα κρατά ο αμυνόμενος.
+he בהתקפה אף פעם אין יותר קלפים שלא הוכו מאשר קלפים בידי המגן.
+hu Egy támadásban sosem lehet több ütetlen lap, mint amennyi a védekező kezében van.
+is Sókn hefur aldrei fleiri ótekin spil en verjandinn er með á hendi.
+id Kartu serangan yang belum dikalahkan tidak pernah lebih banyak daripada kartu di tangan pemain yang bertahan.
+it Un attacco non ha mai più carte non battute di quante ne abbia in mano il difensore.
+ja 防がれていない攻撃カードが防御する人の手札の枚数を超えることはありません。
+ko 막지 않은 공격 카드는 방어자가 가진 카드 수보다 많을 수 없습니다.
+lv Uzbrukumā nekad nav vairāk nenosistu kāršu, nekā aizsargātājam ir rokā.
+lt Puolime niekada nebūna daugiau nemuštų kortų, nei jų turi besiginantysis.
+no Et angrep har aldri flere ustukne kort enn forsvareren har på hånden.
+pl W ataku nigdy nie ma więcej niepobitych kart, niż broniący się ma w ręce.
+pt Um ataque nunca tem mais cartas não cobertas do que o defensor tem na mão.
+ro Un atac nu are niciodată mai multe cărți nebătute decât are apărătorul în mână.
+ru В атаке никогда не бывает больше неотбитых карт, чем у отбивающегося на руках.
+sh Napad nikad nema više neodbijenih karata nego što branilac drži u ruci.
+sk Útok nikdy nemá viac neprebitých kariet, než koľko drží obranca v ruke.
+sl Napad nikoli nima več nepobitih kart, kot jih ima branilec v roki.
+es Un ataque nunca tiene más cartas sin cubrir de las que tiene el defensor en la mano.
+sv Ett anfall har aldrig fler ostuckna kort än försvararen har på handen.
+th ไพ่โจมตีที่ยังไม่ถูกป้องกันจะมีมากกว่าไพ่ในมือของผู้ป้องกันไม่ได้
+tr Bir saldırıda, savunanın elindeki karttan daha fazla kesilmemiş kart asla olmaz.
+uk В атаці ніколи не буває більше невідбитих карт, ніж у того, хто відбивається, на руках.
+vi Số lá tấn công chưa bị chặn không bao giờ nhiều hơn số bài người phòng thủ đang cầm.
+zh 一次进攻中未压住的牌永远不会多于防守方的手牌。
+hi हमले में बिना कटे पत्ते कभी भी बचाव करने वाले के हाथ के पत्तों से ज़्यादा नहीं होते।
+hk 一次進攻中未壓住的牌永遠不會多過防守方的手牌。
+tw 一次進攻中未壓住的牌永遠不會多於防守方的手牌。
+hr Napad nikad nema više neodbijenih karata nego što branitelj drži u ruci.
+ms Kad serangan yang belum dikalahkan tidak pernah lebih banyak daripada kad di tangan pemain yang bertahan.
+lb En Ugrëff huet ni méi ongeschloe Kaarten, wéi de Verdeedeger an der Hand huet.
+""")
+
+T("At most six cards make one attack.", """
+af Hoogstens ses kaarte vorm een aanval.
+ar يتكون الهجوم الواحد من ست أوراق على الأكثر.
+eu Eraso batek gehienez sei karta ditu.
+be У адной атацы не больш за шэсць карт.
+bg Една атака е от най-много шест карти.
+ca Un atac té com a màxim sis cartes.
+cs Jeden útok má nejvýše šest karet.
+da Et angreb består af højst seks kort.
+nl Eén aanval telt hoogstens zes kaarten.
+et Ühes rünnakus on kõige rohkem kuus kaarti.
+fo Eitt álop er í mesta lagi seks kort.
+fi Yhdessä hyökkäyksessä on enintään kuusi korttia.
+fr Une attaque compte au plus six cartes.
+de Ein Angriff umfasst höchstens sechs Karten.
+el Μια επίθεση έχει το πολύ έξι φύλλα.
+he התקפה אחת היא לכל היותר שישה קלפים.
+hu Egy támadás legfeljebb hat lapból áll.
+is Ein sókn er mest sex spil.
+id Satu serangan paling banyak enam kartu.
+it Un attacco conta al massimo sei carte.
+ja 1回の攻撃は最大6枚です。
+ko 공격 한 번은 최대 6장입니다.
+lv Vienā uzbrukumā ir ne vairāk kā sešas kārtis.
+lt Viename puolime daugiausia šešios kortos.
+no Et angrep består av høyst seks kort.
+pl Jeden atak to najwyżej sześć kart.
+pt Um ataque tem no máximo seis cartas.
+ro Un atac are cel mult șase cărți.
+ru В одной атаке не больше шести карт.
+sh Jedan napad ima najviše šest karata.
+sk Jeden útok má najviac šesť kariet.
+sl En napad ima največ šest kart.
+es Un ataque tiene como máximo seis cartas.
+sv Ett anfall består av högst sex kort.
+th การโจมตีหนึ่งครั้งมีไพ่ได้ไม่เกินหกใบ
+tr Bir saldırı en fazla altı karttan oluşur.
+uk В одній атаці не більше шести карт.
+vi Một lần tấn công có tối đa sáu lá.
+zh 一次进攻最多六张牌。
+hi एक हमले में अधिकतम छह पत्ते होते हैं।
+hk 一次進攻最多六張牌。
+tw 一次進攻最多六張牌。
+hr Jedan napad ima najviše šest karata.
+ms Satu serangan paling banyak enam kad.
+lb En Ugrëff huet héchstens sechs Kaarten.
+""")
+
+T("In the first bout, at most five.", """
+af In die eerste rondte hoogstens vyf.
+ar في الجولة الأولى، خمس على الأكثر.
+eu Lehen txandan, gehienez bost.
+be У першым раўндзе не больш за пяць.
+bg В първия рунд – най-много пет.
+ca A la primera ronda, com a màxim cinc.
+cs V prvním kole nejvýše pět.
+da I første runde højst fem.
+nl In de eerste ronde hoogstens vijf.
+et Esimeses voorus kõige rohkem viis.
+fo Í fyrsta umfari í mesta lagi fimm.
+fi Ensimmäisellä kierroksella enintään viisi.
+fr Au premier tour, cinq au plus.
+de In der ersten Runde höchstens fünf.
+el Στον πρώτο γύρο, το πολύ πέντε.
+he בסיבוב הראשון, לכל היותר חמישה.
+hu Az első körben legfeljebb öt.
+is Í fyrstu umferð mest fimm.
+id Di ronde pertama, paling banyak lima.
+it Al primo turno, al massimo cinque.
+ja 最初の攻防では最大5枚です。
+ko 첫 라운드에는 최대 5장입니다.
+lv Pirmajā kārtā ne vairāk kā piecas.
+lt Pirmame ture daugiausia penkios.
+no I første runde høyst fem.
+pl W pierwszej turze najwyżej pięć.
+pt Na primeira rodada, no máximo cinco.
+ro În prima rundă, cel mult cinci.
+ru В первом отбое не больше пяти.
+sh U prvoj rundi najviše pet.
+sk V prvom kole najviac päť.
+sl V prvem krogu največ pet.
+es En la primera ronda, como máximo cinco.
+sv I första rundan högst fem.
+th ในรอบแรก ไม่เกินห้าใบ
+tr İlk elde en fazla beş.
+uk У першому відбої не більше п'яти.
+vi Ở lượt đầu, tối đa năm lá.
+zh 第一轮最多五张。
+hi पहले दौर में अधिकतम पाँच।
+hk 第一輪最多五張。
+tw 第一輪最多五張。
+hr U prvoj rundi najviše pet.
+ms Pada pusingan pertama, paling banyak lima.
+lb An der éischter Ronn héchstens fënnef.
+""")
+
+T("Once the defender takes, no more cards may be added.", """
+af Sodra die verdediger opvat, mag geen kaarte meer bygevoeg word nie.
+ar بمجرد أن يأخذ المدافع، لا يمكن إضافة أوراق أخرى.
+eu Defendatzaileak hartzen duenean, ezin da karta gehiago gehitu.
+be Калі той, хто адбіваецца, сказаў «узяць», больш не падкідваюць.
+bg Щом защитаващият се вземе, не може да се подхвърля повече.
+ca Quan el defensor agafa, ja no es poden afegir més cartes.
+cs Jakmile obránce bere, už se nic nepřihazuje.
+da Når forsvareren tager, må der ikke lægges flere kort til.
+nl Zodra de verdediger pakt, mogen er geen kaarten meer bij.
+et Kui kaitsja võtab, ei tohi enam kaarte juurde käia.
+fo Tá ið verjarin tekur, kunnu eingi fleiri kort leggjast aftrat.
+fi Kun puolustaja ottaa, kortteja ei saa enää lisätä.
+fr Dès que le défenseur prend, on ne peut plus ajouter de cartes.
+de Sobald der Verteidiger aufnimmt, darf nicht mehr nachgelegt werden.
+el Μόλις ο αμυνόμενος πάρει, δεν προστίθενται άλλα φύλλα.
+he ברגע שהמגן לוקח, אי אפשר להוסיף עוד קלפים.
+hu Ha a védekező felvesz, több lap nem rakható rá.
+is Um leið og verjandinn tekur má ekki bæta við fleiri spilum.
+id Begitu pemain yang bertahan mengambil, tidak boleh ada kartu tambahan.
+it Appena il difensore prende, non si possono più aggiungere carte.
+ja 防御する人が取ったら、それ以上カードを追加できません。
+ko 방어자가 가져가기로 하면 더 이상 카드를 낼 수 없습니다.
+lv Tiklīdz aizsargātājs ņem, kārtis vairs nedrīkst pielikt.
+lt Kai besiginantysis ima, daugiau kortų pamesti negalima.
+no Når forsvareren tar, kan det ikke legges til flere kort.
+pl Gdy broniący się bierze, nie można już dorzucać.
+pt Assim que o defensor pega, não se podem acrescentar mais cartas.
+ro Odată ce apărătorul ia, nu se mai pot adăuga cărți.
+ru Если отбивающийся сказал «беру», больше не подкидывают.
+sh Čim branilac uzme, više se ne mogu dodavati karte.
+sk Keď obranca berie, už sa nič neprihadzuje.
+sl Ko branilec vzame, ni več mogoče dodajati kart.
+es En cuanto el defensor recoge, no se pueden añadir más cartas.
+sv När försvararen tar får inga fler kort läggas till.
+th เมื่อผู้ป้องกันรับไพ่แล้ว จะเพิ่มไพ่อีกไม่ได้
+tr Savunan aldığında artık kart eklenemez.
+uk Якщо той, хто відбивається, сказав «беру», більше не підкидають.
+vi Khi người phòng thủ đã nhận bài, không được đánh thêm nữa.
+zh 防守方一旦收牌，就不能再添牌。
+hi बचाव करने वाला पत्ते उठा ले, तो और पत्ते नहीं जोड़े जा सकते।
+hk 防守方一旦收牌，就不能再加牌。
+tw 防守方一旦收牌，就不能再加牌。
+hr Čim branitelj uzme, više se ne mogu dodavati karte.
+ms Sebaik pemain yang bertahan mengambil, tiada kad lagi boleh ditambah.
+lb Soubal de Verdeedeger hëlt, däerfe keng Kaarte méi bäigeluecht ginn.
+""")
+
+T("When the defender takes, the attackers may still add cards.", """
+af Wanneer die verdediger opvat, mag die aanvallers nog kaarte byvoeg.
+ar عندما يأخذ المدافع، يظل بإمكان المهاجمين إضافة أوراق.
+eu Defendatzaileak hartzen duenean, erasotzaileek oraindik kartak gehi ditzakete.
+be Калі той, хто адбіваецца, бярэ, атакуючыя яшчэ могуць падкінуць карты.
+bg Когато защитаващият се взема, атакуващите още могат да подхвърлят карти.
+ca Quan el defensor agafa, els atacants encara poden afegir cartes.
+cs Když obránce bere, útočníci ještě mohou přihazovat karty.
+da Når forsvareren tager, må angriberne stadig lægge kort til.
+nl Als de verdediger pakt, mogen de aanvallers nog kaarten bijleggen.
+et Kui kaitsja võtab, võivad ründajad veel kaarte juurde käia.
+fo Tá ið verjarin tekur, kunnu álopsmenninir enn leggja kort aftrat.
+fi Kun puolustaja ottaa, hyökkääjät saavat vielä lisätä kortteja.
+fr Quand le défenseur prend, les attaquants peuvent encore ajouter des cartes.
+de Wenn der Verteidiger aufnimmt, dürfen die Angreifer noch nachlegen.
+el Όταν ο αμυνόμενος παίρνει, οι επιτιθέμενοι μπορούν ακόμη να προσθέσουν φύλλα.
+he כשהמגן לוקח, התוקפים עדיין רשאים להוסיף קלפים.
+hu Amikor a védekező felvesz, a támadók még rakhatnak rá lapot.
+is Þegar verjandinn tekur mega sóknarmennirnir enn bæta við spilum.
+id Saat pemain yang bertahan mengambil, penyerang masih boleh menambahkan kartu.
+it Quando il difensore prende, gli attaccanti possono ancora aggiungere carte.
+ja 防御する人が取るときも、攻撃する人はまだカードを追加できます。
+ko 방어자가 가져갈 때도 공격자는 카드를 더 낼 수 있습니다.
+lv Kad aizsargātājs ņem, uzbrucēji vēl drīkst pielikt kārtis.
+lt Kai besiginantysis ima, puolėjai dar gali pamesti kortų.
+no Når forsvareren tar, kan angriperne fortsatt legge til kort.
+pl Gdy broniący się bierze, atakujący mogą jeszcze dorzucać karty.
+pt Quando o defensor pega, os atacantes ainda podem acrescentar cartas.
+ro Când apărătorul ia, atacanții mai pot adăuga cărți.
+ru Когда отбивающийся берёт, атакующие ещё могут подкинуть карты.
+sh Kada branilac uzima, napadači još mogu dodavati karte.
+sk Keď obranca berie, útočníci ešte môžu prihadzovať karty.
+sl Ko branilec jemlje, lahko napadalci še dodajajo karte.
+es Cuando el defensor recoge, los atacantes aún pueden añadir cartas.
+sv När försvararen tar får anfallarna fortfarande lägga till kort.
+th เมื่อผู้ป้องกันรับไพ่ ผู้โจมตียังเพิ่มไพ่ได้
+tr Savunan alırken saldıranlar hâlâ kart ekleyebilir.
+uk Коли той, хто відбивається, бере, атакувальники ще можуть підкинути карти.
+vi Khi người phòng thủ nhận bài, người tấn công vẫn được đánh thêm.
+zh 防守方收牌时，进攻方仍可以添牌。
+hi जब बचाव करने वाला पत्ते उठाता है, तब भी हमलावर पत्ते जोड़ सकते हैं।
+hk 防守方收牌時，進攻方仍可以加牌。
+tw 防守方收牌時，進攻方仍可以加牌。
+hr Kad branitelj uzima, napadači još mogu dodavati karte.
+ms Apabila pemain yang bertahan mengambil, penyerang masih boleh menambah kad.
+lb Wann de Verdeedeger hëlt, däerfen d'Ugräifer nach Kaarte bäileeën.
+""")
+
+T("Defending", """
+af Verdediging
+ar الدفاع
+eu Defentsa
+be Абарона
+bg Защита
+ca La defensa
+cs Obrana
+da Forsvar
+nl Verdedigen
+et Kaitsmine
+fo Verja
+fi Puolustus
+fr La défense
+de Verteidigen
+el Άμυνα
+he הגנה
+hu Védekezés
+is Vörn
+id Bertahan
+it La difesa
+ja 防御
+ko 방어
+lv Aizsardzība
+lt Gynyba
+no Forsvar
+pl Obrona
+pt Defesa
+ro Apărarea
+ru Защита
+sh Odbrana
+sk Obrana
+sl Obramba
+es La defensa
+sv Försvar
+th การป้องกัน
+tr Savunma
+uk Захист
+vi Phòng thủ
+zh 防守
+hi बचाव
+hk 防守
+tw 防守
+hr Obrana
+ms Bertahan
+lb Verdeedegen
+""")
+
+T("Beat each attack card with a higher card of its suit, or with a trump.", """
+af Klop elke aanvalskaart met 'n hoër kaart van sy kleur, of met 'n troef.
+ar اضرب كل ورقة هجوم بورقة أعلى من نوعها أو بورقة رابحة.
+eu Gainditu eraso-karta bakoitza bere paloko karta altuago batekin edo triunfo batekin.
+be Адбівайце кожную карту атакі старэйшай картай той жа масці або козырам.
+bg Бийте всяка карта за атака с по-висока карта от нейната боя или с коз.
+ca Guanya cada carta d'atac amb una carta més alta del seu pal o amb un triomf.
+cs Přebij každou útočnou kartu vyšší kartou její barvy, nebo trumfem.
+da Stik hvert angrebskort med et højere kort i samme kulør eller med en trumf.
+nl Sla elke aanvalskaart met een hogere kaart van dezelfde kleur of met een troef.
+et Löö iga ründekaart üle sama masti kõrgema kaardi või trumbiga.
+fo Verj hvørt álopskort við einum hægri korti í sama liti ella við einum trumfi.
+fi Kaada jokainen hyökkäyskortti saman maan suuremmalla kortilla tai valtilla.
+fr Bats chaque carte d'attaque avec une carte plus forte de sa couleur, ou avec un atout.
+de Schlage jede Angriffskarte mit einer höheren Karte ihrer Farbe oder mit einem Trumpf.
+el Κόψε κάθε φύλλο επίθεσης με μεγαλύτερο φύλλο του ίδιου χρώματος ή με ατού.
+he הכה כל קלף התקפה בקלף גבוה יותר מאותה סדרה, או בקלף שליט.
+hu Üss felül minden támadó lapot egy nagyobb, azonos színű lappal vagy egy aduval.
+is Taktu hvert sóknarspil með hærra spili í sömu sort eða með trompi.
+id Kalahkan setiap kartu serangan dengan kartu lebih tinggi dari jenis yang sama, atau dengan truf.
+it Batti ogni carta d'attacco con una carta più alta dello stesso seme, o con una briscola.
+ja 攻撃カードをそれぞれ、同じスートの上位カードか切り札で防ぎます。
+ko 공격 카드마다 같은 무늬의 더 높은 카드나 트럼프로 막으세요.
+lv Nosit katru uzbrukuma kārti ar augstāku tā paša masta kārti vai ar trumpi.
+lt Muškite kiekvieną puolimo kortą aukštesne tos pačios rūšies korta arba koziriu.
+no Stikk hvert angrepskort med et høyere kort i samme farge eller med en trumf.
+pl Pobij każdą kartę ataku wyższą kartą w jej kolorze albo atutem.
+pt Cubra cada carta de ataque com uma carta mais alta do mesmo naipe ou com um trunfo.
+ro Bate fiecare carte de atac cu o carte mai mare de aceeași culoare sau cu un atu.
+ru Бейте каждую карту атаки старшей картой той же масти или козырем.
+sh Odbij svaku kartu napada jačom kartom iste boje ili adutom.
+sk Prebi každú útočnú kartu vyššou kartou jej farby alebo tromfom.
+sl Pobij vsako karto napada z višjo karto iste barve ali z adutom.
+es Cubre cada carta de ataque con una carta más alta de su palo o con un triunfo.
+sv Stick varje anfallskort med ett högre kort i samma färg eller med en trumf.
+th ป้องกันไพ่โจมตีแต่ละใบด้วยไพ่ดอกเดียวกันที่สูงกว่า หรือด้วยไพ่ทรัมป์
+tr Her saldırı kartını aynı türden daha yüksek bir kartla ya da bir kozla kes.
+uk Бийте кожну карту атаки старшою картою тієї ж масті або козирем.
+vi Chặn mỗi lá tấn công bằng một lá cao hơn cùng chất, hoặc bằng lá chủ.
+zh 用同花色更大的牌或王牌压住每一张进攻牌。
+hi हर हमले के पत्ते को उसी रंग के बड़े पत्ते से या तुरुप से काटें।
+hk 用同花色較大的牌或王牌壓住每一張進攻牌。
+tw 用同花色更大的牌或王牌壓住每一張進攻牌。
+hr Odbij svaku kartu napada jačom kartom iste boje ili adutom.
+ms Kalahkan setiap kad serangan dengan kad lebih tinggi daripada sut yang sama, atau dengan truf.
+lb Schléi all Ugrëffskaart mat enger méi héijer Kaart vun hirer Faarf oder mat engem Trumpf.
+""")
+
+T("Spades can only be beaten by higher spades, and spades are never trumps.", """
+af Skoppens kan slegs met hoër skoppens geklop word, en skoppens is nooit troef nie.
+ar لا يُضرب البستوني إلا ببستوني أعلى، والبستوني ليست رابحة أبدًا.
+eu Pikak pika altuagoekin bakarrik gaindi daitezke, eta pikak ez dira inoiz triunfo.
+be Віны б'юцца толькі старэйшымі вінамі, і віны ніколі не бываюць козырамі.
+bg Пиките се бият само с по-високи пики и пиките никога не са коз.
+ca Les piques només es poden guanyar amb piques més altes, i les piques mai no són triomf.
+cs Piky lze přebít jen vyššími pikami a piky nikdy nejsou trumf.
+da Spar kan kun stikkes med højere spar, og spar er aldrig trumf.
+nl Schoppen kunnen alleen met hogere schoppen worden geslagen, en schoppen zijn nooit troef.
+et Potti saab üle lüüa ainult kõrgema potiga ja poti pole kunagi trump.
+fo Spaðar kunnu bara verjast við hægri spaðum, og spaðar eru ongantíð trumfur.
+fi Padan voi kaataa vain suuremmalla padalla, eikä pata ole koskaan valtti.
+fr Un pique ne se bat qu'avec un pique plus fort, et les piques ne sont jamais atout.
+de Pik kann nur mit höherem Pik geschlagen werden, und Pik ist nie Trumpf.
+el Τα μπαστούνια κόβονται μόνο με μεγαλύτερα μπαστούνια και δεν είναι ποτέ ατού.
+he עלה מוכה רק בעלה גבוה יותר, ועלה לעולם אינו שליט.
+hu Pikket csak nagyobb pikkel lehet ütni, és a pikk sosem adu.
+is Spaða má aðeins taka með hærri spaða og spaði er aldrei tromp.
+id Sekop hanya bisa dikalahkan dengan sekop yang lebih tinggi, dan sekop tidak pernah menjadi truf.
+it Le picche si battono solo con picche più alte, e le picche non sono mai briscola.
+ja スペードはより強いスペードでしか防げず、スペードは切り札になりません。
+ko 스페이드는 더 높은 스페이드로만 막을 수 있고, 스페이드는 트럼프가 되지 않습니다.
+lv Pīķus var nosist tikai ar augstākiem pīķiem, un pīķi nekad nav trumpji.
+lt Vynus galima mušti tik aukštesniais vynais, ir vynai niekada nebūna koziriai.
+no Spar kan bare stikkes med høyere spar, og spar er aldri trumf.
+pl Piki można pobić tylko wyższymi pikami, a piki nigdy nie są atutem.
+pt Espadas só podem ser cobertas por espadas mais altas, e espadas nunca são trunfo.
+ro Picile pot fi bătute doar cu pici mai mari, iar picile nu sunt niciodată atu.
+ru Пики бьются только старшими пиками, и пики никогда не бывают козырями.
+sh Pik se može odbiti samo jačim pikom, a pik nikad nije adut.
+sk Piky sa dajú prebiť len vyššími pikami a piky nikdy nie sú tromf.
+sl Pike je mogoče pobiti samo z višjimi piki in piki nikoli niso adut.
+es Las picas solo se cubren con picas más altas, y las picas nunca son triunfo.
+sv Spader kan bara stickas med högre spader, och spader är aldrig trumf.
+th โพดำป้องกันได้ด้วยโพดำที่สูงกว่าเท่านั้น และโพดำไม่เป็นทรัมป์เลย
+tr Maçalar yalnızca daha yüksek maçalarla kesilebilir ve maça asla koz olmaz.
+uk Вини б'ються лише старшими винами, і вини ніколи не бувають козирями.
+vi Bích chỉ bị chặn bằng bích cao hơn, và bích không bao giờ là chất chủ.
+zh 黑桃只能用更大的黑桃压住，黑桃永远不是王牌。
+hi हुकुम को केवल बड़े हुकुम से काटा जा सकता है, और हुकुम कभी तुरुप नहीं होता।
+hk 葵扇只可用較大的葵扇壓住，葵扇永遠不是王牌。
+tw 黑桃只能用更大的黑桃壓住，黑桃永遠不是王牌。
+hr Pik se može odbiti samo jačim pikom, a pik nikad nije adut.
+ms Sped hanya boleh dikalahkan dengan sped yang lebih tinggi, dan sped tidak pernah menjadi truf.
+lb Pik kann nëmme mat méi héijem Pik geschloe ginn, a Pik ass ni Trumpf.
+""")
+
+T("When every card is beaten, they are discarded and the defender attacks next.", """
+af Wanneer elke kaart geklop is, word hulle weggegooi en val die verdediger volgende aan.
+ar عندما تُضرب كل الأوراق، تُستبعد ويهاجم المدافع بعد ذلك.
+eu Karta guztiak gaindituta daudenean, baztertu egiten dira eta defendatzaileak erasotzen du hurrengo.
+be Калі ўсе карты пабітыя, яны ідуць у адбой, і наступным ходзіць той, хто адбіўся.
+bg Когато всички карти са бити, те отиват в отбоя и следващ атакува защитаващият се.
+ca Quan totes les cartes estan guanyades, es descarten i el defensor ataca a continuació.
+cs Když jsou všechny karty přebité, odhodí se a dál útočí obránce.
+da Når alle kort er stukket, lægges de væk, og forsvareren angriber som den næste.
+nl Als alle kaarten geslagen zijn, gaan ze weg en valt de verdediger als volgende aan.
+et Kui kõik kaardid on üle löödud, lähevad need kõrvale ja järgmisena ründab kaitsja.
+fo Tá ið øll kortini eru vard, verða tey løgd burtur, og verjarin leypur á næstur.
+fi Kun kaikki kortit on kaadettu, ne poistetaan ja puolustaja hyökkää seuraavaksi.
+fr Quand toutes les cartes sont battues, elles sont défaussées et le défenseur attaque à son tour.
+de Sind alle Karten geschlagen, kommen sie aus dem Spiel, und der Verteidiger greift als Nächster an.
+el Όταν κοπούν όλα τα φύλλα, βγαίνουν από το παιχνίδι και επιτίθεται ο αμυνόμενος.
+he כשכל הקלפים הוכו, הם יוצאים מהמשחק והמגן תוקף בתור הבא.
+hu Ha minden lap ütve van, kikerülnek a játékból, és a védekező támad következőként.
+is Þegar öll spilin hafa verið tekin fara þau úr leik og verjandinn sækir næst.
+id Jika semua kartu sudah dikalahkan, kartu-kartu itu dibuang dan pemain yang bertahan menyerang berikutnya.
+it Quando tutte le carte sono battute, vengono scartate e poi attacca il difensore.
+ja すべてのカードを防いだら、場のカードは捨てられ、防御した人が次に攻撃します。
+ko 모든 카드를 막으면 카드는 버려지고, 방어자가 다음에 공격합니다.
+lv Kad visas kārtis ir nosistas, tās noliek malā, un nākamais uzbrūk aizsargātājs.
+lt Kai visos kortos sumuštos, jos išmetamos, o toliau puola besiginantysis.
+no Når alle kortene er stukket, legges de bort, og forsvareren angriper neste gang.
+pl Gdy wszystkie karty są pobite, idą na bok, a następnie atakuje broniący się.
+pt Quando todas as cartas estão cobertas, elas são descartadas e o defensor ataca em seguida.
+ro Când toate cărțile sunt bătute, ele sunt scoase din joc, iar apărătorul atacă următorul.
+ru Когда все карты побиты, они уходят в отбой, и следующим ходит отбившийся.
+sh Kada su sve karte odbijene, sklanjaju se, a sledeći napada branilac.
+sk Keď sú všetky karty prebité, odhodia sa a ďalej útočí obranca.
+sl Ko so vse karte pobite, gredo na stran in naslednji napada branilec.
+es Cuando todas las cartas están cubiertas, se descartan y el defensor ataca a continuación.
+sv När alla kort är stuckna läggs de åt sidan och försvararen anfaller härnäst.
+th เมื่อป้องกันไพ่ได้ครบทุกใบ ไพ่จะถูกทิ้ง และผู้ป้องกันจะเป็นผู้โจมตีต่อไป
+tr Tüm kartlar kesildiğinde oyundan çıkar ve sıradaki saldırıyı savunan yapar.
+uk Коли всі карти побиті, вони йдуть у відбій, і наступним ходить той, хто відбився.
+vi Khi mọi lá đều bị chặn, chúng bị bỏ đi và người phòng thủ tấn công tiếp theo.
+zh 所有牌都被压住后，弃掉这些牌，由防守方接着进攻。
+hi जब सारे पत्ते कट जाते हैं, तो वे हटा दिए जाते हैं और अगला हमला बचाव करने वाला करता है।
+hk 所有牌都被壓住後，這些牌會棄掉，由防守方接着進攻。
+tw 所有牌都被壓住後，棄掉這些牌，由防守方接著進攻。
+hr Kad su sve karte odbijene, sklanjaju se, a sljedeći napada branitelj.
+ms Apabila semua kad telah dikalahkan, kad itu dibuang dan pemain yang bertahan menyerang seterusnya.
+lb Wann all d'Kaarte geschloe sinn, kommen se aus dem Spill, an de Verdeedeger gräift als Nächsten un.
+""")
+
+T("Or take all the cards on the table; the player after you attacks next.", """
+af Of vat al die kaarte op die tafel op; die speler ná jou val volgende aan.
+ar أو خذ كل الأوراق على الطاولة؛ ويهاجم بعدها اللاعب الذي يليك.
+eu Edo hartu mahaiko karta guztiak; zure ondorengo jokalariak erasotzen du hurrengo.
+be Або вазьміце ўсе карты са стала; тады ходзіць гулец пасля вас.
+bg Или вземете всички карти от масата; следващ атакува играчът след вас.
+ca O agafa totes les cartes de la taula; el jugador que va després de tu ataca a continuació.
+cs Nebo seber všechny karty ze stolu; dál útočí hráč po tobě.
+da Eller tag alle kortene på bordet; spilleren efter dig angriber som den næste.
+nl Of pak alle kaarten op tafel; dan valt de speler na jou aan.
+et Või võta kõik laual olevad kaardid; järgmisena ründab sinust järgmine mängija.
+fo Ella tak øll kortini á borðinum; spælarin eftir tær leypur á næstur.
+fi Tai ota kaikki pöydän kortit; seuraavaksi hyökkää sinua seuraava pelaaja.
+fr Ou prends toutes les cartes de la table ; le joueur après toi attaque ensuite.
+de Oder nimm alle Karten vom Tisch auf; dann greift der Spieler nach dir an.
+el Ή πάρε όλα τα φύλλα από το τραπέζι· μετά επιτίθεται ο παίκτης μετά από σένα.
+he או קח את כל הקלפים שעל השולחן; השחקן שאחריך תוקף בתור הבא.
+hu Vagy vedd fel az asztalon lévő összes lapot; ekkor az utánad következő játékos támad.
+is Eða taktu upp öll spilin á borðinu; leikmaðurinn á eftir þér sækir næst.
+id Atau ambil semua kartu di meja; pemain setelahmu menyerang berikutnya.
+it Oppure prendi tutte le carte sul tavolo; poi attacca il giocatore dopo di te.
+ja または場のカードをすべて取ります。その場合、あなたの次のプレイヤーが次に攻撃します。
+ko 또는 테이블의 카드를 모두 가져갑니다. 그러면 내 다음 사람이 공격합니다.
+lv Vai paņem visas kārtis no galda; nākamais uzbrūk spēlētājs pēc tevis.
+lt Arba paimkite visas kortas nuo stalo; toliau puola žaidėjas po jūsų.
+no Eller ta alle kortene på bordet; spilleren etter deg angriper neste gang.
+pl Albo weź wszystkie karty ze stołu; następnie atakuje gracz po tobie.
+pt Ou pegue todas as cartas da mesa; o jogador depois de você ataca em seguida.
+ro Sau ia toate cărțile de pe masă; următorul atacă jucătorul de după tine.
+ru Или возьмите все карты со стола; тогда ходит игрок после вас.
+sh Ili uzmi sve karte sa stola; sledeći napada igrač posle tebe.
+sk Alebo zober všetky karty zo stola; ďalej útočí hráč po tebe.
+sl Ali pa vzemi vse karte z mize; naslednji napada igralec za teboj.
+es O recoge todas las cartas de la mesa; el jugador que va después de ti ataca a continuación.
+sv Eller ta alla kort på bordet; spelaren efter dig anfaller härnäst.
+th หรือรับไพ่ทั้งหมดบนโต๊ะ แล้วผู้เล่นถัดจากคุณจะเป็นผู้โจมตีต่อไป
+tr Ya da masadaki tüm kartları al; sonraki saldırıyı senden sonraki oyuncu yapar.
+uk Або візьміть усі карти зі столу; тоді ходить гравець після вас.
+vi Hoặc nhận hết bài trên bàn; người chơi sau bạn sẽ tấn công tiếp theo.
+zh 或者收下桌上所有的牌；由你的下家接着进攻。
+hi या मेज़ के सारे पत्ते उठा लें; अगला हमला आपके बाद वाला खिलाड़ी करता है।
+hk 或者收下枱上所有的牌；由你的下家接着進攻。
+tw 或者收下桌上所有的牌；由你的下家接著進攻。
+hr Ili uzmi sve karte sa stola; sljedeći napada igrač nakon tebe.
+ms Atau ambil semua kad di meja; pemain selepas anda menyerang seterusnya.
+lb Oder huel all d'Kaarten um Dësch; dann gräift de Spiller no dir un.
+""")
+
+T("A higher card of the same suit", """
+af 'n Hoër kaart van dieselfde kleur
+ar ورقة أعلى من النوع نفسه
+eu Palo bereko karta altuago bat
+be Старэйшая карта той жа масці
+bg По-висока карта от същата боя
+ca Una carta més alta del mateix pal
+cs Vyšší karta stejné barvy
+da Et højere kort i samme kulør
+nl Een hogere kaart van dezelfde kleur
+et Sama masti kõrgem kaart
+fo Eitt hægri kort í sama liti
+fi Saman maan suurempi kortti
+fr Une carte plus forte de la même couleur
+de Eine höhere Karte derselben Farbe
+el Μεγαλύτερο φύλλο του ίδιου χρώματος
+he קלף גבוה יותר מאותה סדרה
+hu Azonos színű nagyobb lap
+is Hærra spil í sömu sort
+id Kartu lebih tinggi dari jenis yang sama
+it Una carta più alta dello stesso seme
+ja 同じスートの上位カード
+ko 같은 무늬의 더 높은 카드
+lv Augstāka tā paša masta kārts
+lt Aukštesnė tos pačios rūšies korta
+no Et høyere kort i samme farge
+pl Wyższa karta w tym samym kolorze
+pt Uma carta mais alta do mesmo naipe
+ro O carte mai mare de aceeași culoare
+ru Старшая карта той же масти
+sh Jača karta iste boje
+sk Vyššia karta rovnakej farby
+sl Višja karta iste barve
+es Una carta más alta del mismo palo
+sv Ett högre kort i samma färg
+th ไพ่ดอกเดียวกันที่สูงกว่า
+tr Aynı türden daha yüksek bir kart
+uk Старша карта тієї ж масті
+vi Lá cao hơn cùng chất
+zh 同花色更大的牌
+hi उसी रंग का बड़ा पत्ता
+hk 同花色較大的牌
+tw 同花色更大的牌
+hr Jača karta iste boje
+ms Kad lebih tinggi daripada sut yang sama
+lb Eng méi héich Kaart vun der selwechter Faarf
+""")
+
+T("Any trump beats a card of another suit", """
+af Enige troef klop 'n kaart van 'n ander kleur
+ar أي ورقة رابحة تضرب ورقة من نوع آخر
+eu Edozein triunfok beste palo bateko karta gainditzen du
+be Любы козыр б'е карту іншай масці
+bg Всеки коз бие карта от друга боя
+ca Qualsevol triomf guanya una carta d'un altre pal
+cs Každý trumf přebije kartu jiné barvy
+da Enhver trumf stikker et kort i en anden kulør
+nl Elke troef slaat een kaart van een andere kleur
+et Iga trump lööb üle teise masti kaardi
+fo Ein og hvør trumfur vinnur á korti í øðrum liti
+fi Mikä tahansa valtti kaataa muun maan kortin
+fr Tout atout bat une carte d'une autre couleur
+de Jeder Trumpf schlägt eine Karte anderer Farbe
+el Κάθε ατού κόβει φύλλο άλλου χρώματος
+he כל קלף שליט מכה קלף מסדרה אחרת
+hu Bármely adu üti a más színű lapot
+is Hvaða tromp sem er tekur spil í annarri sort
+id Truf apa pun mengalahkan kartu jenis lain
+it Qualsiasi briscola batte una carta di un altro seme
+ja 切り札はほかのスートのカードに勝つ
+ko 트럼프는 다른 무늬 카드를 이김
+lv Jebkurš trumpis nosit cita masta kārti
+lt Bet kuris koziris muša kitos rūšies kortą
+no Enhver trumf stikker et kort i en annen farge
+pl Każdy atut bije kartę innego koloru
+pt Qualquer trunfo cobre uma carta de outro naipe
+ro Orice atu bate o carte de altă culoare
+ru Любой козырь бьёт карту другой масти
+sh Svaki adut tuče kartu druge boje
+sk Každý tromf prebije kartu inej farby
+sl Vsak adut pobije karto druge barve
+es Cualquier triunfo cubre una carta de otro palo
+sv Varje trumf sticker ett kort i en annan färg
+th ไพ่ทรัมป์ใบใดก็ชนะไพ่ดอกอื่น
+tr Her koz başka türden bir kartı keser
+uk Будь-який козир б'є карту іншої масті
+vi Lá chủ nào cũng chặn được lá khác chất
+zh 任何王牌都能压住其他花色的牌
+hi कोई भी तुरुप दूसरे रंग के पत्ते को काटता है
+hk 任何王牌都可壓住其他花色的牌
+tw 任何王牌都能壓住其他花色的牌
+hr Svaki adut tuče kartu druge boje
+ms Mana-mana truf mengalahkan kad sut lain
+lb All Trumpf schléit eng Kaart vun enger anerer Faarf
+""")
+
+T("A spade only by a higher spade", """
+af 'n Skoppens slegs met 'n hoër skoppens
+ar البستوني فقط ببستوني أعلى
+eu Pika bat pika altuago batekin bakarrik
+be Віны — толькі старэйшымі вінамі
+bg Пика – само с по-висока пика
+ca Una pica només amb una pica més alta
+cs Pika jen vyšší pikou
+da En spar kun med en højere spar
+nl Een schoppen alleen met een hogere schoppen
+et Potti ainult kõrgema potiga
+fo Ein spaði bara við hægri spaða
+fi Pata vain suuremmalla padalla
+fr Un pique seulement par un pique plus fort
+de Pik nur mit höherem Pik
+el Μπαστούνι μόνο με μεγαλύτερο μπαστούνι
+he עלה רק בעלה גבוה יותר
+hu Pikket csak nagyobb pikkel
+is Spaði aðeins með hærri spaða
+id Sekop hanya dengan sekop yang lebih tinggi
+it Una picca solo con una picca più alta
+ja スペードはより強いスペードだけ
+ko 스페이드는 더 높은 스페이드로만
+lv Pīķi tikai ar augstāku pīķi
+lt Vynas tik aukštesniu vynu
+no En spar bare med en høyere spar
+pl Pik tylko wyższym pikiem
+pt Espadas só com espadas mais altas
+ro O pică doar cu o pică mai mare
+ru Пика — только старшей пикой
+sh Pik samo jačim pikom
+sk Pika len vyššou pikou
+sl Pik samo z višjim pikom
+es Una pica solo con una pica más alta
+sv En spader bara med en högre spader
+th โพดำต้องใช้โพดำที่สูงกว่าเท่านั้น
+tr Maça yalnızca daha yüksek maçayla
+uk Вина — лише старшою виною
+vi Bích chỉ chặn bằng bích cao hơn
+zh 黑桃只能用更大的黑桃压
+hi हुकुम केवल बड़े हुकुम से
+hk 葵扇只可用較大的葵扇壓
+tw 黑桃只能用更大的黑桃壓
+hr Pik samo jačim pikom
+ms Sped hanya dengan sped yang lebih tinggi
+lb Pik nëmme mat méi héijem Pik
+""")
+
+T("Transferring", """
+af Aangee
+ar التحويل
+eu Transferentzia
+be Перавод
+bg Прехвърляне
+ca La transferència
+cs Přehazování
+da Send videre
+nl Doorschuiven
+et Edasiandmine
+fo Víðarisending
+fi Siirtäminen
+fr Le transfert
+de Weiterschieben
+el Μεταβίβαση
+he העברה
+hu Áttolás
+is Framsending
+id Mengoper
+it Il passaggio
+ja パス回し
+ko 넘기기
+lv Pārsūtīšana
+lt Permetimas
+no Videresending
+pl Przekładanie
+pt Transferência
+ro Transferul
+ru Перевод
+sh Prebacivanje
+sk Prehadzovanie
+sl Prenos
+es La transferencia
+sv Skicka vidare
+th การโยนต่อ
+tr Aktarma
+uk Переведення
+vi Chuyển bài
+zh 转移
+hi आगे बढ़ाना
+hk 轉移
+tw 轉移
+hr Prebacivanje
+ms Memindahkan
+lb Weiderginn
+""")
+
+T("Before beating any card, the defender may add a card of the attacked rank: the next player then defends against them all.", """
+af Voordat hy enige kaart klop, mag die verdediger 'n kaart van die aangevalde rang byvoeg: die volgende speler verdedig dan teen hulle almal.
+ar قبل ضرب أي ورقة، يمكن للمدافع إضافة ورقة من الرتبة نفسها: عندها يدافع اللاعب التالي ضدها جميعًا.
+eu Inolako karta gainditu aurretik, defendatzaileak erasotutako mailako karta bat gehi dezake: orduan hurrengo jokalariak guztien aurka defendatzen du.
+be Пакуль не пабіта ніводная карта, той, хто адбіваецца, можа падкласці карту таго ж значэння: тады ад усіх карт адбіваецца наступны гулец.
+bg Преди да бие която и да е карта, защитаващият се може да добави карта със същата стойност: тогава следващият играч се защитава срещу всички.
+ca Abans de guanyar cap carta, el defensor pot afegir una carta del valor atacat: llavors el jugador següent es defensa contra totes.
+cs Než obránce přebije jakoukoli kartu, smí přidat kartu napadené hodnoty: další hráč se pak brání proti všem.
+da Før forsvareren stikker et kort, må han lægge et kort med den angrebne værdi til: så forsvarer den næste spiller sig mod dem alle.
+nl Voordat hij een kaart slaat, mag de verdediger een kaart van de aangevallen waarde bijleggen: de volgende speler verdedigt zich dan tegen alle kaarten.
+et Enne kui kaitsja ühtki kaarti üle lööb, võib ta lisada rünnatud väärtusega kaardi: siis kaitseb järgmine mängija end kõigi vastu.
+fo Áðrenn verjarin verjir nakað kort, kann hann leggja eitt kort við sama virði aftrat: tá verjir næsti spælari seg ímóti øllum.
+fi Ennen kuin puolustaja kaataa yhtään korttia, hän voi lisätä hyökätyn arvon kortin: silloin seuraava pelaaja puolustautuu niitä kaikkia vastaan.
+fr Avant de battre la moindre carte, le défenseur peut ajouter une carte de la valeur attaquée : le joueur suivant se défend alors contre toutes.
+de Bevor er eine Karte schlägt, darf der Verteidiger eine Karte des angegriffenen Werts dazulegen: Dann verteidigt sich der nächste Spieler gegen alle.
+el Πριν κόψει οποιοδήποτε φύλλο, ο αμυνόμενος μπορεί να προσθέσει φύλλο της ίδιας αξίας: τότε ο επόμενος παίκτης αμύνεται απέναντι σε όλα.
+he לפני שהוא מכה קלף כלשהו, המגן רשאי להוסיף קלף בערך המותקף: אז השחקן הבא מתגונן מול כולם.
+hu Mielőtt bármelyik lapot ütné, a védekező rátehet egy ugyanolyan értékű lapot: ekkor a következő játékos védekezik mindegyik ellen.
+is Áður en verjandinn tekur nokkurt spil má hann bæta við spili af sama gildi: þá ver næsti leikmaður sig gegn þeim öllum.
+id Sebelum mengalahkan kartu apa pun, pemain yang bertahan boleh menambahkan kartu bernilai sama: pemain berikutnya lalu bertahan melawan semuanya.
+it Prima di battere qualsiasi carta, il difensore può aggiungere una carta del valore attaccato: il giocatore successivo si difende allora da tutte.
+ja どのカードも防ぐ前なら、防御する人は攻撃と同じ数字のカードを追加できます。すると次のプレイヤーがそのすべてを防御します。
+ko 아무 카드도 막기 전이라면, 방어자는 공격받은 숫자와 같은 카드를 낼 수 있습니다. 그러면 다음 플레이어가 그 카드 전부를 막습니다.
+lv Pirms aizsargātājs nosit kādu kārti, viņš drīkst pielikt uzbruktās vērtības kārti: tad nākamais spēlētājs aizsargājas pret tām visām.
+lt Dar nesumušęs nė vienos kortos, besiginantysis gali padėti tos pačios vertės kortą: tada kitas žaidėjas ginasi nuo jų visų.
+no Før forsvareren stikker noe kort, kan han legge til et kort med den angrepne verdien: da forsvarer neste spiller seg mot alle.
+pl Zanim pobije jakąkolwiek kartę, broniący się może dołożyć kartę o atakowanej wartości: wtedy następny gracz broni się przed nimi wszystkimi.
+pt Antes de cobrir qualquer carta, o defensor pode acrescentar uma carta do valor atacado: o próximo jogador então se defende de todas.
+ro Înainte să bată vreo carte, apărătorul poate adăuga o carte de valoarea atacată: atunci jucătorul următor se apără împotriva tuturor.
+ru Пока не побита ни одна карта, отбивающийся может подложить карту того же достоинства: тогда отбиваться от всех карт будет следующий игрок.
+sh Pre nego što odbije ijednu kartu, branilac može dodati kartu napadnute vrednosti: tada se sledeći igrač brani od svih.
+sk Kým obranca neprebije žiadnu kartu, smie pridať kartu napadnutej hodnoty: ďalší hráč sa potom bráni proti všetkým.
+sl Preden pobije katero koli karto, lahko branilec doda karto napadene vrednosti: nato se naslednji igralec brani pred vsemi.
+es Antes de cubrir ninguna carta, el defensor puede añadir una carta del valor atacado: entonces el siguiente jugador se defiende de todas.
+sv Innan försvararen sticker något kort får hen lägga till ett kort av den anfallna valören: då försvarar sig nästa spelare mot alla.
+th ก่อนป้องกันไพ่ใบใด ผู้ป้องกันลงไพ่แต้มเดียวกับไพ่โจมตีได้ แล้วผู้เล่นคนถัดไปจะต้องป้องกันไพ่ทั้งหมด
+tr Hiçbir kartı kesmeden önce savunan, saldırılan değerde bir kart ekleyebilir: bu durumda sıradaki oyuncu hepsine karşı savunur.
+uk Поки не побито жодної карти, той, хто відбивається, може підкласти карту тієї ж вартості: тоді від усіх карт відбиватиметься наступний гравець.
+vi Trước khi chặn lá nào, người phòng thủ có thể đánh thêm một lá cùng số với lá tấn công: khi đó người chơi kế tiếp phải chặn tất cả.
+zh 在压住任何一张牌之前，防守方可以打出一张同点数的牌：下家就要防守所有这些牌。
+hi कोई भी पत्ता काटने से पहले, बचाव करने वाला उसी अंक का एक पत्ता जोड़ सकता है: तब अगला खिलाड़ी उन सभी से बचाव करता है।
+hk 在壓住任何一張牌之前，防守方可以打出一張同點數的牌：下家便要防守所有這些牌。
+tw 在壓住任何一張牌之前，防守方可以打出一張同點數的牌：下家就要防守所有這些牌。
+hr Prije nego što odbije ijednu kartu, branitelj može dodati kartu napadnute vrijednosti: tada se sljedeći igrač brani od svih.
+ms Sebelum mengalahkan mana-mana kad, pemain yang bertahan boleh menambah kad yang sama nilai: pemain seterusnya kemudian bertahan menentang semuanya.
+lb Ier hien eng Kaart schléit, däerf de Verdeedeger eng Kaart vum ugegraffene Wäert bäileeën: dann verdeedegt den nächste Spiller sech géint all.
+""")
+
+T("The next player must hold more cards than there are on the table.", """
+af Die volgende speler moet meer kaarte hou as wat op die tafel lê.
+ar يجب أن يحمل اللاعب التالي أوراقًا أكثر مما على الطاولة.
+eu Hurrengo jokalariak mahaian daudenak baino karta gehiago izan behar ditu.
+be У наступнага гульца павінна быць больш карт, чым ляжыць на стале.
+bg Следващият играч трябва да държи повече карти, отколкото има на масата.
+ca El jugador següent ha de tenir més cartes de les que hi ha a la taula.
+cs Další hráč musí držet víc karet, než kolik jich leží na stole.
+da Den næste spiller skal have flere kort, end der ligger på bordet.
+nl De volgende speler moet meer kaarten hebben dan er op tafel liggen.
+et Järgmisel mängijal peab olema rohkem kaarte, kui laual on.
+fo Næsti spælari má hava fleiri kort, enn liggja á borðinum.
+fi Seuraavalla pelaajalla on oltava enemmän kortteja kuin pöydässä on.
+fr Le joueur suivant doit avoir plus de cartes qu'il n'y en a sur la table.
+de Der nächste Spieler muss mehr Karten haben, als auf dem Tisch liegen.
+el Ο επόμενος παίκτης πρέπει να κρατά περισσότερα φύλλα από όσα υπάρχουν στο τραπέζι.
+he לשחקן הבא חייבים להיות יותר קלפים מאשר על השולחן.
+hu A következő játékosnak több lapjának kell lennie, mint amennyi az asztalon van.
+is Næsti leikmaður verður að vera með fleiri spil en eru á borðinu.
+id Pemain berikutnya harus memegang lebih banyak kartu daripada yang ada di meja.
+it Il giocatore successivo deve avere più carte di quelle sul tavolo.
+ja 次のプレイヤーは場のカードより多くの手札を持っている必要があります。
+ko 다음 플레이어는 테이블에 있는 카드보다 많은 카드를 가지고 있어야 합니다.
+lv Nākamajam spēlētājam jābūt vairāk kāršu, nekā ir uz galda.
+lt Kitas žaidėjas turi turėti daugiau kortų, nei jų yra ant stalo.
+no Neste spiller må ha flere kort enn det ligger på bordet.
+pl Następny gracz musi mieć więcej kart, niż leży na stole.
+pt O próximo jogador precisa ter mais cartas do que as que estão na mesa.
+ro Jucătorul următor trebuie să aibă mai multe cărți decât sunt pe masă.
+ru У следующего игрока должно быть больше карт, чем лежит на столе.
+sh Sledeći igrač mora imati više karata nego što ih ima na stolu.
+sk Ďalší hráč musí držať viac kariet, než koľko ich leží na stole.
+sl Naslednji igralec mora imeti več kart, kot jih je na mizi.
+es El siguiente jugador debe tener más cartas de las que hay en la mesa.
+sv Nästa spelare måste ha fler kort än det ligger på bordet.
+th ผู้เล่นคนถัดไปต้องมีไพ่ในมือมากกว่าไพ่บนโต๊ะ
+tr Sıradaki oyuncunun elinde masadakinden daha fazla kart olmalıdır.
+uk У наступного гравця має бути більше карт, ніж лежить на столі.
+vi Người chơi kế tiếp phải cầm nhiều bài hơn số lá trên bàn.
+zh 下家的手牌必须多于桌上的牌。
+hi अगले खिलाड़ी के पास मेज़ पर पड़े पत्तों से ज़्यादा पत्ते होने चाहिए।
+hk 下家的手牌必須多過枱上的牌。
+tw 下家的手牌必須多於桌上的牌。
+hr Sljedeći igrač mora imati više karata nego što ih ima na stolu.
+ms Pemain seterusnya mesti memegang lebih banyak kad daripada yang ada di meja.
+lb Den nächste Spiller muss méi Kaarten hunn, wéi um Dësch leien.
+""")
+
+T("Not in the first bout of a game.", """
+af Nie in die eerste rondte van 'n spel nie.
+ar ليس في الجولة الأولى من اللعبة.
+eu Ez partidaren lehen txandan.
+be Не ў першым раўндзе гульні.
+bg Не в първия рунд на играта.
+ca No a la primera ronda d'una partida.
+cs Ne v prvním kole hry.
+da Ikke i spillets første runde.
+nl Niet in de eerste ronde van een spel.
+et Mitte mängu esimeses voorus.
+fo Ikki í fyrsta umfari í einum spæli.
+fi Ei pelin ensimmäisellä kierroksella.
+fr Pas au premier tour d'une partie.
+de Nicht in der ersten Runde eines Spiels.
+el Όχι στον πρώτο γύρο ενός παιχνιδιού.
+he לא בסיבוב הראשון של משחק.
+hu A játszma első körében nem.
+is Ekki í fyrstu umferð leiks.
+id Tidak pada ronde pertama permainan.
+it Non al primo turno di una partita.
+ja ゲームの最初の攻防ではできません。
+ko 게임의 첫 라운드에는 할 수 없습니다.
+lv Ne spēles pirmajā kārtā.
+lt Ne pirmame žaidimo ture.
+no Ikke i første runde av et spill.
+pl Nie w pierwszej turze gry.
+pt Não na primeira rodada de um jogo.
+ro Nu în prima rundă a unui joc.
+ru Не в первом отбое игры.
+sh Ne u prvoj rundi igre.
+sk Nie v prvom kole hry.
+sl Ne v prvem krogu igre.
+es No en la primera ronda de una partida.
+sv Inte i spelets första runda.
+th ทำไม่ได้ในรอบแรกของเกม
+tr Oyunun ilk elinde olmaz.
+uk Не в першому відбої гри.
+vi Không áp dụng ở lượt đầu của ván.
+zh 一局的第一轮不可以。
+hi खेल के पहले दौर में नहीं।
+hk 一局的第一輪不可以。
+tw 一局的第一輪不可以。
+hr Ne u prvoj rundi igre.
+ms Tidak pada pusingan pertama permainan.
+lb Net an der éischter Ronn vun engem Spill.
+""")
+
+T("Allowed from the first bout on.", """
+af Toegelaat van die eerste rondte af.
+ar مسموح به منذ الجولة الأولى.
+eu Lehen txandatik aurrera baimenduta.
+be Дазволены з першага раўнда.
+bg Позволено още от първия рунд.
+ca Permesa des de la primera ronda.
+cs Povoleno už od prvního kola.
+da Tilladt fra første runde.
+nl Toegestaan vanaf de eerste ronde.
+et Lubatud alates esimesest voorust.
+fo Loyvt frá fyrsta umfari.
+fi Sallittu ensimmäisestä kierroksesta alkaen.
+fr Permis dès le premier tour.
+de Schon ab der ersten Runde erlaubt.
+el Επιτρέπεται από τον πρώτο γύρο.
+he מותרת כבר מהסיבוב הראשון.
+hu Már az első körtől megengedett.
+is Leyft frá fyrstu umferð.
+id Boleh sejak ronde pertama.
+it Permesso fin dal primo turno.
+ja 最初の攻防からできます。
+ko 첫 라운드부터 허용됩니다.
+lv Atļauta jau no pirmās kārtas.
+lt Leidžiama nuo pirmo turo.
+no Tillatt fra første runde.
+pl Dozwolone już od pierwszej tury.
+pt Permitida desde a primeira rodada.
+ro Permis încă din prima rundă.
+ru Разрешён с первого отбоя.
+sh Dozvoljeno od prve runde.
+sk Povolené už od prvého kola.
+sl Dovoljeno že od prvega kroga.
+es Permitida desde la primera ronda.
+sv Tillåtet från första rundan.
+th ทำได้ตั้งแต่รอบแรก
+tr İlk elden itibaren serbest.
+uk Дозволено з першого відбою.
+vi Được phép ngay từ lượt đầu.
+zh 从第一轮起就允许。
+hi पहले दौर से ही अनुमति है।
+hk 由第一輪起已經允許。
+tw 從第一輪起就允許。
+hr Dopušteno od prve runde.
+ms Dibenarkan dari pusingan pertama.
+lb Scho vun der éischter Ronn un erlaabt.
+""")
+
+T("Transfers are off: beat the cards or take them.", """
+af Aangee is af: klop die kaarte of vat hulle op.
+ar التحويل متوقف: اضرب الأوراق أو خذها.
+eu Transferentziak desaktibatuta daude: gainditu kartak edo hartu.
+be Пераводы выключаныя: адбівайцеся або бярыце карты.
+bg Прехвърлянето е изключено: бийте картите или ги вземете.
+ca Les transferències estan desactivades: guanya les cartes o agafa-les.
+cs Přehazování je vypnuté: přebij karty, nebo je seber.
+da Send videre er slået fra: stik kortene, eller tag dem.
+nl Doorschuiven staat uit: sla de kaarten of pak ze.
+et Edasiandmine on välja lülitatud: löö kaardid üle või võta need.
+fo Víðarisending er slókt: verj kortini ella tak tey.
+fi Siirrot ovat pois päältä: kaada kortit tai ota ne.
+fr Les transferts sont désactivés : bats les cartes ou prends-les.
+de Weiterschieben ist aus: Schlage die Karten oder nimm sie auf.
+el Η μεταβίβαση είναι απενεργοποιημένη: κόψε τα φύλλα ή πάρε τα.
+he ההעברה כבויה: הכה את הקלפים או קח אותם.
+hu Az áttolás ki van kapcsolva: üsd a lapokat, vagy vedd fel őket.
+is Framsending er óvirk: verstu eða taktu spilin upp.
+id Oper dimatikan: kalahkan kartunya atau ambil.
+it I passaggi sono disattivati: batti le carte o prendile.
+ja パス回しはオフです。カードを防ぐか、取ってください。
+ko 넘기기가 꺼져 있습니다. 카드를 막거나 가져가세요.
+lv Pārsūtīšana ir izslēgta: nosit kārtis vai paņem tās.
+lt Permetimas išjungtas: muškite kortas arba jas paimkite.
+no Videresending er slått av: stikk kortene eller ta dem.
+pl Przekładanie jest wyłączone: pobij karty albo je weź.
+pt As transferências estão desligadas: cubra as cartas ou pegue-as.
+ro Transferurile sunt oprite: bate cărțile sau ia-le.
+ru Переводы выключены: отбейте карты или возьмите их.
+sh Prebacivanje je isključeno: odbij karte ili ih uzmi.
+sk Prehadzovanie je vypnuté: prebi karty alebo ich zober.
+sl Prenos je izklopljen: pobij karte ali jih vzemi.
+es Las transferencias están desactivadas: cubre las cartas o recógelas.
+sv Skicka vidare är avstängt: stick korten eller ta dem.
+th ปิดการโยนต่ออยู่: ป้องกันไพ่หรือรับไพ่ไป
+tr Aktarma kapalı: kartları kes ya da al.
+uk Переведення вимкнено: відбийте карти або візьміть їх.
+vi Chuyển bài đang tắt: hãy chặn bài hoặc nhận bài.
+zh 转移已关闭：压住这些牌或者收下。
+hi आगे बढ़ाना बंद है: पत्तों को काटें या उन्हें उठा लें।
+hk 轉移已關閉：壓住這些牌或者收下。
+tw 轉移已關閉：壓住這些牌或者收下。
+hr Prebacivanje je isključeno: odbij karte ili ih uzmi.
+ms Pindah dimatikan: kalahkan kad atau ambil.
+lb Weiderginn ass aus: schléi d'Kaarten oder huel se.
+""")
+
+T("Same rank: the attack moves on", """
+af Dieselfde rang: die aanval gaan aan
+ar الرتبة نفسها: ينتقل الهجوم إلى التالي
+eu Maila bera: erasoa aurrera doa
+be Тое ж значэнне: атака пераходзіць далей
+bg Същата стойност: атаката продължава нататък
+ca Mateix valor: l'atac passa endavant
+cs Stejná hodnota: útok jde dál
+da Samme værdi: angrebet går videre
+nl Zelfde waarde: de aanval schuift door
+et Sama väärtus: rünnak liigub edasi
+fo Sama virði: álopið fer víðari
+fi Sama arvo: hyökkäys siirtyy eteenpäin
+fr Même valeur : l'attaque passe au suivant
+de Gleicher Wert: Der Angriff geht weiter
+el Ίδια αξία: η επίθεση περνά παρακάτω
+he אותו ערך: ההתקפה עוברת הלאה
+hu Azonos érték: a támadás továbbmegy
+is Sama gildi: sóknin færist áfram
+id Nilai sama: serangan berpindah
+it Stesso valore: l'attacco passa oltre
+ja 同じ数字なら攻撃を次へ回せる
+ko 같은 숫자: 공격이 다음 사람에게 넘어감
+lv Tā pati vērtība: uzbrukums iet tālāk
+lt Ta pati vertė: puolimas keliauja toliau
+no Samme verdi: angrepet går videre
+pl Ta sama wartość: atak idzie dalej
+pt Mesmo valor: o ataque passa adiante
+ro Aceeași valoare: atacul merge mai departe
+ru То же достоинство: атака переходит дальше
+sh Ista vrednost: napad ide dalje
+sk Rovnaká hodnota: útok ide ďalej
+sl Ista vrednost: napad gre naprej
+es Mismo valor: el ataque pasa al siguiente
+sv Samma valör: anfallet går vidare
+th แต้มเดียวกัน: การโจมตีส่งต่อไป
+tr Aynı değer: saldırı bir sonrakine geçer
+uk Та сама вартість: атака переходить далі
+vi Cùng số: đòn tấn công được chuyển tiếp
+zh 相同点数：进攻转给下家
+hi वही अंक: हमला आगे बढ़ता है
+hk 相同點數：進攻轉給下家
+tw 相同點數：進攻轉給下家
+hr Ista vrijednost: napad ide dalje
+ms Nilai sama: serangan berpindah
+lb Selwechte Wäert: den Ugrëff geet weider
+""")
+
+T("After each bout", """
+af Ná elke rondte
+ar بعد كل جولة
+eu Txanda bakoitzaren ondoren
+be Пасля кожнага раўнда
+bg След всеки рунд
+ca Després de cada ronda
+cs Po každém kole
+da Efter hver runde
+nl Na elke ronde
+et Pärast iga vooru
+fo Eftir hvørt umfar
+fi Jokaisen kierroksen jälkeen
+fr Après chaque tour
+de Nach jeder Runde
+el Μετά από κάθε γύρο
+he אחרי כל סיבוב
+hu Minden kör után
+is Eftir hverja umferð
+id Setelah setiap ronde
+it Dopo ogni turno
+ja 各攻防のあと
+ko 매 라운드가 끝나면
+lv Pēc katras kārtas
+lt Po kiekvieno turo
+no Etter hver runde
+pl Po każdej turze
+pt Depois de cada rodada
+ro După fiecare rundă
+ru После каждого отбоя
+sh Posle svake runde
+sk Po každom kole
+sl Po vsakem krogu
+es Después de cada ronda
+sv Efter varje runda
+th หลังจบแต่ละรอบ
+tr Her elden sonra
+uk Після кожного відбою
+vi Sau mỗi lượt
+zh 每轮之后
+hi हर दौर के बाद
+hk 每輪之後
+tw 每輪之後
+hr Nakon svake runde
+ms Selepas setiap pusingan
+lb No all Ronn
+""")
+
+T("Everyone draws back up to six cards in turn, the defender last.", """
+af Elkeen trek om die beurt terug tot ses kaarte, die verdediger laaste.
+ar يسحب كل لاعب بدوره حتى تصبح معه ست أوراق، والمدافع أخيرًا.
+eu Bakoitzak txandaka hartzen ditu kartak sei izan arte, defendatzaileak azkena.
+be Усе па чарзе дабіраюць да шасці карт, той, хто адбіваўся, — апошнім.
+bg Всеки по ред си изтегля до шест карти, защитаващият се – последен.
+ca Cadascú roba per torns fins a tenir sis cartes, el defensor l'últim.
+cs Každý si postupně dobere do šesti karet, obránce poslední.
+da Alle trækker på skift op til seks kort, forsvareren sidst.
+nl Iedereen vult om de beurt aan tot zes kaarten, de verdediger als laatste.
+et Igaüks võtab kordamööda kuue kaardini juurde, kaitsja viimasena.
+fo Øll taka í umfari upp aftur til seks kort, verjarin seinastur.
+fi Jokainen nostaa vuorollaan kuuteen korttiin, puolustaja viimeisenä.
+fr Chacun à son tour complète sa main à six cartes, le défenseur en dernier.
+de Alle ziehen der Reihe nach auf sechs Karten nach, der Verteidiger zuletzt.
+el Όλοι τραβούν με τη σειρά ώσπου να έχουν έξι φύλλα, ο αμυνόμενος τελευταίος.
+he כל אחד בתורו משלים לשישה קלפים, המגן אחרון.
+hu Sorban mindenki hat lapra húz fel, a védekező utolsóként.
+is Allir draga á víxl upp í sex spil, verjandinn síðastur.
+id Semua bergiliran mengambil kartu hingga enam, pemain yang bertahan terakhir.
+it A turno, ognuno pesca fino ad avere sei carte, il difensore per ultimo.
+ja 防御した人を最後に、順番に6枚になるまで補充します。
+ko 모두 차례대로 카드를 6장까지 보충하며, 방어자가 마지막입니다.
+lv Visi pēc kārtas papildina kārtis līdz sešām, aizsargātājs pēdējais.
+lt Visi paeiliui prisitraukia iki šešių kortų, besiginantysis paskutinis.
+no Alle trekker etter tur opp til seks kort, forsvareren sist.
+pl Wszyscy po kolei dobierają do sześciu kart, broniący się na końcu.
+pt Todos compram na sua vez até ter seis cartas, o defensor por último.
+ro Fiecare trage pe rând până la șase cărți, apărătorul ultimul.
+ru Все по очереди добирают до шести карт, отбивавшийся — последним.
+sh Svi redom dopunjuju do šest karata, branilac poslednji.
+sk Každý si postupne doberie do šiestich kariet, obranca posledný.
+sl Vsi po vrsti dopolnijo do šest kart, branilec zadnji.
+es Todos roban por turnos hasta tener seis cartas, el defensor el último.
+sv Alla drar i tur och ordning upp till sex kort, försvararen sist.
+th ทุกคนผลัดกันจั่วไพ่จนครบหกใบ ผู้ป้องกันจั่วเป็นคนสุดท้าย
+tr Herkes sırayla altı karta tamamlar, savunan en son.
+uk Усі по черзі добирають до шести карт, той, хто відбивався, — останнім.
+vi Mọi người lần lượt rút cho đủ sáu lá, người phòng thủ rút sau cùng.
+zh 大家依次补牌到六张，防守方最后补。
+hi सभी बारी-बारी से छह पत्तों तक खींचते हैं, बचाव करने वाला सबसे आख़िर में।
+hk 各人輪流補牌至六張，防守方最後補。
+tw 大家依序補牌到六張，防守方最後補。
+hr Svi redom dopunjuju do šest karata, branitelj posljednji.
+ms Semua orang bergilir mencabut hingga enam kad, pemain yang bertahan terakhir.
+lb All zéien der Rei no bis op sechs Kaarten no, de Verdeedeger als Leschten.
+""")
+
+T("The players draw one card at a time in turn, the defender last, until everyone has six.", """
+af Die spelers trek om die beurt een kaart op 'n slag, die verdediger laaste, totdat elkeen ses het.
+ar يسحب اللاعبون بالدور ورقة واحدة في كل مرة، والمدافع أخيرًا، حتى يملك الجميع ست أوراق.
+eu Jokalariek karta bana hartzen dute txandaka, defendatzaileak azkena, denek sei izan arte.
+be Гульцы па чарзе дабіраюць па адной карце, той, хто адбіваўся, — апошнім, пакуль у кожнага не будзе шэсць.
+bg Играчите теглят по ред по една карта, защитаващият се – последен, докато всеки има шест.
+ca Els jugadors roben una carta cada vegada per torns, el defensor l'últim, fins que tothom en té sis.
+cs Hráči si postupně dobírají po jedné kartě, obránce poslední, dokud nemá každý šest.
+da Spillerne trækker på skift ét kort ad gangen, forsvareren sidst, indtil alle har seks.
+nl De spelers nemen om de beurt één kaart tegelijk, de verdediger als laatste, tot iedereen er zes heeft.
+et Mängijad võtavad kordamööda ühe kaardi korraga, kaitsja viimasena, kuni kõigil on kuus.
+fo Spælararnir taka eitt kort í senn í umfari, verjarin seinastur, til øll hava seks.
+fi Pelaajat nostavat vuorotellen yhden kortin kerrallaan, puolustaja viimeisenä, kunnes kaikilla on kuusi.
+fr Les joueurs piochent une carte à la fois à tour de rôle, le défenseur en dernier, jusqu'à ce que chacun en ait six.
+de Die Spieler ziehen der Reihe nach je eine Karte, der Verteidiger zuletzt, bis alle sechs haben.
+el Οι παίκτες τραβούν ένα φύλλο τη φορά με τη σειρά, ο αμυνόμενος τελευταίος, ώσπου όλοι να έχουν έξι.
+he השחקנים מושכים בתורם קלף אחד בכל פעם, המגן אחרון, עד שלכל אחד יש שישה.
+hu A játékosok sorban egyesével húznak, a védekező utolsóként, amíg mindenkinek hat lapja nem lesz.
+is Leikmenn draga eitt spil í einu á víxl, verjandinn síðastur, þar til allir eru með sex.
+id Para pemain bergiliran mengambil satu kartu setiap kali, pemain yang bertahan terakhir, hingga semua punya enam.
+it A turno i giocatori pescano una carta alla volta, il difensore per ultimo, finché tutti ne hanno sei.
+ja 防御した人を最後に、全員が6枚になるまで順番に1枚ずつ引きます。
+ko 방어자를 마지막으로, 모두 6장이 될 때까지 차례대로 한 장씩 뽑습니다.
+lv Spēlētāji pēc kārtas ņem pa vienai kārtij, aizsargātājs pēdējais, līdz visiem ir sešas.
+lt Žaidėjai paeiliui traukia po vieną kortą, besiginantysis paskutinis, kol visi turi po šešias.
+no Spillerne trekker ett kort om gangen etter tur, forsvareren sist, til alle har seks.
+pl Gracze po kolei dobierają po jednej karcie, broniący się na końcu, aż każdy ma sześć.
+pt Os jogadores compram uma carta de cada vez, em turnos, o defensor por último, até todos terem seis.
+ro Jucătorii trag pe rând câte o carte, apărătorul ultimul, până când toți au șase.
+ru Игроки по очереди берут по одной карте, отбивавшийся — последним, пока у всех не будет по шесть.
+sh Igrači redom vuku po jednu kartu, branilac poslednji, dok svi ne budu imali šest.
+sk Hráči si postupne doberajú po jednej karte, obranca posledný, kým nemá každý šesť.
+sl Igralci po vrsti vlečejo po eno karto, branilec zadnji, dokler nima vsak šest.
+es Los jugadores roban una carta cada vez por turnos, el defensor el último, hasta que todos tienen seis.
+sv Spelarna drar ett kort i taget i tur och ordning, försvararen sist, tills alla har sex.
+th ผู้เล่นผลัดกันจั่วทีละใบ ผู้ป้องกันจั่วเป็นคนสุดท้าย จนทุกคนมีหกใบ
+tr Oyuncular sırayla birer kart çeker, savunan en son, herkesin altı kartı olana dek.
+uk Гравці по черзі беруть по одній карті, той, хто відбивався, — останнім, доки в усіх не буде по шість.
+vi Người chơi lần lượt rút từng lá một, người phòng thủ sau cùng, cho đến khi ai cũng có sáu lá.
+zh 玩家依次每次摸一张，防守方最后，直到每人都有六张。
+hi खिलाड़ी बारी-बारी से एक-एक पत्ता खींचते हैं, बचाव करने वाला सबसे आख़िर में, जब तक सबके पास छह न हो जाएँ।
+hk 玩家輪流每次摸一張，防守方最後，直至每人都有六張。
+tw 玩家依序每次摸一張，防守方最後，直到每人都有六張。
+hr Igrači redom vuku po jednu kartu, branitelj posljednji, dok svi ne budu imali šest.
+ms Pemain bergilir mencabut satu kad setiap kali, pemain yang bertahan terakhir, hingga semua ada enam.
+lb D'Spiller zéien der Rei no all eng Kaart, de Verdeedeger als Leschten, bis jidderee sechs huet.
+""")
+
+T("When the draw pile is empty, a player who runs out of cards leaves the game.", """
+af Wanneer die trekstapel leeg is, verlaat 'n speler wie se kaarte op is, die spel.
+ar عندما تفرغ كومة السحب، يغادر اللعبة كل لاعب تنفد أوراقه.
+eu Hartzeko pila hutsik dagoenean, kartarik gabe geratzen den jokalariak jokoa uzten du.
+be Калі калода скончылася, гулец, у якога не засталося карт, выходзіць з гульні.
+bg Когато тестето за теглене свърши, играч без карти излиза от играта.
+ca Quan el munt per robar s'acaba, el jugador que es queda sense cartes surt de la partida.
+cs Když dojde balíček na dobírání, hráč, kterému dojdou karty, ze hry odchází.
+da Når trækbunken er tom, forlader en spiller uden kort spillet.
+nl Als de trekstapel op is, verlaat een speler zonder kaarten het spel.
+et Kui võtmispakk on tühi, lahkub mängust mängija, kelle kaardid otsa saavad.
+fo Tá ið trekkibunkin er tómur, fer ein spælari, sum ikki hevur fleiri kort, úr spælinum.
+fi Kun nostopakka on tyhjä, pelaaja, jonka kortit loppuvat, poistuu pelistä.
+fr Quand la pioche est vide, un joueur qui n'a plus de cartes quitte la partie.
+de Ist der Stapel leer, scheidet ein Spieler ohne Karten aus dem Spiel aus.
+el Όταν η τράπουλα αδειάσει, όποιος μείνει χωρίς φύλλα βγαίνει από το παιχνίδι.
+he כשערימת המשיכה ריקה, שחקן שנגמרו לו הקלפים יוצא מהמשחק.
+hu Ha a húzópakli elfogyott, az a játékos, akinek elfogynak a lapjai, kiesik a játékból.
+is Þegar dragbunkinn er tómur fer leikmaður sem klárar spilin sín úr leik.
+id Jika tumpukan ambil habis, pemain yang kehabisan kartu keluar dari permainan.
+it Quando il mazzo da pescare è finito, chi resta senza carte esce dalla partita.
+ja 山札がなくなったあと、手札がなくなったプレイヤーはゲームから抜けます。
+ko 뽑을 더미가 비었을 때 카드가 떨어진 플레이어는 게임에서 빠집니다.
+lv Kad ņemamā kava ir tukša, spēlētājs, kuram beidzas kārtis, iziet no spēles.
+lt Kai traukiamos kaladės nebelieka, žaidėjas, kuriam baigiasi kortos, palieka žaidimą.
+no Når trekkbunken er tom, forlater en spiller som går tom for kort, spillet.
+pl Gdy stos do dobierania jest pusty, gracz, któremu skończą się karty, odpada z gry.
+pt Quando o monte de compra acaba, o jogador que fica sem cartas sai do jogo.
+ro Când pachetul de tras s-a terminat, jucătorul care rămâne fără cărți iese din joc.
+ru Когда колода кончилась, игрок, у которого не осталось карт, выходит из игры.
+sh Kada se špil za vučenje isprazni, igrač kome nestane karata izlazi iz igre.
+sk Keď sa balíček na doberanie minie, hráč, ktorému sa minú karty, odchádza z hry.
+sl Ko je kupček za vlečenje prazen, igralec, ki mu zmanjka kart, zapusti igro.
+es Cuando el mazo de robo se acaba, el jugador que se queda sin cartas sale de la partida.
+sv När draghögen är tom lämnar en spelare som får slut på kort spelet.
+th เมื่อกองจั่วหมดแล้ว ผู้เล่นที่ไพ่หมดมือจะออกจากเกม
+tr Çekme destesi bittiğinde, kartı biten oyuncu oyundan çıkar.
+uk Коли колода скінчилася, гравець, у якого не залишилося карт, виходить із гри.
+vi Khi chồng bài rút đã hết, người chơi hết bài sẽ rời ván.
+zh 摸牌堆摸完后，手牌出完的玩家退出本局。
+hi जब खींचने वाली गड्डी ख़त्म हो जाती है, तो जिस खिलाड़ी के पत्ते ख़त्म हो जाते हैं, वह खेल से बाहर हो जाता है।
+hk 摸牌堆摸完後，手牌出完的玩家退出今局。
+tw 摸牌堆摸完後，手牌出完的玩家退出本局。
+hr Kad se špil za vučenje isprazni, igrač kojem nestane karata izlazi iz igre.
+ms Apabila longgokan cabutan habis, pemain yang kehabisan kad keluar dari permainan.
+lb Wann de Stapel eidel ass, scheet e Spiller ouni Kaarten aus dem Spill aus.
+""")
+
+T("After a lost game, the player after the loser attacks first.", """
+af Ná 'n verlore spel val die speler ná die verloorder eerste aan.
+ar بعد لعبة خاسرة، يهاجم أولًا اللاعب الذي يلي الخاسر.
+eu Galdutako partidaren ondoren, galtzailearen ondorengoak erasotzen du lehenik.
+be Пасля прайгранай гульні першым ходзіць наступны пасля таго, хто прайграў.
+bg След загубена игра пръв атакува играчът след загубилия.
+ca Després d'una derrota, ataca primer el jugador que va després del perdedor.
+cs Po prohrané hře útočí první hráč po poraženém.
+da Efter et tabt spil angriber spilleren efter taberen først.
+nl Na een verloren spel valt de speler na de verliezer als eerste aan.
+et Pärast kaotatud mängu ründab esimesena kaotajale järgnev mängija.
+fo Eftir eitt tapt spæl leypur spælarin eftir tapsmannin á fyrst.
+fi Hävityn pelin jälkeen ensimmäisenä hyökkää häviäjää seuraava pelaaja.
+fr Après une défaite, le joueur après le perdant attaque en premier.
+de Nach einer Niederlage greift der Spieler nach dem Verlierer zuerst an.
+el Μετά από ήττα, πρώτος επιτίθεται ο παίκτης μετά τον χαμένο.
+he אחרי הפסד, השחקן שאחרי המפסיד תוקף ראשון.
+hu Vesztes játszma után a vesztes utáni játékos támad először.
+is Eftir tapaðan leik sækir leikmaðurinn á eftir taparanum fyrstur.
+id Setelah kalah, pemain setelah yang kalah menyerang lebih dulu.
+it Dopo una sconfitta, attacca per primo il giocatore dopo il perdente.
+ja 負けた次のゲームでは、負けた人の次の人が最初に攻撃します。
+ko 게임에서 진 뒤에는 패자의 다음 사람이 먼저 공격합니다.
+lv Pēc zaudētas spēles pirmais uzbrūk spēlētājs pēc zaudētāja.
+lt Po pralaimėto žaidimo pirmas puola žaidėjas po pralaimėjusiojo.
+no Etter et tapt spill angriper spilleren etter taperen først.
+pl Po przegranej grze pierwszy atakuje gracz po przegranym.
+pt Depois de uma derrota, o jogador depois do perdedor ataca primeiro.
+ro După un joc pierdut, atacă primul jucătorul de după cel care a pierdut.
+ru После проигрыша первым ходит игрок, следующий за проигравшим.
+sh Posle izgubljene igre prvi napada igrač posle gubitnika.
+sk Po prehranej hre útočí prvý hráč po porazenom.
+sl Po izgubljeni igri prvi napade igralec za poražencem.
+es Tras una derrota, ataca primero el jugador que va después del perdedor.
+sv Efter ett förlorat spel anfaller spelaren efter förloraren först.
+th หลังแพ้ ผู้เล่นถัดจากผู้แพ้จะโจมตีก่อน
+tr Kaybedilen oyundan sonra ilk saldırıyı kaybedenden sonraki oyuncu yapar.
+uk Після програшу першим ходить гравець, наступний за тим, хто програв.
+vi Sau ván thua, người ngồi sau người thua tấn công trước.
+zh 输局后，输家的下家先进攻。
+hi हारे हुए खेल के बाद, हारने वाले के बाद वाला खिलाड़ी पहले हमला करता है।
+hk 輸局後，輸家的下家先進攻。
+tw 輸局後，輸家的下家先進攻。
+hr Nakon izgubljene igre prvi napada igrač nakon gubitnika.
+ms Selepas kalah, pemain selepas yang kalah menyerang dahulu.
+lb No engem verluerene Spill gräift de Spiller nom Verléierer als Éischten un.
+""")
+
+T("After a lost game, the loser defends first.", """
+af Ná 'n verlore spel verdedig die verloorder eerste.
+ar بعد لعبة خاسرة، يدافع الخاسر أولًا.
+eu Galdutako partidaren ondoren, galtzaileak defendatzen du lehenik.
+be Пасля прайгранай гульні той, хто прайграў, першым адбіваецца.
+bg След загубена игра загубилият се защитава пръв.
+ca Després d'una derrota, el perdedor es defensa primer.
+cs Po prohrané hře se poražený brání první.
+da Efter et tabt spil forsvarer taberen sig først.
+nl Na een verloren spel verdedigt de verliezer als eerste.
+et Pärast kaotatud mängu kaitseb esimesena kaotaja.
+fo Eftir eitt tapt spæl verjir tapsmaðurin seg fyrst.
+fi Hävityn pelin jälkeen häviäjä puolustaa ensimmäisenä.
+fr Après une défaite, le perdant défend en premier.
+de Nach einer Niederlage verteidigt der Verlierer zuerst.
+el Μετά από ήττα, ο χαμένος αμύνεται πρώτος.
+he אחרי הפסד, המפסיד מתגונן ראשון.
+hu Vesztes játszma után a vesztes védekezik először.
+is Eftir tapaðan leik ver taparinn sig fyrstur.
+id Setelah kalah, pemain yang kalah bertahan lebih dulu.
+it Dopo una sconfitta, il perdente difende per primo.
+ja 負けた次のゲームでは、負けた人が最初に防御します。
+ko 게임에서 진 뒤에는 패자가 먼저 방어합니다.
+lv Pēc zaudētas spēles zaudētājs pirmais aizsargājas.
+lt Po pralaimėto žaidimo pralaimėjęs ginasi pirmas.
+no Etter et tapt spill forsvarer taperen seg først.
+pl Po przegranej grze przegrany broni się pierwszy.
+pt Depois de uma derrota, o perdedor defende primeiro.
+ro După un joc pierdut, cel care a pierdut se apără primul.
+ru После проигрыша проигравший отбивается первым.
+sh Posle izgubljene igre gubitnik se prvi brani.
+sk Po prehranej hre sa porazený bráni prvý.
+sl Po izgubljeni igri se poraženec prvi brani.
+es Tras una derrota, el perdedor defiende primero.
+sv Efter ett förlorat spel försvarar sig förloraren först.
+th หลังแพ้ ผู้แพ้จะเป็นผู้ป้องกันก่อน
+tr Kaybedilen oyundan sonra ilk savunan kaybeden olur.
+uk Після програшу той, хто програв, відбивається першим.
+vi Sau ván thua, người thua phòng thủ trước.
+zh 输局后，输家先防守。
+hi हारे हुए खेल के बाद, हारने वाला पहले बचाव करता है।
+hk 輸局後，輸家先防守。
+tw 輸局後，輸家先防守。
+hr Nakon izgubljene igre gubitnik se prvi brani.
+ms Selepas kalah, pemain yang kalah bertahan dahulu.
+lb No engem verluerene Spill verdeedegt de Verléierer sech als Éischten.
+""")
+
+T("Playing", """
+af Speel
+ar اللعب
+eu Jokatzea
+be Кіраванне
+bg Управление
+ca Controls
+cs Ovládání
+da Betjening
+nl Bediening
+et Juhtimine
+fo Stýring
+fi Ohjaus
+fr Commandes
+de Bedienung
+el Χειρισμός
+he שליטה
+hu Irányítás
+is Stjórnun
+id Kontrol
+it Comandi
+ja 操作
+ko 조작
+lv Vadība
+lt Valdymas
+no Styring
+pl Sterowanie
+pt Controles
+ro Comenzi
+ru Управление
+sh Upravljanje
+sk Ovládanie
+sl Upravljanje
+es Controles
+sv Styrning
+th การควบคุม
+tr Kontroller
+uk Керування
+vi Điều khiển
+zh 操作
+hi नियंत्रण
+hk 操作
+tw 操作
+hr Upravljanje
+ms Kawalan
+lb Bedéngung
+""")
+
+T("Drag a card above the line, or click it twice, to play it.", """
+af Sleep 'n kaart bo die lyn, of klik twee keer daarop, om dit te speel.
+ar اسحب ورقة فوق الخط، أو انقر عليها مرتين، لتلعبها.
+eu Karta bat jokatzeko, arrastatu marraren gainera edo egin klik bi aldiz haren gainean.
+be Каб пахадзіць, перацягніце карту вышэй за лінію або націсніце на яе двойчы.
+bg Плъзнете карта над линията или щракнете два пъти върху нея, за да я изиграете.
+ca Arrossega una carta per sobre de la línia, o fes-hi clic dues vegades, per jugar-la.
+cs Kartu zahraješ tak, že ji přetáhneš nad čáru nebo na ni dvakrát klikneš.
+da Træk et kort op over linjen, eller klik på det to gange, for at spille det.
+nl Sleep een kaart boven de lijn of klik er twee keer op om hem te spelen.
+et Kaardi mängimiseks lohista see joonest kõrgemale või klõpsa sellel kaks korda.
+fo Drag eitt kort upp um strikuna, ella klikk tvær ferðir á tað, fyri at spæla tað.
+fi Pelaa kortti vetämällä se viivan yläpuolelle tai napsauttamalla sitä kahdesti.
+fr Fais glisser une carte au-dessus de la ligne, ou clique deux fois dessus, pour la jouer.
+de Ziehe eine Karte über die Linie oder klicke sie zweimal an, um sie zu spielen.
+el Σύρε ένα φύλλο πάνω από τη γραμμή ή κάνε κλικ σε αυτό δύο φορές για να το παίξεις.
+he גרור קלף אל מעל לקו, או לחץ עליו פעמיים, כדי לשחק אותו.
+hu Egy lap kijátszásához húzd a vonal fölé, vagy kattints rá kétszer.
+is Dragðu spil upp fyrir línuna, eða smelltu tvisvar á það, til að spila því.
+id Seret kartu ke atas garis, atau klik dua kali, untuk memainkannya.
+it Trascina una carta sopra la linea, o cliccala due volte, per giocarla.
+ja カードを線より上へドラッグするか、2回クリックすると出せます。
+ko 카드를 선 위로 끌어 놓거나 두 번 클릭하면 냅니다.
+lv Lai izspēlētu kārti, velc to virs līnijas vai noklikšķini uz tās divreiz.
+lt Norėdami sužaisti kortą, nuvilkite ją virš linijos arba spustelėkite ją du kartus.
+no Dra et kort over streken, eller klikk på det to ganger, for å spille det.
+pl Przeciągnij kartę nad linię lub kliknij ją dwa razy, aby ją zagrać.
+pt Arraste uma carta para cima da linha, ou clique nela duas vezes, para jogá-la.
+ro Trage o carte deasupra liniei sau dă clic de două ori pe ea ca s-o joci.
+ru Чтобы сходить, перетащите карту выше линии или щёлкните по ней дважды.
+sh Prevuci kartu iznad linije ili klikni na nju dvaput da je odigraš.
+sk Kartu zahráš tak, že ju potiahneš nad čiaru alebo na ňu dvakrát klikneš.
+sl Povleci karto nad črto ali jo dvakrat klikni, da jo odigraš.
+es Arrastra una carta por encima de la línea, o haz clic en ella dos veces, para jugarla.
+sv Dra ett kort ovanför linjen, eller klicka på det två gånger, för att spela det.
+th ลากไพ่ขึ้นเหนือเส้น หรือคลิกสองครั้ง เพื่อลงไพ่
+tr Bir kartı oynamak için çizginin üstüne sürükle ya da ona iki kez tıkla.
+uk Щоб зробити хід, перетягніть карту вище лінії або клацніть по ній двічі.
+vi Kéo lá bài lên trên vạch, hoặc nhấp vào nó hai lần, để đánh.
+zh 把牌拖到线的上方，或点击两次，即可出牌。
+hi पत्ता चलने के लिए उसे रेखा के ऊपर खींचें, या उस पर दो बार क्लिक करें।
+hk 將牌拖到線的上方，或按兩下，便可出牌。
+tw 把牌拖到線的上方，或點按兩次，即可出牌。
+hr Povuci kartu iznad crte ili klikni na nju dvaput da je odigraš.
+ms Seret kad ke atas garisan, atau klik dua kali, untuk memainkannya.
+lb Zéi eng Kaart iwwer d'Linn oder klick zweemol drop, fir se ze spillen.
+""")
+
+T("Keyboard: Left and Right choose a card, Return plays it, Tab chooses the attack card to beat, T transfers, Space takes or passes, Backspace undoes.", """
+af Sleutelbord: Links en Regs kies 'n kaart, Enter speel dit, Tab kies die aanvalskaart om te klop, T gee aan, Spasie vat op of pas, Backspace ontdoen.
+ar لوحة المفاتيح: اليسار واليمين لاختيار ورقة، Enter للعبها، Tab لاختيار ورقة الهجوم التي ستضربها، T للتحويل، المسافة للأخذ أو التمرير، Backspace للتراجع.
+eu Teklatua: Ezkerra eta Eskuina karta bat aukeratzeko, Sartu jokatzeko, Tab gainditu beharreko eraso-karta aukeratzeko, T transferitzeko, Zuriunea hartzeko edo pasatzeko, Atzera-tekla desegiteko.
+be Клавіятура: Улева і Управа выбіраюць карту, Enter ходзіць ёю, Tab выбірае карту атакі, якую біць, T пераводзіць, Прабел — «узяць» або пас, Backspace адмяняе ход.
+bg Клавиатура: Наляво и Надясно избират карта, Enter я изиграва, Tab избира картата за атака, която да биете, T прехвърля, Интервал взема или казва пас, Backspace отменя.
+ca Teclat: Esquerra i Dreta trien una carta, Retorn la juga, Tab tria la carta d'atac que vols guanyar, T transfereix, Espai agafa o passa, Retrocés desfà.
+cs Klávesnice: Vlevo a Vpravo vybírají kartu, Enter ji zahraje, Tab vybere útočnou kartu k přebití, T přehodí, Mezerník bere nebo pasuje, Backspace vrátí tah.
+da Tastatur: Venstre og Højre vælger et kort, Enter spiller det, Tab vælger angrebskortet, der skal stikkes, T sender videre, Mellemrum tager eller melder pas, Backspace fortryder.
+nl Toetsenbord: Links en Rechts kiezen een kaart, Enter speelt hem, Tab kiest de aanvalskaart die je slaat, T schuift door, Spatie pakt of past, Backspace maakt ongedaan.
+et Klaviatuur: Vasak ja Parem valivad kaardi, Enter mängib selle, Tab valib ründekaardi, mida üle lüüa, T annab edasi, Tühik võtab või passib, Backspace võtab tagasi.
+fo Knappaborð: Vinstru og Høgru velja eitt kort, Enter spælir tað, Tab velur álopskortið, sum skal verjast, T sendir víðari, Millumrúm tekur ella sigur pass, Backspace angrar.
+fi Näppäimistö: Vasen ja Oikea valitsevat kortin, Enter pelaa sen, Tab valitsee kaadettavan hyökkäyskortin, T siirtää, Välilyönti ottaa tai passaa, Askelpalautin kumoaa.
+fr Clavier : Gauche et Droite choisissent une carte, Entrée la joue, Tab choisit la carte d'attaque à battre, T transfère, Espace prend ou passe, Retour arrière annule.
+de Tastatur: Links und Rechts wählen eine Karte, Eingabe spielt sie, Tab wählt die Angriffskarte zum Schlagen, T schiebt weiter, Leertaste nimmt auf oder passt, Rücktaste macht rückgängig.
+el Πληκτρολόγιο: Αριστερά και Δεξιά διαλέγουν φύλλο, Enter το παίζει, Tab διαλέγει το φύλλο επίθεσης που θα κόψεις, T μεταβιβάζει, Διάστημα παίρνει ή λέει πάσο, Backspace αναιρεί.
+he מקלדת: שמאלה וימינה בוחרים קלף, Enter משחק אותו, Tab בוחר את קלף ההתקפה שיש להכות, T מעביר, רווח לוקח או אומר פס, Backspace מבטל מהלך.
+hu Billentyűzet: Balra és Jobbra lapot választ, Enter kijátssza, Tab kiválasztja az ütendő támadó lapot, T áttol, Szóköz felvesz vagy passzol, Backspace visszavon.
+is Lyklaborð: Vinstri og Hægri velja spil, Enter spilar því, Tab velur sóknarspilið sem á að taka, T sendir áfram, Bilslá tekur upp eða segir pass, Backspace afturkallar.
+id Keyboard: Kiri dan Kanan memilih kartu, Enter memainkannya, Tab memilih kartu serangan yang akan dikalahkan, T mengoper, Spasi mengambil atau lewat, Backspace mengurungkan.
+it Tastiera: Sinistra e Destra scelgono una carta, Invio la gioca, Tab sceglie la carta d'attacco da battere, T passa l'attacco, Spazio prende o passa, Backspace annulla.
+ja キーボード：左右キーでカードを選ぶ、Enterで出す、Tabで防ぐ攻撃カードを選ぶ、Tでパス回し、スペースで取る・パス、Backspaceで一手戻す。
+ko 키보드: 왼쪽/오른쪽으로 카드 선택, Enter로 내기, Tab으로 막을 공격 카드 선택, T로 넘기기, 스페이스로 가져가기 또는 패스, Backspace로 되돌리기.
+lv Tastatūra: Pa kreisi un Pa labi izvēlas kārti, Enter to izspēlē, Tab izvēlas uzbrukuma kārti, ko nosist, T pārsūta, Atstarpe ņem vai saka garām, Backspace atsauc.
+lt Klaviatūra: Kairėn ir Dešinėn pasirenka kortą, Enter ją sužaidžia, Tab pasirenka puolimo kortą, kurią mušti, T permeta, Tarpas ima arba sako pas, Backspace atšaukia.
+no Tastatur: Venstre og Høyre velger et kort, Enter spiller det, Tab velger angrepskortet som skal stikkes, T sender videre, Mellomrom tar eller melder pass, Backspace angrer.
+pl Klawiatura: W lewo i W prawo wybierają kartę, Enter ją zagrywa, Tab wybiera kartę ataku do pobicia, T przekłada, Spacja bierze lub pasuje, Backspace cofa.
+pt Teclado: Esquerda e Direita escolhem uma carta, Enter a joga, Tab escolhe a carta de ataque a cobrir, T transfere, Espaço pega ou passa, Backspace desfaz.
+ro Tastatură: Stânga și Dreapta aleg o carte, Enter o joacă, Tab alege cartea de atac de bătut, T transferă, Spațiu ia sau spune pas, Backspace anulează.
+ru Клавиатура: Влево и Вправо выбирают карту, Enter ходит ею, Tab выбирает карту атаки, которую бить, T переводит, Пробел — «беру» или пас, Backspace отменяет ход.
+sh Tastatura: Levo i Desno biraju kartu, Enter je igra, Tab bira kartu napada koju odbijaš, T prebacuje, Razmak uzima ili kaže dalje, Backspace poništava.
+sk Klávesnica: Vľavo a Vpravo vyberajú kartu, Enter ju zahrá, Tab vyberie útočnú kartu na prebitie, T prehodí, Medzerník berie alebo pasuje, Backspace vráti ťah.
+sl Tipkovnica: Levo in Desno izbereta karto, Enter jo odigra, Tab izbere karto napada, ki jo pobiješ, T prenese, Preslednica vzame ali reče naprej, Backspace razveljavi.
+es Teclado: Izquierda y Derecha eligen una carta, Intro la juega, Tab elige la carta de ataque que vas a cubrir, T transfiere, Espacio recoge o pasa, Retroceso deshace.
+sv Tangentbord: Vänster och Höger väljer ett kort, Retur spelar det, Tab väljer anfallskortet att sticka, T skickar vidare, Mellanslag tar eller passar, Backsteg ångrar.
+th แป้นพิมพ์: ซ้ายและขวาเลือกไพ่, Enter ลงไพ่, Tab เลือกไพ่โจมตีที่จะป้องกัน, T โยนต่อ, Space รับไพ่หรือผ่าน, Backspace ย้อนกลับ
+tr Klavye: Sol ve Sağ kart seçer, Enter onu oynar, Tab kesilecek saldırı kartını seçer, T aktarır, Boşluk alır ya da pas der, Backspace geri alır.
+uk Клавіатура: Ліворуч і Праворуч вибирають карту, Enter ходить нею, Tab вибирає карту атаки, яку бити, T переводить, Пробіл — «беру» або пас, Backspace скасовує хід.
+vi Bàn phím: Trái và Phải chọn lá bài, Enter đánh lá đó, Tab chọn lá tấn công cần chặn, T chuyển bài, Space nhận bài hoặc bỏ lượt, Backspace hoàn tác.
+zh 键盘：左右键选牌，回车键出牌，Tab 键选择要压的进攻牌，T 键转移，空格键收牌或过，退格键悔牌。
+hi कीबोर्ड: बायाँ और दायाँ पत्ता चुनते हैं, Enter उसे चलता है, Tab काटने के लिए हमले का पत्ता चुनता है, T आगे बढ़ाता है, Space पत्ते उठाता है या पास करता है, Backspace पूर्ववत करता है।
+hk 鍵盤：左右鍵揀牌，Enter 鍵出牌，Tab 鍵揀要壓的進攻牌，T 鍵轉移，空白鍵收牌或過，Backspace 鍵悔牌。
+tw 鍵盤：左右鍵選牌，Enter 鍵出牌，Tab 鍵選擇要壓的進攻牌，T 鍵轉移，空白鍵收牌或過，Backspace 鍵悔牌。
+hr Tipkovnica: Lijevo i Desno biraju kartu, Enter je igra, Tab bira kartu napada koju odbijaš, T prebacuje, Razmaknica uzima ili kaže dalje, Backspace poništava.
+ms Papan kekunci: Kiri dan Kanan memilih kad, Enter memainkannya, Tab memilih kad serangan untuk dikalahkan, T memindahkan, Space mengambil atau lepas, Backspace buat asal.
+lb Tastatur: Lénks a Riets wielen eng Kaart, Enter spillt se, Tab wielt d'Ugrëffskaart fir ze schloen, T gëtt weider, Espace hëlt oder passt, Backspace mécht réckgängeg.
+""")
+
+T("When you cannot play, you pass or take automatically.", """
+af Wanneer jy nie kan speel nie, pas jy of vat jy outomaties op.
+ar عندما لا يمكنك اللعب، تمرر أو تأخذ تلقائيًا.
+eu Ezin duzunean jokatu, automatikoki pasatzen edo hartzen duzu.
+be Калі хадзіць няма чым, пас або «узяць» адбываецца аўтаматычна.
+bg Когато не можете да играете, автоматично казвате пас или вземате.
+ca Quan no pots jugar, passes o agafes automàticament.
+cs Když nemůžeš hrát, pasuješ nebo bereš automaticky.
+da Når du ikke kan spille, melder du pas eller tager automatisk.
+nl Als je niet kunt spelen, pas of pak je automatisch.
+et Kui sa ei saa käia, passid või võtad automaatselt.
+fo Tá ið tú ikki kanst spæla, sigur tú pass ella tekur sjálvvirkið.
+fi Kun et voi pelata, passaat tai otat automaattisesti.
+fr Quand tu ne peux pas jouer, tu passes ou tu prends automatiquement.
+de Kannst du nicht spielen, passt du oder nimmst automatisch auf.
+el Όταν δεν μπορείς να παίξεις, λες πάσο ή παίρνεις αυτόματα.
+he כשאינך יכול לשחק, אתה אומר פס או לוקח אוטומטית.
+hu Ha nem tudsz lépni, automatikusan passzolsz vagy felveszel.
+is Þegar þú getur ekki spilað segirðu pass eða tekur upp sjálfkrafa.
+id Jika tidak bisa bermain, kamu otomatis lewat atau mengambil.
+it Quando non puoi giocare, passi o prendi in automatico.
+ja 出せるカードがないときは、自動でパスするか取ります。
+ko 낼 카드가 없으면 자동으로 패스하거나 가져갑니다.
+lv Kad nevari izspēlēt, tu automātiski saki garām vai ņem.
+lt Kai negalite žaisti, automatiškai sakote pas arba imate.
+no Når du ikke kan spille, melder du pass eller tar automatisk.
+pl Gdy nie możesz zagrać, pasujesz lub bierzesz automatycznie.
+pt Quando você não pode jogar, passa ou pega automaticamente.
+ro Când nu poți juca, spui pas sau iei automat.
+ru Если ходить нечем, пас или «беру» происходит автоматически.
+sh Kada ne možeš da igraš, automatski kažeš dalje ili uzimaš.
+sk Keď nemôžeš hrať, automaticky pasuješ alebo berieš.
+sl Ko ne moreš igrati, samodejno rečeš naprej ali vzameš.
+es Cuando no puedes jugar, pasas o recoges automáticamente.
+sv När du inte kan spela passar eller tar du automatiskt.
+th เมื่อคุณไม่มีไพ่ลง ระบบจะผ่านหรือรับไพ่ให้อัตโนมัติ
+tr Oynayamadığında otomatik olarak pas dersin ya da alırsın.
+uk Якщо ходити нічим, пас або «беру» відбувається автоматично.
+vi Khi bạn không thể đánh, bạn sẽ tự động bỏ lượt hoặc nhận bài.
+zh 无法出牌时，会自动过或收牌。
+hi जब आप चल नहीं सकते, तो आप अपने आप पास करते हैं या पत्ते उठाते हैं।
+hk 無法出牌時，會自動過或收牌。
+tw 無法出牌時，會自動過或收牌。
+hr Kad ne možeš igrati, automatski kažeš dalje ili uzimaš.
+ms Apabila anda tidak dapat bermain, anda lepas atau mengambil secara automatik.
+lb Kanns du net spillen, passs du oder hëls automatesch.
+""")
+
+# ---- what the player is told when saving fails --------------------------------------------------
+
+T("The saved game could not be read; a new game was dealt.", """
+af Die gestoorde spel kon nie gelees word nie; 'n nuwe spel is uitgedeel.
+ar تعذرت قراءة اللعبة المحفوظة؛ تم توزيع لعبة جديدة.
+eu Ezin izan da gordetako partida irakurri; partida berri bat banatu da.
+be Не ўдалося прачытаць захаваную гульню; раздадзена новая.
+bg Запазената игра не можа да бъде прочетена; раздадена е нова игра.
+ca No s'ha pogut llegir la partida desada; s'ha repartit una partida nova.
+cs Uloženou hru se nepodařilo přečíst; byla rozdána nová hra.
+da Det gemte spil kunne ikke læses; et nyt spil er givet.
+nl Het opgeslagen spel kon niet worden gelezen; er is een nieuw spel gedeeld.
+et Salvestatud mängu ei õnnestunud lugeda; jagati uus mäng.
+fo Goymda spælið kundi ikki lesast; eitt nýtt spæl er býtt.
+fi Tallennettua peliä ei voitu lukea; uusi peli jaettiin.
+fr La partie sauvegardée n'a pas pu être lue ; une nouvelle partie a été distribuée.
+de Das gespeicherte Spiel war nicht lesbar; ein neues Spiel wurde gegeben.
+el Το αποθηκευμένο παιχνίδι δεν διαβάστηκε· μοιράστηκε νέο παιχνίδι.
+he לא ניתן היה לקרוא את המשחק השמור; חולק משחק חדש.
+hu A mentett játszmát nem sikerült beolvasni; új játszmát osztottunk.
+is Ekki tókst að lesa vistaða leikinn; nýr leikur var gefinn.
+id Permainan yang disimpan tidak dapat dibaca; permainan baru telah dibagikan.
+it Impossibile leggere la partita salvata; è stata distribuita una nuova partita.
+ja 保存したゲームを読み込めなかったため、新しいゲームを配りました。
+ko 저장된 게임을 읽을 수 없어 새 게임을 나눴습니다.
+lv Saglabāto spēli neizdevās nolasīt; ir izdalīta jauna spēle.
+lt Išsaugoto žaidimo nepavyko perskaityti; išdalytas naujas žaidimas.
+no Det lagrede spillet kunne ikke leses; et nytt spill er delt ut.
+pl Nie udało się odczytać zapisanej gry; rozdano nową grę.
+pt Não foi possível ler o jogo salvo; um novo jogo foi distribuído.
+ro Jocul salvat nu a putut fi citit; s-a împărțit un joc nou.
+ru Не удалось прочитать сохранённую игру; сдана новая игра.
+sh Sačuvana igra nije mogla da se pročita; podeljena je nova igra.
+sk Uloženú hru sa nepodarilo prečítať; rozdala sa nová hra.
+sl Shranjene igre ni bilo mogoče prebrati; razdeljena je nova igra.
+es No se pudo leer la partida guardada; se ha repartido una partida nueva.
+sv Det sparade spelet kunde inte läsas; ett nytt spel har delats ut.
+th อ่านเกมที่บันทึกไว้ไม่ได้ จึงแจกไพ่เกมใหม่แล้ว
+tr Kayıtlı oyun okunamadı; yeni bir oyun dağıtıldı.
+uk Не вдалося прочитати збережену гру; роздано нову гру.
+vi Không đọc được ván đã lưu; đã chia một ván mới.
+zh 无法读取已保存的游戏；已发牌开始新的一局。
+hi सहेजा गया खेल पढ़ा नहीं जा सका; नया खेल बाँटा गया।
+hk 無法讀取已儲存的遊戲；已派牌開始新的一局。
+tw 無法讀取已儲存的遊戲；已發牌開始新的一局。
+hr Spremljenu igru nije bilo moguće pročitati; podijeljena je nova igra.
+ms Permainan yang disimpan tidak dapat dibaca; permainan baharu telah diagihkan.
+lb Dat gespäichert Spill konnt net gelies ginn; en neit Spill gouf ginn.
+""")
+
+T("The data folder cannot be written; the game is not being saved.", """
+af Die datavouer kan nie geskryf word nie; die spel word nie gestoor nie.
+ar لا يمكن الكتابة في مجلد البيانات؛ لا يتم حفظ اللعبة.
+eu Ezin da datuen karpetan idatzi; partida ez da gordetzen ari.
+be У тэчку даных нельга запісваць; гульня не захоўваецца.
+bg В папката с данни не може да се записва; играта не се запазва.
+ca No es pot escriure a la carpeta de dades; la partida no s'està desant.
+cs Do složky s daty nelze zapisovat; hra se neukládá.
+da Der kan ikke skrives i datamappen; spillet gemmes ikke.
+nl Er kan niet in de gegevensmap worden geschreven; het spel wordt niet opgeslagen.
+et Andmekausta ei saa kirjutada; mängu ei salvestata.
+fo Ikki ber til at skriva í dátumappuna; spælið verður ikki goymt.
+fi Datakansioon ei voi kirjoittaa; peliä ei tallenneta.
+fr Impossible d'écrire dans le dossier de données ; la partie n'est pas sauvegardée.
+de Der Datenordner ist nicht beschreibbar; das Spiel wird nicht gespeichert.
+el Δεν είναι δυνατή η εγγραφή στον φάκελο δεδομένων· το παιχνίδι δεν αποθηκεύεται.
+he לא ניתן לכתוב לתיקיית הנתונים; המשחק אינו נשמר.
+hu Az adatmappába nem lehet írni; a játék nem kerül mentésre.
+is Ekki er hægt að skrifa í gagnamöppuna; leikurinn er ekki vistaður.
+id Folder data tidak dapat ditulisi; permainan tidak disimpan.
+it Impossibile scrivere nella cartella dei dati; la partita non viene salvata.
+ja データフォルダーに書き込めないため、ゲームは保存されません。
+ko 데이터 폴더에 쓸 수 없어 게임이 저장되지 않습니다.
+lv Datu mapē nevar rakstīt; spēle netiek saglabāta.
+lt Į duomenų aplanką negalima rašyti; žaidimas neišsaugomas.
+no Datamappen kan ikke skrives til; spillet lagres ikke.
+pl Nie można zapisywać w folderze danych; gra nie jest zapisywana.
+pt Não é possível gravar na pasta de dados; o jogo não está sendo salvo.
+ro Nu se poate scrie în dosarul de date; jocul nu se salvează.
+ru В папку данных нельзя записывать; игра не сохраняется.
+sh U fasciklu s podacima ne može da se piše; igra se ne čuva.
+sk Do priečinka s údajmi nemožno zapisovať; hra sa neukladá.
+sl V mapo s podatki ni mogoče pisati; igra se ne shranjuje.
+es No se puede escribir en la carpeta de datos; la partida no se está guardando.
+sv Det går inte att skriva i datamappen; spelet sparas inte.
+th เขียนลงโฟลเดอร์ข้อมูลไม่ได้ เกมจึงไม่ถูกบันทึก
+tr Veri klasörüne yazılamıyor; oyun kaydedilmiyor.
+uk У теку даних не можна записувати; гра не зберігається.
+vi Không ghi được vào thư mục dữ liệu; ván chơi không được lưu.
+zh 无法写入数据文件夹；游戏没有保存。
+hi डेटा फ़ोल्डर में लिखा नहीं जा सकता; खेल सहेजा नहीं जा रहा है।
+hk 無法寫入存放資料的資料夾；遊戲沒有儲存。
+tw 無法寫入存放資料的資料夾；遊戲沒有儲存。
+hr U mapu s podacima ne može se pisati; igra se ne sprema.
+ms Folder data tidak boleh ditulis; permainan tidak disimpan.
+lb An den Dateordner kann net geschriwwe ginn; d'Spill gëtt net gespäichert.
+""")
+
+T("The disk is full; the game could not be saved.", """
+af Die skyf is vol; die spel kon nie gestoor word nie.
+ar القرص ممتلئ؛ تعذر حفظ اللعبة.
+eu Diskoa beteta dago; ezin izan da partida gorde.
+be Дыск запоўнены; не ўдалося захаваць гульню.
+bg Дискът е пълен; играта не можа да бъде запазена.
+ca El disc és ple; no s'ha pogut desar la partida.
+cs Disk je plný; hru se nepodařilo uložit.
+da Disken er fuld; spillet kunne ikke gemmes.
+nl De schijf is vol; het spel kon niet worden opgeslagen.
+et Ketas on täis; mängu ei õnnestunud salvestada.
+fo Diskurin er fullur; spælið kundi ikki goymast.
+fi Levy on täynnä; peliä ei voitu tallentaa.
+fr Le disque est plein ; la partie n'a pas pu être sauvegardée.
+de Der Datenträger ist voll; das Spiel konnte nicht gespeichert werden.
+el Ο δίσκος είναι γεμάτος· το παιχνίδι δεν αποθηκεύτηκε.
+he הדיסק מלא; לא ניתן היה לשמור את המשחק.
+hu A lemez megtelt; a játékot nem sikerült menteni.
+is Diskurinn er fullur; ekki tókst að vista leikinn.
+id Disk penuh; permainan tidak dapat disimpan.
+it Il disco è pieno; impossibile salvare la partita.
+ja ディスクがいっぱいのため、ゲームを保存できませんでした。
+ko 디스크가 가득 차서 게임을 저장하지 못했습니다.
+lv Disks ir pilns; spēli neizdevās saglabāt.
+lt Diskas pilnas; žaidimo nepavyko išsaugoti.
+no Disken er full; spillet kunne ikke lagres.
+pl Dysk jest pełny; nie udało się zapisać gry.
+pt O disco está cheio; não foi possível salvar o jogo.
+ro Discul este plin; jocul nu a putut fi salvat.
+ru Диск заполнен; не удалось сохранить игру.
+sh Disk je pun; igra nije mogla da se sačuva.
+sk Disk je plný; hru sa nepodarilo uložiť.
+sl Disk je poln; igre ni bilo mogoče shraniti.
+es El disco está lleno; no se pudo guardar la partida.
+sv Disken är full; spelet kunde inte sparas.
+th ดิสก์เต็ม บันทึกเกมไม่ได้
+tr Disk dolu; oyun kaydedilemedi.
+uk Диск заповнено; не вдалося зберегти гру.
+vi Ổ đĩa đã đầy; không lưu được ván chơi.
+zh 磁盘已满；无法保存游戏。
+hi डिस्क भरी हुई है; खेल सहेजा नहीं जा सका।
+hk 磁碟已滿；無法儲存遊戲。
+tw 磁碟已滿；無法儲存遊戲。
+hr Disk je pun; igru nije bilo moguće spremiti.
+ms Cakera penuh; permainan tidak dapat disimpan.
+lb D'Disk ass voll; d'Spill konnt net gespäichert ginn.
+""")
+
+T("The settings cannot be saved; changes last until the game is closed.", """
+af Die instellings kan nie gestoor word nie; veranderinge geld tot die spel gesluit word.
+ar لا يمكن حفظ الإعدادات؛ تبقى التغييرات سارية حتى إغلاق اللعبة.
+eu Ezin dira ezarpenak gorde; aldaketek jokoa itxi arte irauten dute.
+be Налады нельга захаваць; змены дзейнічаюць, пакуль гульня не закрыта.
+bg Настройките не могат да бъдат запазени; промените важат, докато играта не бъде затворена.
+ca No es pot desar la configuració; els canvis duren fins que es tanqui el joc.
+cs Nastavení nelze uložit; změny platí do zavření hry.
+da Indstillingerne kan ikke gemmes; ændringer gælder, indtil spillet lukkes.
+nl De instellingen kunnen niet worden opgeslagen; wijzigingen gelden tot het spel wordt gesloten.
+et Seadeid ei saa salvestada; muudatused kehtivad mängu sulgemiseni.
+fo Stillingarnar kunnu ikki goymast; broytingar galda, til spælið verður latið aftur.
+fi Asetuksia ei voi tallentaa; muutokset ovat voimassa, kunnes peli suljetaan.
+fr Impossible d'enregistrer les réglages ; les changements durent jusqu'à la fermeture du jeu.
+de Die Einstellungen lassen sich nicht speichern; Änderungen gelten, bis das Spiel geschlossen wird.
+el Οι ρυθμίσεις δεν αποθηκεύονται· οι αλλαγές ισχύουν μέχρι να κλείσει το παιχνίδι.
+he לא ניתן לשמור את ההגדרות; השינויים תקפים עד לסגירת המשחק.
+hu A beállítások nem menthetők; a változások a játék bezárásáig érvényesek.
+is Ekki er hægt að vista stillingarnar; breytingar gilda þar til leiknum er lokað.
+id Pengaturan tidak dapat disimpan; perubahan berlaku sampai permainan ditutup.
+it Impossibile salvare le impostazioni; le modifiche valgono fino alla chiusura del gioco.
+ja 設定を保存できません。変更はゲームを閉じるまで有効です。
+ko 설정을 저장할 수 없습니다. 변경 사항은 게임을 닫을 때까지 유지됩니다.
+lv Iestatījumus nevar saglabāt; izmaiņas ir spēkā, līdz spēle tiek aizvērta.
+lt Nustatymų negalima išsaugoti; pakeitimai galioja, kol žaidimas uždaromas.
+no Innstillingene kan ikke lagres; endringer gjelder til spillet lukkes.
+pl Nie można zapisać ustawień; zmiany obowiązują do zamknięcia gry.
+pt Não é possível salvar as configurações; as alterações valem até o jogo ser fechado.
+ro Setările nu pot fi salvate; modificările sunt valabile până la închiderea jocului.
+ru Настройки нельзя сохранить; изменения действуют, пока игра не закрыта.
+sh Podešavanja ne mogu da se sačuvaju; promene važe dok se igra ne zatvori.
+sk Nastavenia nemožno uložiť; zmeny platia do zatvorenia hry.
+sl Nastavitev ni mogoče shraniti; spremembe veljajo, dokler se igra ne zapre.
+es No se pueden guardar los ajustes; los cambios duran hasta que se cierre el juego.
+sv Inställningarna kan inte sparas; ändringarna gäller tills spelet stängs.
+th บันทึกการตั้งค่าไม่ได้ การเปลี่ยนแปลงจะมีผลจนกว่าจะปิดเกม
+tr Ayarlar kaydedilemiyor; değişiklikler oyun kapanana kadar geçerli.
+uk Налаштування не можна зберегти; зміни діють, доки гру не закрито.
+vi Không lưu được cài đặt; thay đổi chỉ có hiệu lực đến khi đóng trò chơi.
+zh 无法保存设置；更改在游戏关闭前有效。
+hi सेटिंग्स सहेजी नहीं जा सकतीं; बदलाव खेल बंद होने तक रहेंगे।
+hk 無法儲存設定；更改在遊戲關閉前有效。
+tw 無法儲存設定；變更在遊戲關閉前有效。
+hr Postavke se ne mogu spremiti; promjene vrijede dok se igra ne zatvori.
+ms Tetapan tidak dapat disimpan; perubahan kekal sehingga permainan ditutup.
+lb D'Astellunge kënnen net gespäichert ginn; Ännerunge gëllen, bis d'Spill zougemaach gëtt.
+""")
+
 
 # ---- writing the files ------------------------------------------------------------------------
 
