@@ -42,6 +42,7 @@
 namespace tolvar {
 
 class AI;
+class IOpponent;
 class ProgressBar;
 class RoundObserver;
 class PlayerStatus;
@@ -181,6 +182,8 @@ public:
     RoundScene& scene;
     RoundRecords& records;
     AI* AI_system = nullptr;            // must be set before the first game is played
+    // A seat with an entry here is asked that opponent instead of AI_system (the expert).
+    std::array<IOpponent*, kSeatCount> seatOpponents{};
     ProgressBar* progressBar = nullptr;  // optional
     RoundObserver* observer = nullptr;   // optional: told of every game event
     SaveAndRead* saveAndRead = nullptr;  // optional: without it nothing is saved
@@ -204,6 +207,8 @@ private:
     // One more attack card fits: U < H.
     bool RoomForAttack() const { return UnbeatenCount() < DefenderHandCount(); }
     bool ComputerMayAct();
+    // The computer seat's card (kNoCard: pass or take); false while its opponent still thinks.
+    bool AskOpponent(Player seat, Card_I& card);
     void RemoveFromGame(Player seat);
     void RefreshSeatNames();
     // The saved-game keeper's beginning_flag (and the records' view of it).

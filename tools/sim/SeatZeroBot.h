@@ -22,6 +22,7 @@
 
 namespace tolvar {
 
+class ExpertOpponent;
 class HeadlessBackend;
 class RoundController;
 class ScreenLayout;
@@ -37,6 +38,8 @@ public:
     // Drops a gesture in progress (a new game); releases the pointer if it is held.
     void Reset();
     bool Busy() const { return stepNext_ < stepCount_; }
+    // Seat 0 decides with the expert instead (still acting through the input path).
+    void SetExpert(ExpertOpponent* expert) { expert_ = expert; }
 
     // The record of the bot's last decision, and whether the card it names came from it.
     const AIDecision& LastDecision() const { return ai_.LastDecision(); }
@@ -73,6 +76,7 @@ private:
     RoundController& round_;
     CardInfo shadow_;
     AI ai_;
+    ExpertOpponent* expert_ = nullptr;
 
     std::array<Step, 10> steps_{};
     int stepCount_ = 0;

@@ -35,6 +35,10 @@ struct SimConfig {
     // A game that has not ended after this many bouts is given up (counted unfinished).
     int boutLimit = 2000;
     bool help = false;
+    // Seats played by the expert opponent (0..5; seat 0 still through the input path).
+    std::vector<int> expertSeats;
+    // Check the expert's rules model against the game at every computer decision.
+    bool checkModel = false;
     // --count-allocations: the program counts heap allocations here (its operator new), and the
     // run reports the quiet frames (no game event) that allocated.
     bool countAllocations = false;

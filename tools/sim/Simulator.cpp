@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "ModelCheck.h"
 #include "SeatZeroBot.h"
+#include "opponents/ExpertOpponent.h"
 #include "TraceJson.h"
 #include "app/ScreenLayout.h"
 #include "engine/core/Engine.h"
@@ -76,6 +78,7 @@ Simulator::~Simulator() {
     if (world_ != nullptr) {
         world_->screen->cardInfo.Card_Interaction = table_;
         world_->screen->round->observer = nullptr;
+        world_->screen->round->seatOpponents.fill(nullptr);
     }
     bot_.reset();
     world_.reset();
@@ -105,6 +108,23 @@ SimResult Simulator::Run() {
     ScreenLayout& screen = *world_->screen;
     bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
     screen.round->observer = this;
+    if (!config_.expertSeats.empty() || config_.checkModel) {
+        expert_ = std::make_unique<ExpertOpponent>(screen.cardInfo, *screen.round, config_.seed);
+        for (const int seat : config_.expertSeats) {
+            if (seat == 0) {
+                bot_->SetExpert(expert_.get());
+            } else {
+                screen.round->seatOpponents[static_cast<std::size_t>(seat)] = expert_.get();
+            }
+        }
+    }
+    if (config_.checkModel) {
+        check_ = std::make_unique<ModelCheck>(screen.cardInfo, *screen.round, *screen.ai);
+        for (std::size_t seat = 1; seat < 6; ++seat) {
+            check_->inner[seat] = screen.round->seatOpponents[seat];
+            screen.round->seatOpponents[seat] = check_.get();
+        }
+    }
     table_ = screen.cardInfo.Card_Interaction;
     screen.cardInfo.Card_Interaction = this;
 
@@ -152,6 +172,14 @@ SimResult Simulator::Run() {
     result_.humanDoubleTaps = bot_->CardsTapped();
     result_.humanTransferAnswers = bot_->TransferAnswers();
     result_.humanDefendAnswers = bot_->DefendAnswers();
+    if (expert_ != nullptr) result_.expertTimes = expert_->Times();
+    if (check_ != nullptr) {
+        result_.modelPositions = check_->positions;
+        result_.modelFollowed = check_->followed;
+        result_.modelLegalMismatches = check_->legalMismatches;
+        result_.modelPositionMismatches = check_->positionMismatches;
+        result_.modelFirstMismatch = check_->firstMismatch;
+    }
     return result_;
 }
 
@@ -337,6 +365,7 @@ void Simulator::SimpleSeatEvent(const char* ev, Seat seat) {
 
 void Simulator::OnGameSetUp() {
     CommitPending();
+    if (check_ != nullptr) check_->Forget();
     ++events_;
     setUp_ = true;
     dealing_ = true;

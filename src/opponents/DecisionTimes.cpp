@@ -1,0 +1,44 @@
+#include "opponents/DecisionTimes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvar {
+
+void DecisionTimes::Add(int seat, double milliseconds) {
+    if (seat >= 0 && seat < kSeats) times_[static_cast<std::size_t>(seat)].push_back(milliseconds);
+}
+
+void DecisionTimes::Clear() {
+    for (auto& t : times_) t.clear();
+}
+
+int DecisionTimes::Count(int seat) const {
+    return seat >= 0 && seat < kSeats ? static_cast<int>(times_[static_cast<std::size_t>(seat)].size()) : 0;
+}
+
+double DecisionTimes::Mean(int seat) const {
+    if (Count(seat) == 0) return 0.0;
+    const auto& t = times_[static_cast<std::size_t>(seat)];
+    double sum = 0.0;
+    for (const double v : t) sum += v;
+    return sum / static_cast<double>(t.size());
+}
+
+double DecisionTimes::Percentile(int seat, double p) const {
+    if (Count(seat) == 0) return 0.0;
+    std::vector<double> t = times_[static_cast<std::size_t>(seat)];
+    const auto n = static_cast<double>(t.size());
+    auto rank = static_cast<std::size_t>(std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * n));
+    rank = std::clamp<std::size_t>(rank, 1, t.size());
+    std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(rank - 1), t.end());
+    return t[rank - 1];
+}
+
+double DecisionTimes::Max(int seat) const {
+    if (Count(seat) == 0) return 0.0;
+    const auto& t = times_[static_cast<std::size_t>(seat)];
+    return *std::max_element(t.begin(), t.end());
+}
+
+}  // namespace tolvar
