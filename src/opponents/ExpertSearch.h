@@ -23,7 +23,7 @@ public:
         // playouts pass maxSteps.
         int minDeals = 12;
         int maxDeals = 160;
-        long maxSteps = 60000;
+        long maxSteps = 30000;
         // A playout still going after this many decisions counts as half a loss.
         int playoutLimit = 1500;
     };

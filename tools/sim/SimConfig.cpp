@@ -30,6 +30,7 @@ const char* SimUsage() {
            "  --count-allocations  report the quiet frames (no game event) that allocated memory\n"
            "  --expert SEATS       seat the expert opponent there, a comma list such as 1,3 (0 is the\n"
            "                       player's seat, played through the input as before)\n"
+           "  --expert-steps N     the expert's work per decision in playout decisions (default 30000)\n"
            "  --check-model        check the expert's rules model against the game at every decision\n"
            "  --help               this text\n"
            "\n"
@@ -157,6 +158,12 @@ std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args,
             config.countAllocations = true;
         } else if (arg == "--explain") {
             config.explain = true;
+        } else if (arg == "--expert-steps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, config.expertSteps) || config.expertSteps < 1) {
+                error = "--expert-steps wants a whole number of at least 1, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--check-model") {
             config.checkModel = true;
         } else if (arg == "--expert") {

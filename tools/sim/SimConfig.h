@@ -39,6 +39,8 @@ struct SimConfig {
     std::vector<int> expertSeats;
     // Check the expert's rules model against the game at every computer decision.
     bool checkModel = false;
+    // The expert's work per decision (0: its default).
+    int expertSteps = 0;
     // --count-allocations: the program counts heap allocations here (its operator new), and the
     // run reports the quiet frames (no game event) that allocated.
     bool countAllocations = false;

@@ -110,6 +110,7 @@ SimResult Simulator::Run() {
     screen.round->observer = this;
     if (!config_.expertSeats.empty() || config_.checkModel) {
         expert_ = std::make_unique<ExpertOpponent>(screen.cardInfo, *screen.round, config_.seed);
+        if (config_.expertSteps > 0) expert_->budget.maxSteps = config_.expertSteps;
         for (const int seat : config_.expertSeats) {
             if (seat == 0) {
                 bot_->SetExpert(expert_.get());
