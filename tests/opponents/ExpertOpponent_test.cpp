@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "AITestHelpers.h"
 #include "opponents/CardTracker.h"
 #include "opponents/ExpertOpponent.h"
+#include "opponents/ExpertWorker.h"
 #include "opponents/FastModel.h"
 
 namespace tolvar {
@@ -164,6 +167,52 @@ TEST(CardTracker, ACardTakenFromTheTableIsKnownUntilPlayedAgain) {
     f.Pile(20);
     tracker.Observe(f.info, f.round.bout);
     EXPECT_EQ(tracker.Owner(FastCardSet::Id(D(7))), -1);
+}
+
+// Polls the worker as the controller would, between frames; bounded so a fault cannot hang.
+bool Poll(ExpertWorker& worker, Seat seat, Card_I& card) {
+    for (int i = 0; i < 5000; ++i) {
+        if (worker.TryJudge(seat, card)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST(ExpertWorker, AnswersLaterWithTheSameMoveAsTheExpertOnTheGameThread) {
+    ExpertFixture f;
+    f.Seats(3);
+    f.Attacking(1, 2);
+    f.Hand(1, {C(6), D(9), S(11), H(7), C(12), D(6)});
+    f.Hand(0, {C(7), C(8), C(9), C(10), C(11), C(13)});
+    f.Hand(2, {S(6), S(7), S(8), S(9), S(10), S(12)});
+    f.Pile(6, D(14));
+    ExpertOpponent direct(f.info, f.round, 21);
+    ExpertOpponent threaded(f.info, f.round, 21);
+    ExpertWorker worker(threaded, f.info, f.round);
+    Card_I card;
+    EXPECT_FALSE(worker.TryJudge(Seat::npc_1, card));
+    ASSERT_TRUE(Poll(worker, Seat::npc_1, card));
+    EXPECT_EQ(card, direct.Judge(1));
+    EXPECT_EQ(worker.Times().Count(1), 1);
+
+    // The position changes: the old answer is not given for it.
+    f.Hand(1, {C(6), D(9)});
+    EXPECT_FALSE(worker.TryJudge(Seat::npc_1, card));
+    ASSERT_TRUE(Poll(worker, Seat::npc_1, card));
+    EXPECT_TRUE(card == C(6) || card == D(9));
+}
+
+TEST(ExpertWorker, ANonDecisionIsAnsweredAtOnce) {
+    ExpertFixture f;
+    ExpertWorker worker(f.expert, f.info, f.round);
+    f.Seats(2);
+    f.Table({C(8)});
+    f.Defending(0, 1);
+    f.Hand(1, {C(10)});
+    // Seat 0 is not deciding now: its only answer is to pass.
+    Card_I card = C(10);
+    EXPECT_TRUE(worker.TryJudge(Seat::player, card));
+    EXPECT_EQ(card.card_number, 0);
 }
 
 }  // namespace
