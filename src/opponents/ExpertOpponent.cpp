@@ -39,6 +39,7 @@ bool ExpertOpponent::Prepare(int seat, ExpertSearch::Job& job, Card_I& answer) {
 Card_I ExpertOpponent::Judge(int seat) {
     const auto start = std::chrono::steady_clock::now();
     Card_I answer = kNoCard;
+    last_ = ExpertSearch::Result{};
     if (Prepare(seat, job_, answer)) {
         last_ = ExpertSearch::Search(job_, budget);
         answer = ToCard(last_.move);

@@ -29,6 +29,7 @@ public:
         card = Judge(static_cast<int>(seat));
         return true;
     }
+    bool LastWasTransfer() const override { return last_.move.kind == FastModel::MoveKind::Transfer; }
     // The card seat plays now, or kNoCard to pass or take. Changes nothing in the game.
     Card_I Judge(int seat);
 

@@ -31,7 +31,7 @@ public:
     bool TryJudge(Seat seat, Card_I& card) override;
     // After a true TryJudge: the answer was a transfer (the card also beats, but is meant to
     // pass the attack on).
-    bool LastWasTransfer() const { return lastTransfer_; }
+    bool LastWasTransfer() const override { return lastTransfer_; }
     // Drops a pending job (a new game, the table closing).
     void Cancel();
     // The searches' times on the worker, per seat.

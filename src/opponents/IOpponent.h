@@ -12,6 +12,8 @@ public:
     virtual ~IOpponent() = default;
     // The card seat plays now, or kNoCard to pass or take; false when the answer is not ready.
     virtual bool TryJudge(Seat seat, Card_I& card) = 0;
+    // After a true TryJudge: the card is meant as a transfer (where it could also beat).
+    virtual bool LastWasTransfer() const { return false; }
 };
 
 }  // namespace tolvar

@@ -9,6 +9,7 @@
 
 #include "AITestHelpers.h"
 #include "opponents/CardTracker.h"
+#include "opponents/ExpertHint.h"
 #include "opponents/ExpertOpponent.h"
 #include "opponents/ExpertWorker.h"
 #include "opponents/FastModel.h"
@@ -213,6 +214,42 @@ TEST(ExpertWorker, ANonDecisionIsAnsweredAtOnce) {
     Card_I card = C(10);
     EXPECT_TRUE(worker.TryJudge(Seat::player, card));
     EXPECT_EQ(card.card_number, 0);
+}
+
+TEST(ExpertHint, GivesThePlayersMoveOnlyOnItsTurn) {
+    struct Case {
+        const char* name;
+        RoundStatus state;
+        int attacker, defender;
+        std::vector<Card_I> atk;
+        std::vector<Card_I> seat0;
+        ExpertHint::Kind kind;
+        Card_I card;
+    };
+    // Heads-up, 24 cards, hearts trump, every other card discarded (seat 1 holds the rest).
+    const std::vector<Case> cases = {
+        {"the lead that wins the ending", RoundStatus::AtkRound, 0, 1, {}, {C(9), D(9)}, ExpertHint::Kind::Card, D(9)},
+        {"nothing beats the trump: take", RoundStatus::DefRound, 1, 0, {H(12)}, {D(14), C(9)},
+         ExpertHint::Kind::TakeOrPass, kNoCard},
+        {"not the player's turn", RoundStatus::DefRound, 0, 1, {C(11)}, {C(9), D(9)}, ExpertHint::Kind::None, kNoCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpertFixture f;
+        f.Seats(2);
+        f.Pile(0);
+        f.Table(c.atk);
+        f.round.state = c.state;
+        f.round.bout.Attacker = static_cast<Seat>(c.attacker);
+        f.round.bout.Defender = static_cast<Seat>(c.defender);
+        f.Hand(0, c.seat0);
+        f.Hand(1, {C(10)});
+        f.DiscardTheRest();
+        ExpertHint hint(f.expert, f.info, f.round);
+        const ExpertHint::Answer answer = hint.Ask();
+        EXPECT_EQ(answer.kind, c.kind);
+        EXPECT_EQ(answer.card, c.card);
+    }
 }
 
 }  // namespace
