@@ -37,6 +37,20 @@ struct ExpertFixture : AIFixture {
             }
         }
     }
+
+    // Heads-up with an empty pile: the turn, the table, both hands, the rest discarded.
+    void HeadsUpEnding(RoundStatus state, int attacker, int defender, const std::vector<Card_I>& atk,
+                       const std::vector<Card_I>& seat0, const std::vector<Card_I>& seat1) {
+        Seats(2);
+        Pile(0);
+        Table(atk);
+        round.state = state;
+        round.bout.Attacker = static_cast<Seat>(attacker);
+        round.bout.Defender = static_cast<Seat>(defender);
+        Hand(0, seat0);
+        Hand(1, seat1);
+        DiscardTheRest();
+    }
 };
 
 struct EndingCase {
@@ -64,17 +78,11 @@ TEST(ExpertOpponent, FindsTheWinningMoveOfSmallEndings) {
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ExpertFixture f;
-        f.Seats(2);
-        f.Pile(0);
-        f.Table(c.atk);
         if (c.defending) {
-            f.Defending(0, 1);
+            f.HeadsUpEnding(RoundStatus::DefRound, 0, 1, c.atk, c.seat0, c.seat1);
         } else {
-            f.Attacking(1, 0);
+            f.HeadsUpEnding(RoundStatus::AtkRound, 1, 0, c.atk, c.seat0, c.seat1);
         }
-        f.Hand(0, c.seat0);
-        f.Hand(1, c.seat1);
-        f.DiscardTheRest();
         EXPECT_EQ(f.expert.Judge(1), c.expected);
         // The game itself is untouched.
         EXPECT_EQ(f.HandOf(1), c.seat1);
@@ -236,15 +244,7 @@ TEST(ExpertHint, GivesThePlayersMoveOnlyOnItsTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpertFixture f;
-        f.Seats(2);
-        f.Pile(0);
-        f.Table(c.atk);
-        f.round.state = c.state;
-        f.round.bout.Attacker = static_cast<Seat>(c.attacker);
-        f.round.bout.Defender = static_cast<Seat>(c.defender);
-        f.Hand(0, c.seat0);
-        f.Hand(1, {C(10)});
-        f.DiscardTheRest();
+        f.HeadsUpEnding(c.state, c.attacker, c.defender, c.atk, c.seat0, {C(10)});
         ExpertHint hint(f.expert, f.info, f.round);
         const ExpertHint::Answer answer = hint.Ask();
         EXPECT_EQ(answer.kind, c.kind);
