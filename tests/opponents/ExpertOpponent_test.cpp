@@ -12,6 +12,7 @@
 #include "opponents/ExpertHint.h"
 #include "opponents/ExpertOpponent.h"
 #include "opponents/ExpertWorker.h"
+#include "opponents/OpponentSwitch.h"
 #include "opponents/FastModel.h"
 
 namespace tolvar {
@@ -250,6 +251,27 @@ TEST(ExpertHint, GivesThePlayersMoveOnlyOnItsTurn) {
         EXPECT_EQ(answer.kind, c.kind);
         EXPECT_EQ(answer.card, c.card);
     }
+}
+
+TEST(OpponentSwitch, FollowsThePreferenceAtEveryDecision) {
+    struct Fixed final : IOpponent {
+        bool TryJudge(Seat, Card_I& card) override {
+            card = C(14);
+            return true;
+        }
+    } expert;
+    AIFixture f;
+    f.Seats(2);
+    f.Attacking(1, 0);
+    f.Hand(1, {D(6)});
+    f.Hand(0, {C(7)});
+    OpponentSwitch opponents(f.setting, f.ai, expert);
+    Card_I card;
+    ASSERT_TRUE(opponents.TryJudge(Seat::npc_1, card));
+    EXPECT_EQ(card, D(6));  // the standard opponent leads its only card
+    f.setting.ExpertOpponents.Apply(1);
+    ASSERT_TRUE(opponents.TryJudge(Seat::npc_1, card));
+    EXPECT_EQ(card, C(14));
 }
 
 }  // namespace
