@@ -21,7 +21,7 @@
 #include "opponents/ExpertWorker.h"
 #include "opponents/OpponentSwitch.h"
 #include "round/RoundRecords.h"
-#include "round/TableRoundScene.h"
+#include "app/TableRoundScene.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
 #include "table/SoundEffects.h"

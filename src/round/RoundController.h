@@ -71,9 +71,6 @@ public:
     void SetWhichCardDefActivation(bool active) override { whichCardDef_Activation = active; }
     void SetPlayCardFlag(bool played) override { playCard_flag = played; }
     void SetBeDfendedCard(const Card_I& card) override { beDfendedCard = card; }
-    void SetNoTranfer(bool value) override { noTranfer = value; }
-    void SetNoDefend(bool value) override { noDefend = value; }
-    void SetNoDefSelect(bool value) override { noDefSelect = value; }
 
     // ---- 1. Operations -------------------------------------------------------------------------
 
@@ -209,6 +206,8 @@ private:
     bool ComputerMayAct();
     // The computer seat's card (kNoCard: pass or take); false while its opponent still thinks.
     bool AskOpponent(Player seat, Card_I& card);
+    // Reads where the human dropped a card into the move flags; the card played, if any.
+    Card_I TakeDrop(const CardDrop& drop);
     void RemoveFromGame(Player seat);
     void RefreshSeatNames();
     // The saved-game keeper's beginning_flag (and the records' view of it).

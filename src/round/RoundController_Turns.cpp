@@ -22,6 +22,16 @@ bool RoundController::AskOpponent(Player seat, Card_I& card) {
     return true;
 }
 
+Card_I RoundController::TakeDrop(const CardDrop& drop) {
+    if (drop.dropped) {
+        noTranfer = drop.noTranfer;
+        noDefend = drop.noDefend;
+        noDefSelect = drop.noDefSelect;
+        if (drop.beDfendedCard) beDfendedCard = *drop.beDfendedCard;
+    }
+    return drop.card;
+}
+
 // ---- AtkRound ----------------------------------------------------------------------------------
 
 void RoundController::AtkRoundStep() {
@@ -46,7 +56,7 @@ void RoundController::AtkRoundStep() {
     } else {
         playerRound_flag = true;
         if (Option(setting.AutoPass) == 0 || !GetPlayableCard(true).empty()) {
-            const Card_I card = scene.CardDrag();
+            const Card_I card = TakeDrop(scene.CardDrag());
             if (HasCard(card)) {
                 playedCard = card;
                 playCard_flag = true;
@@ -175,7 +185,7 @@ void RoundController::DefRoundStep() {
     playerRound_flag = Attacker == Player::player || Defender == Player::player;
     if (Defender == Player::player) {
         if (Option(setting.AutoPass) == 0 || !GetPlayableCard(false).empty()) {
-            const Card_I card = scene.CardDrag();
+            const Card_I card = TakeDrop(scene.CardDrag());
             if (HasCard(card)) {
                 playedCard = card;
                 playCard_flag = true;
