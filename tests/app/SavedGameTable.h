@@ -51,7 +51,7 @@ inline std::unique_ptr<GameFixture> Launch(std::uint64_t seed, const TempFolder*
 }
 
 // Steps until the game is open (the first snapshot is on the stack) and no card moves.
-inline bool StepToOpening(GameFixture& g) {
+inline bool StepToOpening(TablePlayer& g) {
     return g.StepUntil(
         [&] {
             const RoundStatus s = g.round().RoundState;

@@ -15,7 +15,8 @@
 namespace tolvar::testdata {
 
 inline std::filesystem::path FixtureDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "nrbf";
+    // From the build, not __FILE__: a compiler cache may rewrite that to a relative path.
+    return std::filesystem::path(TOLVAR_SOURCE_DIR) / "tests" / "data" / "nrbf";
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

@@ -11,10 +11,13 @@ void Input::QueueRelease(Vec2 screenPosition) { queue_.push_back({Kind::Release,
 void Input::Reset() {
     queue_.clear();
     held_ = down_ = up_ = false;
+    wheel_ = queuedWheel_ = 0.0f;
 }
 
 void Input::BeginFrame() {
     down_ = up_ = false;
+    wheel_ = queuedWheel_;
+    queuedWheel_ = 0.0f;
     bool edgeTaken = false;
     std::size_t used = 0;
     for (; used < queue_.size(); ++used) {

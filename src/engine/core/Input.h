@@ -29,11 +29,15 @@ public:
     bool PointerUp() const { return up_; }
     // The last known position, also while not held.
     Vec2 PointerPosition() const { return position_; }
+    // Mouse-wheel notches turned since the last frame: positive away from the player (scroll
+    // up), fractions from smooth wheels and touchpads. All of a frame's turns add up.
+    float WheelDelta() const { return wheel_; }
 
     // ---- for backends ----
     void QueuePress(Vec2 screenPosition);
     void QueueMove(Vec2 screenPosition);
     void QueueRelease(Vec2 screenPosition);
+    void QueueWheel(float notches) { queuedWheel_ += notches; }
     // Forgets queued events and releases the pointer without an "up" edge (focus lost).
     void Reset();
     // Applies the queued events for a new frame (the engine calls it).
@@ -52,6 +56,8 @@ private:
     bool held_ = false;
     bool down_ = false;
     bool up_ = false;
+    float wheel_ = 0.0f;
+    float queuedWheel_ = 0.0f;
 };
 
 }  // namespace tolvar

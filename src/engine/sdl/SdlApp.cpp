@@ -321,6 +321,12 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
                 input.QueueMove(mapping_.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float notches = event.wheel.preciseY;
+                input.QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            }
+            break;
         case SDL_FINGERDOWN:
             if (finger_ < 0) {  // the first finger is the pointer; others are ignored
                 finger_ = event.tfinger.fingerId;
@@ -400,6 +406,11 @@ void SdlApp::HandleKey(Engine& engine, const SDL_Event& event) {
         caretSince_ = SDL_GetPerformanceCounter();
     } else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && !repeat) {
         ui_->PressKey(UiKey::Enter);
+    } else if (key == SDLK_TAB && keyHandler_) {
+        // Tab leaves a field being edited, so the keyboard alone can walk a form.
+        if (editing) ui_->Focus(nullptr);
+        const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+        keyHandler_(shift ? "Shift+Tab" : "Tab", (event.key.keysym.mod & KMOD_CTRL) != 0);
     } else if (!editing && !repeat && keyHandler_) {
         keyHandler_(SDL_GetKeyName(key), (event.key.keysym.mod & KMOD_CTRL) != 0);
     }

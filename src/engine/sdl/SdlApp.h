@@ -99,7 +99,9 @@ public:
     void SetBackKeyHandler(std::function<void()> handler) { backKey_ = std::move(handler); }
     // Called (between frames) for every other key pressed down, with the key's name as SDL
     // spells it ("Space", "Return", "Backspace", "Z", ...) and whether Ctrl is held; not for
-    // auto-repeats, nor while a UI text input has focus (the keys are then its own).
+    // auto-repeats, nor while a UI text input has focus (the keys are then its own). Tab is the
+    // exception: it ends the edit and comes as "Tab", or "Shift+Tab" with Shift held, repeats
+    // included, so holding it walks the controls.
     using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 

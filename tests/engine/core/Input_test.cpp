@@ -47,3 +47,25 @@ TEST(Input, DropsEdgesThatDoNotChangeTheState) {
 
 }  // namespace
 }  // namespace tolvar
+
+namespace tolvar {
+namespace {
+
+TEST(Input, WheelTurnsOfAFrameAddUpAndLastOneFrame) {
+    Input input;
+    input.QueueWheel(1.0f);
+    input.QueueWheel(0.5f);
+    input.QueueWheel(-2.0f);
+    EXPECT_EQ(input.WheelDelta(), 0.0f) << "applied at the next frame";
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.WheelDelta(), -0.5f);
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), 0.0f);
+    input.QueueWheel(3.0f);
+    input.Reset();
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), 0.0f) << "a lost focus forgets the turns";
+}
+
+}  // namespace
+}  // namespace tolvar
