@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "opponents/ExpertSearch.h"
 #include "opponents/FastRandom.h"
-#include "opponents/PlainRoundView.h"
+#include "support/PlainRoundView.h"
 #include "opponents/PlayoutPolicy.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
