@@ -114,6 +114,7 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
         return press(takePassBtn);
     }
     if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
+    if (keyName == "H" && !ctrl) return press(hintBtn);
     if ((keyName == "T" || keyName == "D") && layout_.SelectBtn != nullptr) {
         return press(layout_.SelectBtn->FindInDescendants(keyName == "T" ? "Transfer" : "Defend"));
     }
@@ -142,9 +143,33 @@ void TableScreen::FitCamera() {
     if (camera.OrthographicSize() != size) camera.SetOrthographicSize(size);
 }
 
+void TableScreen::Hint() { hintAsked_ = true; }
+
+void TableScreen::UpdateHint() {
+    if (hintBtn == nullptr || layout_.hint == nullptr) return;
+    const bool decides = windows_.empty() && layout_.hint->PlayerDecides();
+    if (hintBtn->ActiveSelf() != decides) hintBtn->SetActive(decides);
+    if (!decides) {
+        hintAsked_ = false;
+        return;
+    }
+    CardInteraction& cards = layout_.cardInteraction();
+    if (!hintAsked_ || cards.tweening) return;
+    // The search runs on the expert's worker; until it answers, ask again next frame.
+    const ExpertHint::Answer answer = layout_.hint->Ask();
+    if (answer.kind == ExpertHint::Kind::Thinking) return;
+    hintAsked_ = false;
+    if (answer.kind == ExpertHint::Kind::Card) {
+        cards.HintCard(answer.card);
+    } else if (answer.kind == ExpertHint::Kind::TakeOrPass) {
+        cards.HintTakePass();
+    }
+}
+
 void TableScreen::Update() {
     FitCamera();
     HideParkedSeats();
+    UpdateHint();
     if (closeInFrames_ < 0) return;
     if (closeInFrames_-- > 0) return;
     if (!windows_.empty()) {
@@ -247,6 +272,13 @@ void TableScreen::BuildButtons() {
     cards.TakePassBtn = takePassBtn;
     cards.TakePassBtnText = takePassText;
     cards.texts = &texts_;
+
+    // The hint sits just above the take/pass button, shown on the player's turns.
+    hintBtn = &game.CreateChild("HintBtn");
+    const Vec3 takeAt = cards.takeBtnFlash->GetNode().WorldPosition();
+    RectNode& hint = WorldPanel(*hintBtn, "Canvas", {takeAt.x, takeAt.y + 0.95f, 0.0f}, {200.0f, 70.0f});
+    AddButton(hint, "Button", "Hint", {200.0f, 70.0f}, {}, &TableScreen::Hint);
+    hintBtn->SetActive(false);
 
     RectNode& undo = WorldPanel(*layout_.UndoBtn, "Canvas", {-7.3f, -3.6f, 0.0f}, {200.0f, 76.0f});
     AddButton(undo, "Button", "Undo", {200.0f, 76.0f}, {}, &TableScreen::Retract);

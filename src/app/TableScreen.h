@@ -66,6 +66,8 @@ public:
     // top one; otherwise open the escape confirmation and pause.
     void Back();
     void TakeAndPass();
+    // Asks the expert for the player's move: the card is lifted, or the take/pass button flashes.
+    void Hint();
     void Retract();
     // Game over -> next game; no move yet in this game -> restart at once; otherwise ask first.
     void RestartBtn();
@@ -81,13 +83,14 @@ public:
 
     // Desktop keys, by key name: Space or Return presses the take/pass button (or Next Game on
     // the game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
-    // choice. A key only presses a button that is showing, as a click would, and none while a
+    // choice, H asks for the hint. A key only presses a button that is showing, as a click would, and none while a
     // confirmation window is open. Returns whether the key pressed something.
     bool PressKey(std::string_view keyName, bool ctrl);
 
     // ---- 2. Built nodes ---------------------------------------------------------------------
     Node* felt = nullptr;
     Node* takePassBtn = nullptr;
+    Node* hintBtn = nullptr;
     Node* restartBtn = nullptr;
     Node* escapeConfirmWindow = nullptr;
     Node* restartConfirmWindow = nullptr;
@@ -129,6 +132,8 @@ private:
     Node& ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)());
 
     void OpenWindow(Node& window);
+    // Shows the hint control on the player's turns and hands the answer to the table once ready.
+    void UpdateHint();
     void CancelDrag();
 
     ScreenLayout& layout_;
@@ -138,6 +143,7 @@ private:
     HomeScreen* home_;
     std::array<Node*, 6> nameBars_{};
     std::vector<Node*> windows_;  // open confirmation windows, top last
+    bool hintAsked_ = false;
     int closeInFrames_ = -1;      // -1: no close pending
 };
 

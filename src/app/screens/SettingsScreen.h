@@ -99,8 +99,8 @@ public:
     Button* applyButton = nullptr;
     Button* defaultButton = nullptr;
     // The control of each option on the main page (a Toggle or a ChoiceControl's node), null for
-    // those reached through a page link.
-    std::array<Node*, Setting::kOptionCount> optionControls{};
+    // those reached through a page link; the last is the expert opponents' switch.
+    std::array<Node*, Setting::kOptionCount + 1> optionControls{};
     std::array<TextInput*, Setting::kPlayerNameCount> nameInputs{};
     Text* opponentNames = nullptr;  // opponent_name_text
     // The focused control's node, or null while no key has moved the focus.
