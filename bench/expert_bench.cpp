@@ -10,6 +10,7 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
+#include "opponents/ExpertOpponent.h"
 #include "opponents/ExpertSearch.h"
 #include "opponents/FastRandom.h"
 #include "support/PlainRoundView.h"
@@ -71,6 +72,30 @@ void BM_PlayoutOfAWholeGame(benchmark::State& state) {
     state.counters["decisions"] = benchmark::Counter(static_cast<double>(decisions), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayoutOfAWholeGame)->Args({2, 1})->Args({4, 1})->Args({6, 5})->Unit(benchmark::kMicrosecond);
+
+// What the window's frame pays for an expert decision: reading the game into a search job (the
+// search itself runs on the worker thread).
+void BM_PrepareOnTheGameThread(benchmark::State& state) {
+    Random::Seed(5);
+    MemoryPreferenceStore store;
+    Setting setting(store);
+    setting.Start();
+    setting.Deck.Apply(5);
+    CardInfo cards(setting);
+    cards.GetSetting();
+    cards.SetUp();
+    PlainRoundView round;
+    for (int s = 0; s < 6; ++s) round.bout.Player_Gaming.push_back(static_cast<Seat>(s));
+    cards.BeginingDrawCard(round.bout.Player_Gaming);
+    round.bout.Attacker = Seat::player;
+    round.bout.Defender = Seat::npc_1;
+    round.state = RoundStatus::AtkRound;
+    ExpertOpponent expert(cards, round, 1);
+    ExpertSearch::Job job;
+    Card_I answer;
+    for (auto _ : state) benchmark::DoNotOptimize(expert.Prepare(0, job, answer));
+}
+BENCHMARK(BM_PrepareOnTheGameThread)->Unit(benchmark::kMicrosecond);
 
 // One decision per position, 300 positions from the deal to the ending.
 void BM_DecisionPercentiles(benchmark::State& state) {

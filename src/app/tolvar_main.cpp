@@ -60,8 +60,8 @@ constexpr const char* kUsage =
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
     "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
-    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice, H asks for a\n"
+    "hint; Escape is the back key (it asks before leaving the game); F11 toggles fullscreen.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace tolvar {
+
+double DecisionTimes::ThreadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
 
 void DecisionTimes::Add(int seat, double milliseconds) {
     if (seat >= 0 && seat < kSeats) times_[static_cast<std::size_t>(seat)].push_back(milliseconds);

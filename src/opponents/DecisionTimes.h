@@ -1,5 +1,7 @@
 #pragma once
-// How long the expert's decisions took, per seat, for the simulator's summary and the bench.
+// How long the expert's decisions took, per seat, for the simulator's summary and the window.
+// Times are the deciding thread's own CPU time: what one core spends on the decision, whatever
+// else the machine runs meanwhile.
 
 #include <array>
 #include <vector>
@@ -9,6 +11,9 @@ namespace tolvar {
 class DecisionTimes {
 public:
     static constexpr int kSeats = 6;
+
+    // The calling thread's CPU time so far, in milliseconds.
+    static double ThreadCpuMilliseconds();
 
     void Add(int seat, double milliseconds);
     void Clear();

@@ -1,7 +1,5 @@
 #include "opponents/ExpertOpponent.h"
 
-#include <chrono>
-
 #include "rules/CardInfo.h"
 
 namespace tolvar {
@@ -37,15 +35,14 @@ bool ExpertOpponent::Prepare(int seat, ExpertSearch::Job& job, Card_I& answer) {
 }
 
 Card_I ExpertOpponent::Judge(int seat) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = DecisionTimes::ThreadCpuMilliseconds();
     Card_I answer = kNoCard;
     last_ = ExpertSearch::Result{};
     if (Prepare(seat, job_, answer)) {
         last_ = ExpertSearch::Search(job_, budget);
         answer = ToCard(last_.move);
     }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    times_.Add(seat, took.count());
+    times_.Add(seat, DecisionTimes::ThreadCpuMilliseconds() - start);
     return answer;
 }
 

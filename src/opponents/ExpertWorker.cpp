@@ -1,7 +1,5 @@
 #include "opponents/ExpertWorker.h"
 
-#include <chrono>
-
 #include "rules/CardInfo.h"
 
 namespace tolvar {
@@ -103,11 +101,11 @@ void ExpertWorker::Run() {
         runningSeat_ = job.seat;
         queued_ = false;
         lock.unlock();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = DecisionTimes::ThreadCpuMilliseconds();
         const ExpertSearch::Result result = ExpertSearch::Search(job, expert_.budget);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const double took = DecisionTimes::ThreadCpuMilliseconds() - start;
         lock.lock();
-        times_.Add(runningSeat_, took.count());
+        times_.Add(runningSeat_, took);
         // Only for the position still asked for.
         if (running_ == asked_ && !queued_) {
             result_ = result;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     for (int seat = 0; seat < DecisionTimes::kSeats; ++seat) {
         const DecisionTimes& t = result.expertTimes;
         if (t.Count(seat) == 0) continue;
-        std::printf("expert decision times seat %d: %d decisions, mean %.2f ms, p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        std::printf("expert decision times seat %d (CPU time of its thread): %d decisions, mean %.2f ms, p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
                     seat, t.Count(seat), t.Mean(seat), t.Percentile(seat, 50.0), t.Percentile(seat, 99.0), t.Max(seat));
     }
     if (run.checkModel) {
