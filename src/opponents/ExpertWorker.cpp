@@ -78,13 +78,6 @@ bool ExpertWorker::TryJudge(Seat seat, Card_I& card) {
     return false;
 }
 
-void ExpertWorker::Cancel() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    asked_ = 0;
-    queued_ = false;
-    done_ = false;
-}
-
 DecisionTimes ExpertWorker::Times() {
     std::lock_guard<std::mutex> lock(mutex_);
     return times_;

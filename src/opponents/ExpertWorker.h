@@ -32,8 +32,6 @@ public:
     // After a true TryJudge: the answer was a transfer (the card also beats, but is meant to
     // pass the attack on).
     bool LastWasTransfer() const override { return lastTransfer_; }
-    // Drops a pending job (a new game, the table closing).
-    void Cancel();
     // The searches' times on the worker, per seat.
     DecisionTimes Times();
 

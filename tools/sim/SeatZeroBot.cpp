@@ -148,10 +148,27 @@ bool SeatZeroBot::Decide() {
     }
     // Drags and double taps take turns, so both of the player's ways to play are exercised.
     const bool drag = plays_++ % 2 == 0;
-    if (!(drag ? StartDrag(card) : StartDoubleTap(card))) return false;
-    gestureCard_ = card;
-    gestureKind_ = drag ? 1 : 2;
-    return true;
+    if (drag ? StartDrag(card) : StartDoubleTap(card)) {
+        gestureCard_ = card;
+        gestureKind_ = drag ? 1 : 2;
+        return true;
+    }
+    // In a very large hand a card can lie wholly under its neighbours, where no press reaches
+    // it; a player would play another card they can reach, or pass or take.
+    cards.GetPlayableCard(r.bout, attacks, playable_);
+    for (const Card_I& other : playable_) {
+        if (!(other == card) && StartDrag(other)) {
+            meantTransfer_ = false;
+            gestureCard_ = other;
+            gestureKind_ = 1;
+            return true;
+        }
+    }
+    if (defends || !cards.Desk_Atk.empty()) {
+        r.TakeAndPass();
+        return true;
+    }
+    return false;
 }
 
 bool SeatZeroBot::VisiblePoint(const Card_I& record, Vec2& out) const {

@@ -15,6 +15,7 @@
 // allocates nothing per frame.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "opponents/AI.h"
@@ -79,6 +80,8 @@ private:
     ExpertOpponent* expert_ = nullptr;
 
     std::array<Step, 10> steps_{};
+    // The playable cards, when the chosen one cannot be reached (reserved: no allocation).
+    std::vector<Card_I> playable_ = std::vector<Card_I>(CardInfo::kListCapacity);
     int stepCount_ = 0;
     int stepNext_ = 0;
     // The last decision was a transfer (answers the transfer-or-defend question).
