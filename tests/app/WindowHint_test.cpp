@@ -7,7 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
+#include "shell/ButtonEvent.h"
 #include "engine/core/Node.h"
 #include "round/RoundController.h"
 #include "support/WindowFixture.h"
@@ -46,7 +47,7 @@ TEST(WindowHint, TheControlShowsOnThePlayersTurnAndHLiftsTheExpertsCard) {
     ASSERT_EQ(answer.kind, ExpertHint::Kind::Card);
     EXPECT_EQ(g.table().reconfirmCard, answer.card);
     // A window over the table hides the control.
-    table.Back();
+    g.game.navigator.BackKey();
     g.Step();
     EXPECT_FALSE(table.hintBtn->ActiveSelf());
     EXPECT_FALSE(table.PressKey("H", false));
