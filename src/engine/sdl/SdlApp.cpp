@@ -281,7 +281,8 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     if (targetFps_ == 0 && stillSeconds_ >= kStillBeforeSlowing) {
         // A still picture for a while: frames come at most kStillFrame apart, sooner when a tween
         // or a routine is due; input ends the wait at once.
-        frame = std::max(frame, std::min(kStillFrame, static_cast<double>(engine.SecondsToNextDeadline())));
+        const double longest = stillSeconds_ >= kLongStill ? kLongStillFrame : kStillFrame;
+        frame = std::max(frame, std::min(longest, static_cast<double>(engine.SecondsToNextDeadline())));
     }
     const double remaining = frame - Seconds(frameStart, SDL_GetPerformanceCounter());
     if (remaining <= 0.001) return;
