@@ -276,6 +276,11 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     if (fps == 0 && (!vsyncActive_ || !presented)) fps = DisplayRefreshRate();
     if (fps == 0) return;  // vsync paces
     double frame = 1.0 / fps;
+    if (!presented && targetFps_ == 0) {
+        // Something plays but this frame showed nothing new (a timer's bar between two pixels):
+        // the next may come a frame later, never past a tween's or a routine's next event.
+        frame = std::max(frame, std::min(kQuietFrames * frame, static_cast<double>(engine.SecondsToNextDeadline(true))));
+    }
     stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
     lastPaced_ = frameStart;
     if (targetFps_ == 0 && stillSeconds_ >= kStillBeforeSlowing) {

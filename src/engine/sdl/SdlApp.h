@@ -212,6 +212,8 @@ private:
     static constexpr double kStillBeforeSlowing = 0.5;
     static constexpr double kStillFrame = 0.1;
     static constexpr double kLongStill = 3.0;
+    // After a frame that presented nothing, the next comes up to this many display frames later.
+    static constexpr double kQuietFrames = 2.0;
     static constexpr double kLongStillFrame = 0.3;
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
