@@ -85,7 +85,7 @@ struct GameParts {
     // Null: no rating panel and no adverts (the simulator, tests that do not need them).
     const OutsideServices* outside = nullptr;
     // Quitting from the main menu (null: it goes home); the privacy policy's opener (null: none).
-    std::function<void()> quit;
+    std::function<void()> quit{};
     const UrlOpener* urlOpener = nullptr;
 };
 

@@ -72,6 +72,12 @@ ScreenLayout::ScreenLayout(Engine& engine, TweenEngine& tweens, PreferenceStore&
     round->intervalTime = values.table.intervalTime;
     ai = std::make_unique<AI>(cardInfo, *round, setting);
     round->AI_system = ai.get();
+    // A fixed seed: the expert keeps its own generator, so the game's draws stay as they were.
+    expert = std::make_unique<ExpertOpponent>(cardInfo, *round, 0x70A7E5ULL);
+    expertWorker = std::make_unique<ExpertWorker>(*expert, cardInfo, *round);
+    opponents = std::make_unique<OpponentSwitch>(setting, *ai, *expertWorker);
+    for (std::size_t s = 1; s < round->seatOpponents.size(); ++s) round->seatOpponents[s] = opponents.get();
+    hint = std::make_unique<ExpertHint>(*expertWorker, cardInfo, *round);
     cards.round_Ctrl = round;
     if (auto* bar = dynamic_cast<BasicMessageBar*>(cards.MsgBar)) bar->r_Controller = round;
 

@@ -16,6 +16,10 @@
 #include <memory>
 
 #include "opponents/AI.h"
+#include "opponents/ExpertHint.h"
+#include "opponents/ExpertOpponent.h"
+#include "opponents/ExpertWorker.h"
+#include "opponents/OpponentSwitch.h"
 #include "round/RoundRecords.h"
 #include "app/TableRoundScene.h"
 #include "rules/CardInfo.h"
@@ -66,6 +70,12 @@ public:
     std::unique_ptr<TableRoundScene> roundScene;
     RoundController* round = nullptr;
     std::unique_ptr<AI> ai;
+    // The expert, searching on its worker thread; every computer seat asks the switch, which
+    // follows the ExpertOpponents preference. The hint asks the same worker for seat 0.
+    std::unique_ptr<ExpertOpponent> expert;
+    std::unique_ptr<ExpertWorker> expertWorker;
+    std::unique_ptr<OpponentSwitch> opponents;
+    std::unique_ptr<ExpertHint> hint;
     ProgressBar* progressBar = nullptr;
     std::array<PlayerStatus*, 6> markers{};
     GameStart* gameStart = nullptr;

@@ -112,6 +112,10 @@ void WindowSpriteLoader::Advance(float frameDeltaTime) {
     ResolveAll();
 }
 
+float WindowSpriteLoader::SecondsToNextChange() const { return tweens_.SecondsToNextChange(); }
+
+float WindowSpriteLoader::SecondsToNextEvent() const { return tweens_.SecondsToNextEvent(); }
+
 void WindowSpriteLoader::OnComponentDestroyed(Component& component) {
     std::erase(sprites_, &component);
     std::erase(cards_, &component);

@@ -64,6 +64,9 @@ public:
     SpriteImage Strip(std::string_view path, Vec2 worldSize) const;
 
     void Advance(float frameDeltaTime) override;
+    // The tween engine's deadlines: without them the loop would think a tween always plays.
+    float SecondsToNextChange() const override;
+    float SecondsToNextEvent() const override;
 
     std::size_t SpriteCount() const { return sprites_.size(); }
 

@@ -42,6 +42,7 @@
 namespace tolvar {
 
 class AI;
+class IOpponent;
 class ProgressBar;
 class RoundObserver;
 class PlayerStatus;
@@ -178,6 +179,8 @@ public:
     RoundScene& scene;
     RoundRecords& records;
     AI* AI_system = nullptr;            // must be set before the first game is played
+    // A seat with an entry here is asked that opponent instead of AI_system (the expert).
+    std::array<IOpponent*, kSeatCount> seatOpponents{};
     ProgressBar* progressBar = nullptr;  // optional
     RoundObserver* observer = nullptr;   // optional: told of every game event
     SaveAndRead* saveAndRead = nullptr;  // optional: without it nothing is saved
@@ -201,6 +204,8 @@ private:
     // One more attack card fits: U < H.
     bool RoomForAttack() const { return UnbeatenCount() < DefenderHandCount(); }
     bool ComputerMayAct();
+    // The computer seat's card (kNoCard: pass or take); false while its opponent still thinks.
+    bool AskOpponent(Player seat, Card_I& card);
     // Reads where the human dropped a card into the move flags; the card played, if any.
     Card_I TakeDrop(const CardDrop& drop);
     void RemoveFromGame(Player seat);

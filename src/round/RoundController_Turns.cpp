@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "opponents/AI.h"
+#include "opponents/IOpponent.h"
 #include "round/ProgressBar.h"
 #include "round/RoundController.h"
 #include "round/RoundObserver.h"
@@ -11,6 +12,15 @@ namespace tolvar {
 namespace {
 bool HasCard(const Card_I& card) { return card.card_number != 0; }
 }  // namespace
+
+bool RoundController::AskOpponent(Player seat, Card_I& card) {
+    const auto index = static_cast<std::size_t>(seat);
+    if (index < seatOpponents.size() && seatOpponents[index] != nullptr) {
+        return seatOpponents[index]->TryJudge(seat, card);
+    }
+    card = AI_system != nullptr ? AI_system->AI_Judge(seat) : kNoCard;
+    return true;
+}
 
 Card_I RoundController::TakeDrop(const CardDrop& drop) {
     if (drop.dropped) {
@@ -29,13 +39,15 @@ void RoundController::AtkRoundStep() {
     if (Attacker != Player::player) {
         playerRound_flag = Defender == Player::player;
         if (ComputerMayAct()) {
-            if (RoomForAttack() && AI_system != nullptr) {
-                const Card_I card = AI_system->AI_Judge(Attacker);
-                if (HasCard(card)) {
-                    playedCard = card;
-                    playCard_flag = true;
-                } else {
-                    pass_flag = true;
+            Card_I card = kNoCard;
+            if (RoomForAttack()) {
+                if (AskOpponent(Attacker, card)) {
+                    if (HasCard(card)) {
+                        playedCard = card;
+                        playCard_flag = true;
+                    } else {
+                        pass_flag = true;
+                    }
                 }
             } else {
                 pass_flag = true;
@@ -183,8 +195,7 @@ void RoundController::DefRoundStep() {
             if (observer) observer->OnTake(Defender);
             take_flag = true;
         }
-    } else if (ComputerMayAct()) {
-        const Card_I card = AI_system != nullptr ? AI_system->AI_Judge(Defender) : kNoCard;
+    } else if (Card_I card = kNoCard; ComputerMayAct() && AskOpponent(Defender, card)) {
         if (HasCard(card)) {
             playedCard = card;
             playCard_flag = true;

@@ -147,8 +147,9 @@ int ScrollBarSetting::EntryCount(std::size_t position) {
 }
 
 int ScrollBarSetting::ControlValue(std::size_t position) const {
-    if (position >= Setting::kOptionCount) return 0;
-    const int pending = setting.OptionsList[position]->PendingData();
+    const SettingOption* option = OptionAt(position);
+    if (option == nullptr) return 0;
+    const int pending = option->PendingData();
     if (position == kNumberofPlayers) return pending - 2;
     if (IsCheckBox(position)) return pending == 1 ? 1 : 0;
     // Any value but 0 makes a turned-up spade mean no trump, so the second entry shows it.
@@ -157,7 +158,7 @@ int ScrollBarSetting::ControlValue(std::size_t position) const {
 }
 
 void ScrollBarSetting::OnControl(std::size_t position, int entry) {
-    if (position >= Setting::kOptionCount) return;
+    if (OptionAt(position) == nullptr) return;
     const bool live = setting.enable_flag;
     if (WritesOnlyWhileLive(position) && !live) return;
     if (IsCheckBox(position)) {
@@ -212,7 +213,12 @@ std::string ScrollBarSetting::CurrentDeckLabel(std::string_view cardsText) const
 }
 
 void ScrollBarSetting::SetPending(std::size_t position, int value) {
-    setting.OptionsList[position]->SetPendingData(value);
+    if (SettingOption* option = OptionAt(position)) option->SetPendingData(value);
+}
+
+SettingOption* ScrollBarSetting::OptionAt(std::size_t position) const {
+    if (position < Setting::kOptionCount) return setting.OptionsList[position];
+    return position == kExpertOpponents ? &setting.ExpertOpponents : nullptr;
 }
 
 // ---- Names --------------------------------------------------------------------------------------
@@ -287,6 +293,7 @@ void ScrollBarSetting::DefualtSetting() {
 
 void ScrollBarSetting::SettingUIUpdate() {
     for (SettingOption* option : setting.OptionsList) option->DiscardEdit();
+    setting.ExpertOpponents.DiscardEdit();
     for (std::size_t i = 0; i < nameInputs_.size(); ++i) nameInputs_[i] = CleanName(setting.PlayerNames[i]);
     Changed();
 }
@@ -339,6 +346,13 @@ void ScrollBarSetting::ChangeCurrentSetting(bool save) {
             option.StoreData();
         } else {
             option.SetDefult();
+        }
+    }
+    if (page.name == kMainMenu) {
+        if (save) {
+            setting.ExpertOpponents.StoreData();
+        } else {
+            setting.ExpertOpponents.SetDefult();
         }
     }
 }

@@ -46,6 +46,9 @@ public:
         kIfTrumpIsSpades, kAceCantDetermine, kMaximumOfAtk, kFirstTurnAtkLimit, kNoAttackAfterTake,
         kAutoPass, kDisplayCardCount, kBasicalSorting, kTrumpsSorting,
     };
+    // The expert opponents' switch: a check box of the main page after the twenty options. It is
+    // not one of them (no restart, not in OptionsList), but is edited, applied and reset with them.
+    static constexpr std::size_t kExpertOpponents = Setting::kOptionCount;
 
     // Page names; every one of them carries the settings-page tag.
     static constexpr std::string_view kMainMenu = "MainMenu";
@@ -147,6 +150,8 @@ private:
     // Apply (true) or reset (false) the current page.
     void ChangeCurrentSetting(bool save);
     void SetPending(std::size_t position, int value);
+    // The option a control position edits, or null.
+    SettingOption* OptionAt(std::size_t position) const;
     void Changed() { ++revision_; }
 
     CardInfo& card_Ctrl_;

@@ -29,6 +29,7 @@ Setting::Setting(PreferenceStore& store)
       DisplayCardCount("DisplayCardCount", 1, store),
       BasicalSorting("BasicalSorting", 1, store),
       TrumpsSorting("TrumpsSorting", 1, store),
+      ExpertOpponents("ExpertOpponents", 0, store),
       OptionsList{&PlayerLuck,        &AILevel,           &NumberofPlayers,  &DealCardsMode,
                   &Deck,              &FirstRoundPlayer,  &OnlyNeighborsAtk, &Transfer,
                   &FirstTurnTransfer, &SpadesBySpades,    &TrumpAlwaysDiamond, &IfTrumpIsSpades,
@@ -38,6 +39,7 @@ Setting::Setting(PreferenceStore& store)
 
 void Setting::Start() {
     for (SettingOption* option : OptionsList) option->Initial();
+    ExpertOpponents.Initial();
 
     // A table needs at least two seats; a damaged or hand-edited store must not deal a solo game.
     if (NumberofPlayers.TempData() <= 1) NumberofPlayers.Apply(2);

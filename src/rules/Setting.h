@@ -65,6 +65,9 @@ public:
     SettingOption DisplayCardCount;   // 17
     SettingOption BasicalSorting;     // 18: human hand 0 by rank, 1 by suit
     SettingOption TrumpsSorting;      // 19: trumps 0 mixed in, 1 first, 2 last
+    // Not in OptionsList: 1 seats the expert at every computer seat (AILevel keeps its meaning
+    // for the standard opponent). It changes no rule, so a change applies at the next decision.
+    SettingOption ExpertOpponents;
 
     // Points at the members above; never reseated.
     const std::array<SettingOption*, kOptionCount> OptionsList;

@@ -1,5 +1,8 @@
 #include "table/BasicMessageBar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/TweenEngine.h"
 #include "rules/CardInfo.h"
 #include "table/CardInteraction.h"
@@ -99,8 +102,17 @@ void BasicMessageBar::StartHandCardFlash() {
     Iflash_ = tweens_.DelayedCall(kFirstFlash, [this] { HandCardFlash(true); });
 }
 
+bool BasicMessageBar::HumanStillPlays() const {
+    if (r_Controller == nullptr) return false;
+    const std::vector<Seat>& seats = r_Controller->GetBout().Player_Gaming;
+    return seats.size() >= 2 && std::find(seats.begin(), seats.end(), Seat::player) != seats.end();
+}
+
 void BasicMessageBar::HandCardFlash(bool startC) {
-    if (card_Interact_.draggingCard.card_number == 0 && r_Controller != nullptr) {
+    // Once the game is over (or the human has gone out) the last bout's seats linger: nothing
+    // may glow on the game-over panel, and no timer keeps waking the loop for it.
+    if (!HumanStillPlays()) return;
+    if (card_Interact_.draggingCard.card_number == 0) {
         const BoutState& bout = r_Controller->GetBout();
         if (bout.Attacker == Seat::player) {
             card_Interact_.HandCardFlash(true);

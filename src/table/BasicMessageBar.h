@@ -55,6 +55,8 @@ public:
 
 private:
     std::string Lookup(std::string_view key) const;
+    // At least two seats still play and the human is one of them.
+    bool HumanStillPlays() const;
     void CancelTimers();
 
     TweenEngine& tweens_;

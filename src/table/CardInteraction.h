@@ -171,6 +171,10 @@ public:
     void WinMarkAnimation(Seat seat, bool ifPlayer);
     void HandCardFlash(bool ifAtk);
     void HandCardFlashCancel();
+    // The hint: lifts a card of the human's hand as a first tap does (a tap on it then plays
+    // it), or flashes the take/pass button.
+    void HintCard(const Card_I& card);
+    void HintTakePass();
     // One step of the frame-time mover towards a place.
     void CardMove(Card& targetCard, Vec3 destination, Vec3 rotDestination, float scale);
     // Fast-forward: stops the card's running tweens.

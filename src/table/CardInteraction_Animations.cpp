@@ -550,6 +550,19 @@ void CardInteraction::HandCardFlash(bool ifAtk) {
     }
 }
 
+void CardInteraction::HintCard(const Card_I& card) {
+    if (!HumanInHand(card) || card == reconfirmCard) return;
+    if (reconfirmCard.card_number != 0) LiftCard(reconfirmCard, false);
+    reconfirmCard = card;
+    LiftCard(card, true);
+}
+
+void CardInteraction::HintTakePass() {
+    if (TakePassBtn != nullptr && TakePassBtn->ActiveInHierarchy() && takeBtnFlash != nullptr) {
+        FlashSprite(*takeBtnFlash);
+    }
+}
+
 void CardInteraction::HandCardFlashCancel() {
     for (const Card_I& record : card_Ctrl.Player) {
         if (Card* card = GetCard(record)) card->ChangeShadow(Card::kShadowBlack);

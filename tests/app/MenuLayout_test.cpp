@@ -47,7 +47,9 @@ TEST(MenuLayout, EveryScreenFitsEveryWindowShape) {
             EXPECT_TRUE(Inside(panel, window));
             for (std::size_t i = 0; i < screen->Panel()->ChildCount(); ++i) {
                 const auto* child = dynamic_cast<const RectNode*>(&screen->Panel()->Child(i));
-                if (child != nullptr) EXPECT_TRUE(Inside(child->ScreenRect(), panel)) << child->Name();
+                if (child != nullptr) {
+                    EXPECT_TRUE(Inside(child->ScreenRect(), panel)) << child->Name();
+                }
             }
             for (Text* text : CollectComponents<Text>(screen->GetNode(), false)) {
                 const auto* box = dynamic_cast<const RectNode*>(&text->GetNode());

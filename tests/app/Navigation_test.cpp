@@ -122,7 +122,9 @@ TEST(Navigation, EachControlAndTheBackKeyLeadWhereTheyShould) {
         EXPECT_EQ(n.OpenWindows(), c.windows);
         // The settings cover the table without hiding its layer (only its cards' input goes).
         EXPECT_EQ(f.screen().game->ActiveSelf(), c.expected == Showing::Table || c.expected == Showing::Settings);
-        if (c.paused) EXPECT_EQ(f.round().RoundState, RoundStatus::idle);
+        if (c.paused) {
+            EXPECT_EQ(f.round().RoundState, RoundStatus::idle);
+        }
     }
 }
 

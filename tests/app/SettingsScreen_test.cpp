@@ -71,7 +71,9 @@ protected:
         for (int i = 0; i < 40; ++i) {
             const Vec2 at = Centre(node);
             if (at.y > view.min.y + 10.0f && at.y < view.max.y - 10.0f) break;
-            screen->TopDrag()->Scroll(at.y < view.min.y ? 60.0f : -60.0f);
+            // Towards the side the row is off by, margin included (a row inside the margin would
+            // otherwise be scrolled back and forth).
+            screen->TopDrag()->Scroll(at.y < view.min.y + 10.0f ? 60.0f : -60.0f);
         }
         Click(node);
     }
@@ -204,8 +206,9 @@ TEST_F(SettingsScreenTest, TheKeyboardAloneChangesTheHandOrderAndTheHandIsResort
     ASSERT_EQ(screen->FocusedNode(), &screen->nameInputs[0]->GetNode());
     EXPECT_TRUE(screen->nameInputs[0]->GetNode().Parent()->FindChild("Focus")->ActiveSelf());
 
-    // Down to the hand order's link: name, players, names, level, luck, deck, deal mode, order.
-    for (int i = 0; i < 7; ++i) Keys({"Down"});
+    // Down to the hand order's link: name, players, names, level, expert, luck, deck, deal
+    // mode, order.
+    for (int i = 0; i < 8; ++i) Keys({"Down"});
     ASSERT_EQ(screen->FocusedNode(), &Row("Hand order"));
     Keys({"Return"});
     ASSERT_EQ(screen->title->GetText(), "Hand order");
@@ -267,6 +270,19 @@ TEST_F(SettingsScreenTest, ArrowsChangeTheFocusedChoiceAndDimmedControlsAreSkipp
         reached = reached || (screen->FocusedNode() != nullptr && screen->FocusedNode()->Parent() == spades);
     }
     EXPECT_TRUE(reached);
+}
+
+TEST_F(SettingsScreenTest, TheExpertSwitchIsAppliedWithTheMainPageAndKeepsTheGame) {
+    OpenFromGame();
+    const RoundStatus paused = g.round().lastRoundStatus;
+    ASSERT_NE(screen->optionControls[S::kExpertOpponents], nullptr);
+    ClickRow(Row("Expert opponents"));
+    EXPECT_TRUE(CheckOf(S::kExpertOpponents).IsOn());
+    EXPECT_FALSE(g.screen().setting.ExpertOpponents.IsOn()) << "not before Apply";
+    Click(screen->applyButton->GetNode());
+    EXPECT_TRUE(g.screen().setting.ExpertOpponents.IsOn());
+    screen->BackButton();
+    EXPECT_EQ(g.round().RoundState, paused) << "no new deal";
 }
 
 TEST_F(SettingsScreenTest, TheLinkedTransferSwitchesFollowAndTellThePlayer) {

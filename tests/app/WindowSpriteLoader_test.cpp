@@ -4,6 +4,7 @@
 
 #include "app/WindowSpriteLoader.h"
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -127,6 +128,20 @@ TEST_F(WindowSpriteLoaderTest, StripsAreBarsOfTheRequestedSize) {
     EXPECT_NEAR(bar.WorldSize().y, 0.12f, 0.02f);
     EXPECT_GT(bar.y, 0);  // from the middle of the art, not its edge
     EXPECT_TRUE(loader.Strip("missing", {6.0f, 0.12f}).Empty());
+}
+
+// As the engine's tween driver it passes on the tween engine's deadlines: the loop sleeps
+// through a still table only when it hears that nothing plays.
+TEST_F(WindowSpriteLoaderTest, TheLoopHearsWhenTheNextTweenIsDue) {
+    EXPECT_EQ(engine.SecondsToNextDeadline(), std::numeric_limits<float>::infinity());
+    Tween call = tweens.DelayedCall(4.0f, [] {});
+    EXPECT_NEAR(engine.SecondsToNextDeadline(), 4.0f, 1e-4f);
+    engine.Step(1.0f / 3.0f);
+    EXPECT_NEAR(engine.SecondsToNextDeadline(), 4.0f - 1.0f / 3.0f, 1e-3f);
+    Node& node = engine.Root().CreateChild("moving");
+    tweens.Move(node, {1.0f, 0.0f, 0.0f}, 2.0f);
+    EXPECT_EQ(engine.SecondsToNextDeadline(), 0.0f);
+    EXPECT_NEAR(engine.SecondsToNextDeadline(true), 2.0f, 1e-3f);
 }
 
 }  // namespace

@@ -94,6 +94,39 @@ TEST_F(ScrollBarSettingTest, ApplyingUnchangedValuesDoesNothingAndTheRulesReadTh
     EXPECT_EQ(effects.restarts, 1) << "several rule changes restart once";
 }
 
+TEST_F(ScrollBarSettingTest, TheExpertSwitchIsEditedAppliedAndResetWithTheMainPageWithoutARestart) {
+    EXPECT_TRUE(S::IsCheckBox(S::kExpertOpponents));
+    EXPECT_EQ(screen.ControlValue(S::kExpertOpponents), 0);
+    // An edit left by going back is dropped.
+    screen.SettingBtn(S::kDeckMenu);
+    screen.Back();
+    screen.OnControl(S::kExpertOpponents, 1);
+    EXPECT_EQ(screen.ControlValue(S::kExpertOpponents), 1);
+    screen.SettingUIUpdate();
+    EXPECT_EQ(screen.ControlValue(S::kExpertOpponents), 0);
+    EXPECT_FALSE(r.setting.ExpertOpponents.IsOn());
+    // Applied: stored, and the game goes on.
+    screen.OnControl(S::kExpertOpponents, 1);
+    screen.ApplySetting();
+    EXPECT_TRUE(r.setting.ExpertOpponents.IsOn());
+    EXPECT_EQ(r.store.GetInt("ExpertOpponents", -1), 1);
+    EXPECT_EQ(effects.restarts, 0);
+    // A sub-page applies only its own options.
+    screen.OnControl(S::kExpertOpponents, 0);
+    screen.SettingBtn(S::kDeckMenu);
+    screen.ApplySetting();
+    EXPECT_TRUE(r.setting.ExpertOpponents.IsOn());
+    screen.Back();
+    // Reset with the main page's defaults.
+    screen.DefualtSetting();
+    EXPECT_FALSE(r.setting.ExpertOpponents.IsOn());
+    EXPECT_EQ(r.store.GetInt("ExpertOpponents", -1), 0);
+    EXPECT_EQ(effects.restarts, 0);
+    // Past the switch there is no control.
+    screen.OnControl(S::kExpertOpponents + 1, 1);
+    EXPECT_EQ(screen.ControlValue(S::kExpertOpponents + 1), 0);
+}
+
 TEST_F(ScrollBarSettingTest, ChangingOnlyAutoPassKeepsTheGame) {
     screen.OnControl(S::kAutoPass, 1);
     screen.OnControl(S::kDisplayCardCount, 0);

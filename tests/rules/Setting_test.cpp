@@ -119,6 +119,29 @@ TEST(SettingTest, SecondLaunchReadsStoredValuesAndNames) {
     EXPECT_EQ(second.PlayerNames[0], "Player");
 }
 
+TEST(SettingTest, ExpertOpponentsIsStoredApartFromTheTwentyOptions) {
+    MemoryPreferenceStore store;
+    {
+        Setting first(store);
+        first.Start();
+        EXPECT_EQ(store.GetInt("ExpertOpponents", -1), 0);
+        EXPECT_FALSE(first.ExpertOpponents.IsOn());
+        for (const SettingOption* option : first.OptionsList) EXPECT_NE(option, &first.ExpertOpponents);
+        first.ExpertOpponents.Apply(1);
+        first.AILevel.Apply(7);
+    }
+    Setting second(store);
+    second.Start();
+    EXPECT_TRUE(second.ExpertOpponents.IsOn());
+    // The stored level keeps its own value (the opponent plays a value above 2 as 2).
+    EXPECT_EQ(second.AILevel.TempData(), 7);
+    // Anything but 1 is off.
+    store.SetInt("ExpertOpponents", 9);
+    Setting third(store);
+    third.Start();
+    EXPECT_FALSE(third.ExpertOpponents.IsOn());
+}
+
 TEST(SettingTest, TooFewPlayersAreRepairedToTwo) {
     for (const int stored : {1, 0, -3}) {
         SCOPED_TRACE(stored);

@@ -261,9 +261,10 @@ TEST_F(LanguageManagerTest, LabelsFollowTheirKeyOrTheirDesignedText) {
     LanguageManager& m = Make();
     LanguageInitial& initial = screen.AddComponent<LanguageInitial>(m);
     initial.roots = {&screen};
-    engine.Step(0.02f);
-    // Before the first load: the keyed label keeps its designed text.
+    // Before the first load is applied (only a frame applies it): the designed text stays. Checked
+    // before the frame, as the worker may already have finished the load when the frame runs.
     EXPECT_EQ(keyed.GetText(), "designed");
+    engine.Step(0.02f);
     m.WaitForLoads();
     EXPECT_EQ(keyed.GetText(), "You Lose");
     ASSERT_TRUE(m.UpdateLoadLanguae(L::German));

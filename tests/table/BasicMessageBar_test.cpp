@@ -122,5 +122,39 @@ TEST_F(MessageBarTest, APauseHoldsTheTimers) {
     EXPECT_TRUE(bar->HintShown());
 }
 
+// After the last bout its seats linger in the bout: a lost game leaves the human alone with a
+// hand, a draw leaves nobody, an early finish leaves the human out. Nothing may glow then, and the
+// flash timer must not keep coming back.
+TEST_F(MessageBarTest, NothingGlowsOnceTheHumanNoLongerPlays) {
+    struct Case {
+        const char* name;
+        std::vector<Seat> seats;
+    };
+    const Case cases[] = {
+        {"human lost", {Seat::player}},
+        {"draw", {}},
+        {"human went out", {Seat::npc_1, Seat::npc_2}},
+    };
+    Node& button = backend.Root().CreateChild("TakePassBtn");
+    table->TakePassBtn = &button;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        round.bout.Player_Gaming = c.seats;
+        round.bout.Attacker = Seat::player;
+        bar->StopSentAtkDefMsg();
+        for (int second = 0; second < 40; ++second) {
+            backend.StepSeconds(1.0f, 0.05f);
+            EXPECT_EQ(Gold(), 0);
+            EXPECT_EQ(table->takeBtnFlash->Alpha(), 0.0f);
+        }
+        EXPECT_FALSE(bar->FlashTimerPending());
+    }
+    // A new game's turn flashes again.
+    Seats(2, Seat::player, Seat::npc_1);
+    bar->OnPlayerTurn();
+    backend.StepSeconds(6.2f, 0.05f);
+    EXPECT_EQ(Gold(), 2);
+}
+
 }  // namespace
 }  // namespace tolvar

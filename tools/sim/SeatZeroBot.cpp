@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "opponents/ExpertOpponent.h"
 #include "round/RoundController.h"
 #include "table/Card.h"
 #include "table/CardInteraction.h"
@@ -124,27 +125,50 @@ bool SeatZeroBot::Decide() {
         return true;
     }
 
-    CopyTable();
-    const Card_I card = ai_.AI_Judge(Seat::player);
+    Card_I card = kNoCard;
+    meantTransfer_ = false;
+    if (expert_ != nullptr) {
+        card = expert_->Judge(0);
+        meantTransfer_ = expert_->LastResult().move.kind == FastModel::MoveKind::Transfer;
+    } else {
+        CopyTable();
+        card = ai_.AI_Judge(Seat::player);
+        // Transfer or defence: the kind of the card's best score.
+        float best = -1e30f;
+        for (const AIDecision::CardScore& entry : ai_.LastDecision().scores) {
+            if (entry.card == card && entry.score > best) {
+                best = entry.score;
+                meantTransfer_ = entry.kind == AIScoreKind::Transfer;
+            }
+        }
+    }
     if (card.card_number == 0) {
         r.TakeAndPass();
         return true;
     }
-    // Transfer or defence: the kind of the card's best score.
-    meantTransfer_ = false;
-    float best = -1e30f;
-    for (const AIDecision::CardScore& entry : ai_.LastDecision().scores) {
-        if (entry.card == card && entry.score > best) {
-            best = entry.score;
-            meantTransfer_ = entry.kind == AIScoreKind::Transfer;
-        }
-    }
     // Drags and double taps take turns, so both of the player's ways to play are exercised.
     const bool drag = plays_++ % 2 == 0;
-    if (!(drag ? StartDrag(card) : StartDoubleTap(card))) return false;
-    gestureCard_ = card;
-    gestureKind_ = drag ? 1 : 2;
-    return true;
+    if (drag ? StartDrag(card) : StartDoubleTap(card)) {
+        gestureCard_ = card;
+        gestureKind_ = drag ? 1 : 2;
+        return true;
+    }
+    // In a very large hand a card can lie wholly under its neighbours, where no press reaches
+    // it; a player would play another card they can reach, or pass or take.
+    cards.GetPlayableCard(r.bout, attacks, playable_);
+    for (const Card_I& other : playable_) {
+        if (!(other == card) && StartDrag(other)) {
+            meantTransfer_ = false;
+            gestureCard_ = other;
+            gestureKind_ = 1;
+            return true;
+        }
+    }
+    if (defends || !cards.Desk_Atk.empty()) {
+        r.TakeAndPass();
+        return true;
+    }
+    return false;
 }
 
 bool SeatZeroBot::VisiblePoint(const Card_I& record, Vec2& out) const {

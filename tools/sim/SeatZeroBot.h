@@ -15,6 +15,7 @@
 // allocates nothing per frame.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "opponents/AI.h"
@@ -22,6 +23,7 @@
 
 namespace tolvar {
 
+class ExpertOpponent;
 class HeadlessBackend;
 class RoundController;
 class ScreenLayout;
@@ -37,6 +39,8 @@ public:
     // Drops a gesture in progress (a new game); releases the pointer if it is held.
     void Reset();
     bool Busy() const { return stepNext_ < stepCount_; }
+    // Seat 0 decides with the expert instead (still acting through the input path).
+    void SetExpert(ExpertOpponent* expert) { expert_ = expert; }
 
     // The record of the bot's last decision, and whether the card it names came from it.
     const AIDecision& LastDecision() const { return ai_.LastDecision(); }
@@ -73,8 +77,11 @@ private:
     RoundController& round_;
     CardInfo shadow_;
     AI ai_;
+    ExpertOpponent* expert_ = nullptr;
 
     std::array<Step, 10> steps_{};
+    // The playable cards, when the chosen one cannot be reached (reserved: no allocation).
+    std::vector<Card_I> playable_ = std::vector<Card_I>(CardInfo::kListCapacity);
     int stepCount_ = 0;
     int stepNext_ = 0;
     // The last decision was a transfer (answers the transfer-or-defend question).

@@ -33,6 +33,10 @@ const char* SimUsage() {
            "  --explain            with --trace: add the opponent's per-card scores to its moves\n"
            "  --bout-limit N       give up a game after N bouts (default 2000)\n"
            "  --count-allocations  report the quiet frames (no game event) that allocated memory\n"
+           "  --expert SEATS       seat the expert opponent there, a comma list such as 1,3 (0 is the\n"
+           "                       player's seat, played through the input as before)\n"
+           "  --expert-steps N     the expert's work per decision in playout decisions (default 30000)\n"
+           "  --check-model        check the expert's rules model against the game at every decision\n"
            "  --help               this text\n"
            "\n"
            "Exit status: 0 every game kept the invariants, 1 an invariant broke, 2 bad arguments.\n";
@@ -163,6 +167,29 @@ std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args,
             config.countAllocations = true;
         } else if (arg == "--explain") {
             config.explain = true;
+        } else if (arg == "--expert-steps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, config.expertSteps) || config.expertSteps < 1) {
+                error = "--expert-steps wants a whole number of at least 1, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--check-model") {
+            config.checkModel = true;
+        } else if (arg == "--expert") {
+            if (!value(v)) return std::nullopt;
+            config.expertSeats.clear();
+            std::string_view rest = v;
+            while (true) {
+                const std::size_t comma = rest.find(',');
+                int seat = -1;
+                if (!ParseInt(rest.substr(0, comma), seat) || seat < 0 || seat > 5) {
+                    error = "--expert wants seats 0 to 5 separated by commas, not '" + std::string(v) + "'";
+                    return std::nullopt;
+                }
+                config.expertSeats.push_back(seat);
+                if (comma == std::string_view::npos) break;
+                rest = rest.substr(comma + 1);
+            }
         } else {
             error = "unknown argument '" + std::string(arg) + "' (see --help)";
             return std::nullopt;

@@ -49,6 +49,12 @@ struct SimConfig {
     // game on purpose.
     std::function<void(int game, CardInfo& cards)> tamperForTests;
     bool help = false;
+    // Seats played by the expert opponent (0..5; seat 0 still through the input path).
+    std::vector<int> expertSeats;
+    // Check the expert's rules model against the game at every computer decision.
+    bool checkModel = false;
+    // The expert's work per decision (0: its default).
+    int expertSteps = 0;
     // --count-allocations: the program counts heap allocations here (its operator new), and the
     // run reports the quiet frames (no game event) that allocated.
     bool countAllocations = false;

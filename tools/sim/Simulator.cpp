@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ModelCheck.h"
 #include "SeatZeroBot.h"
+#include "opponents/ExpertOpponent.h"
 #include "TraceJson.h"
 #include "app/ScreenLayout.h"
 #include "engine/core/Engine.h"
@@ -74,6 +76,7 @@ Simulator::~Simulator() {
     if (world_ != nullptr) {
         world_->screen->cardInfo.Card_Interaction = table_;
         world_->screen->round->observer = nullptr;
+        world_->screen->round->seatOpponents.fill(nullptr);
     }
     bot_.reset();
     world_.reset();
@@ -90,6 +93,17 @@ std::uint64_t Simulator::GameSeed(std::uint64_t runSeed, int gameNumber) {
 // each game after the one before, the opening would depend on the earlier game's loser and the
 // generator on every earlier draw, and a broken game could only be seen again by replaying all.)
 void Simulator::CountHumanInput() {
+    // The expert and the model check go with their world too: what they counted is kept.
+    if (expert_ != nullptr) result_.expertTimes.Append(expert_->Times());
+    if (check_ != nullptr) {
+        result_.modelPositions += check_->positions;
+        result_.modelFollowed += check_->followed;
+        result_.modelLegalMismatches += check_->legalMismatches;
+        result_.modelPositionMismatches += check_->positionMismatches;
+        if (result_.modelFirstMismatch.empty()) result_.modelFirstMismatch = check_->firstMismatch;
+    }
+    check_.reset();
+    expert_.reset();
     if (bot_ == nullptr) return;
     result_.humanDrags += bot_->CardsDragged();
     result_.humanTaps += bot_->Taps();
@@ -111,6 +125,25 @@ void Simulator::StartGame() {
     ScreenLayout& screen = *world_->screen;
     bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
     screen.round->observer = this;
+    if (!config_.expertSeats.empty() || config_.checkModel) {
+        // Seeded from the game's own seed, so a game replayed by its seed plays the same.
+        expert_ = std::make_unique<ExpertOpponent>(screen.cardInfo, *screen.round, gameSeed_);
+        if (config_.expertSteps > 0) expert_->budget.maxSteps = config_.expertSteps;
+        for (const int seat : config_.expertSeats) {
+            if (seat == 0) {
+                bot_->SetExpert(expert_.get());
+            } else {
+                screen.round->seatOpponents[static_cast<std::size_t>(seat)] = expert_.get();
+            }
+        }
+    }
+    if (config_.checkModel) {
+        check_ = std::make_unique<ModelCheck>(screen.cardInfo, *screen.round, *screen.ai);
+        for (std::size_t seat = 1; seat < 6; ++seat) {
+            check_->inner[seat] = screen.round->seatOpponents[seat];
+            screen.round->seatOpponents[seat] = check_.get();
+        }
+    }
     table_ = screen.cardInfo.Card_Interaction;
     screen.cardInfo.Card_Interaction = this;
     optionState_ = gameSeed_ ^ 0x6A09E667F3BCC909ull;
@@ -405,6 +438,7 @@ void Simulator::SimpleSeatEvent(const char* ev, Seat seat) {
 
 void Simulator::OnGameSetUp() {
     CommitPending();
+    if (check_ != nullptr) check_->Forget();
     ++events_;
     setUp_ = true;
     dealing_ = true;

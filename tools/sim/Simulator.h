@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "SimConfig.h"
+#include "opponents/DecisionTimes.h"
 #include "round/RoundObserver.h"
 #include "rules/IDrawCardAnimation.h"
 
@@ -37,6 +38,8 @@ namespace tolvar {
 
 struct SimWorld;
 class SeatZeroBot;
+class ExpertOpponent;
+class ModelCheck;
 
 struct SimResult {
     int games = 0;
@@ -67,6 +70,14 @@ struct SimResult {
     // end) and seat 0 gave no input (the steady state), and how many of them allocated.
     long long quietFrames = 0;
     long long allocatingQuietFrames = 0;
+    // The expert's decision times per seat (seats it played only).
+    DecisionTimes expertTimes;
+    // --check-model: decisions checked, those followed from the previous one, and mismatches.
+    long long modelPositions = 0;
+    long long modelFollowed = 0;
+    long long modelLegalMismatches = 0;
+    long long modelPositionMismatches = 0;
+    std::string modelFirstMismatch;
 };
 
 class Simulator final : public RoundObserver, public IDrawCardAnimation {
@@ -133,6 +144,8 @@ private:
     std::ostream* trace_;
     std::unique_ptr<SimWorld> world_;
     std::unique_ptr<SeatZeroBot> bot_;
+    std::unique_ptr<ExpertOpponent> expert_;
+    std::unique_ptr<ModelCheck> check_;
     IDrawCardAnimation* table_ = nullptr;
     int logSink_ = -1;
 

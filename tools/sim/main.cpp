@@ -81,6 +81,19 @@ int main(int argc, char** argv) {
                 result.games > 0 ? static_cast<double>(result.bouts) / result.games : 0.0);
     std::printf("frames: %lld\n", result.frames);
     std::printf("games per second: %.2f\n", result.seconds > 0.0 ? result.games / result.seconds : 0.0);
+    for (int seat = 0; seat < DecisionTimes::kSeats; ++seat) {
+        const DecisionTimes& t = result.expertTimes;
+        if (t.Count(seat) == 0) continue;
+        std::printf("expert decision times seat %d (CPU time of its thread): %d decisions, mean %.2f ms, p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                    seat, t.Count(seat), t.Mean(seat), t.Percentile(seat, 50.0), t.Percentile(seat, 99.0), t.Max(seat));
+    }
+    if (run.checkModel) {
+        std::printf("model check: %lld decisions, %lld followed from the previous one, %lld legal-move mismatches, "
+                    "%lld position mismatches\n",
+                    result.modelPositions, result.modelFollowed, result.modelLegalMismatches,
+                    result.modelPositionMismatches);
+        if (!result.modelFirstMismatch.empty()) std::printf("first mismatch: %s\n", result.modelFirstMismatch.c_str());
+    }
     if (run.countAllocations) {
         std::printf("quiet frames: %lld, of which allocating: %lld\n", result.quietFrames, result.allocatingQuietFrames);
     }

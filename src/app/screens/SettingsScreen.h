@@ -102,8 +102,8 @@ public:
     Button* applyButton = nullptr;
     Button* defaultButton = nullptr;
     // The control of each option on the main page (a Toggle or a ChoiceControl's node), null for
-    // those reached through a page link.
-    std::array<Node*, Setting::kOptionCount> optionControls{};
+    // those reached through a page link; the last is the expert opponents' switch.
+    std::array<Node*, Setting::kOptionCount + 1> optionControls{};
     std::array<TextInput*, Setting::kPlayerNameCount> nameInputs{};
     // The short notice over the button bar (the desktop's stand-in for a phone's toast); its
     // node shows while a notice is up.

@@ -165,6 +165,7 @@ void SettingsScreen::BuildMainPage() {
     playerCountValue_ = &LinkRow(page, y, "Number of players", S::kPlayersMenu);
     opponentNames = &LinkRow(page, y, "Opponents' names", S::kNamesMenu);
     ChoiceRow(page, y, "Opponents' level", S::kAILevel, {"Easy", "Normal", "Hard"});
+    CheckRow(page, y, "Expert opponents", S::kExpertOpponents);
     ChoiceRow(page, y, "Your luck", S::kPlayerLuck, {"Bad", "Fair", "Good"});
 
     Section(page, y, "Cards");

@@ -1,5 +1,7 @@
 #include "app/screens/TableScreen.h"
 
+#include "opponents/ExpertHint.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -93,6 +95,7 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
     if (enter) return cards.PressKey(Key::Play) || press(takePassBtn);
     if (keyName == "Space") return press(takePassBtn);
     if (keyName == "Backspace" || (ctrl && keyName == "Z")) return press(layout_.UndoBtn);
+    if (keyName == "H" && !ctrl) return press(hintBtn);
     return false;
 }
 
@@ -116,9 +119,33 @@ void TableScreen::SetBottomInset(float fraction) {
     FitCamera();
 }
 
+void TableScreen::Hint() { hintAsked_ = true; }
+
+void TableScreen::UpdateHint() {
+    if (hintBtn == nullptr || layout_.hint == nullptr) return;
+    const bool decides = nav_.TableInFront() && layout_.hint->PlayerDecides();
+    if (hintBtn->ActiveSelf() != decides) hintBtn->SetActive(decides);
+    if (!decides) {
+        hintAsked_ = false;
+        return;
+    }
+    CardInteraction& cards = layout_.cardInteraction();
+    if (!hintAsked_ || cards.tweening) return;
+    // The search runs on the expert's worker; until it answers, ask again next frame.
+    const ExpertHint::Answer answer = layout_.hint->Ask();
+    if (answer.kind == ExpertHint::Kind::Thinking) return;
+    hintAsked_ = false;
+    if (answer.kind == ExpertHint::Kind::Card) {
+        cards.HintCard(answer.card);
+    } else if (answer.kind == ExpertHint::Kind::TakeOrPass) {
+        cards.HintTakePass();
+    }
+}
+
 void TableScreen::Update() {
     FitCamera();
     HideParkedSeats();
+    UpdateHint();
 }
 
 // ---- 3. Construction helpers --------------------------------------------------------------------
@@ -157,6 +184,13 @@ void TableScreen::BuildButtons() {
     cards.TakePassBtnText = takePassText;
     cards.texts = &kit_.Texts();
     if (auto* bar = dynamic_cast<BasicMessageBar*>(cards.MsgBar)) bar->texts = &kit_.Texts();
+
+    // The hint sits just above the take/pass button, shown on the player's turns.
+    hintBtn = &game.CreateChild("HintBtn");
+    const Vec3 takeAt = cards.takeBtnFlash->GetNode().WorldPosition();
+    RectNode& hint = WorldPanel(*hintBtn, "Canvas", {takeAt.x, takeAt.y + 0.95f, 0.0f}, {200.0f, 70.0f});
+    focus_.Add(kit_.AddButton(hint, "Button", "Hint", {200.0f, 70.0f}, {}, [this] { Hint(); }));
+    hintBtn->SetActive(false);
 
     RectNode& undo = WorldPanel(*layout_.UndoBtn, "Canvas", {-7.3f, -3.6f, 0.0f}, {200.0f, 76.0f});
     undoButton = &kit_.AddButton(undo, "Button", "Undo", {200.0f, 76.0f}, {}, {});

@@ -58,7 +58,7 @@ public:
     // focus over the buttons that show, which Space or Return then press. With no button focused
     // Space presses the take/pass button (Return too when no card can be played), both Next Game
     // on the game-over panel. Backspace or Ctrl+Z undoes, Ctrl+N restarts, T and D answer the
-    // transfer-or-defend choice, F1 shows the rules page; a confirmation window takes Tab, the
+    // transfer-or-defend choice, H asks for a hint, F1 shows the rules page; a confirmation window takes Tab, the
     // arrows, Return and Space. A key only presses a button that is showing, as a click would,
     // and none while a confirmation window or a screen is over the table. Returns whether the key
     // did something.
@@ -71,6 +71,7 @@ public:
     // ---- Built nodes ------------------------------------------------------------------------
     Node* felt = nullptr;
     Node* takePassBtn = nullptr;
+    Node* hintBtn = nullptr;
     Node* restartBtn = nullptr;
     Node* menuBtn = nullptr;
     Node* settingsBtn = nullptr;
@@ -94,6 +95,11 @@ private:
     void HideParkedSeats();
     void FitCamera();
     float bottomInset_ = 0.0f;
+    // Asks the expert for the player's move: the card is lifted, or the take/pass button flashes.
+    void Hint();
+    // Shows the hint control on the player's turns and hands the answer to the table once ready.
+    void UpdateHint();
+    bool hintAsked_ = false;
 
     static constexpr float kHalfHeight = 5.0f;   // the camera's half-height at 16:9 and wider
     static constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit of the panels

@@ -53,11 +53,51 @@ void FrameDamage::Add(std::uint64_t hash, float x0, float y0, float x1, float y1
     current_.push_back(f);
 }
 
-void FrameDamage::Damage(const Footprint& f, const PixelRect& viewport) {
-    const int x0 = std::max(f.x0, viewport.x), y0 = std::max(f.y0, viewport.y);
-    const int x1 = std::min(f.x1, viewport.x + viewport.w), y1 = std::min(f.y1, viewport.y + viewport.h);
+void FrameDamage::AddClipped(std::uint64_t hash, std::uint64_t content, float x0, float y0, float x1, float y1,
+                             int cx0, int cy0, int cx1, int cy1) {
+    Add(hash, x0, y0, x1, y1);
+    Footprint& f = current_.back();
+    f.clipped = true;
+    f.content = content;
+    f.cx0 = cx0;
+    f.cy0 = cy0;
+    f.cx1 = cx1;
+    f.cy1 = cy1;
+}
+
+void FrameDamage::Damage(const Footprint& f, const PixelRect& viewport) { Damage(f.x0, f.y0, f.x1, f.y1, viewport); }
+
+void FrameDamage::Damage(int x0, int y0, int x1, int y1, const PixelRect& viewport) {
+    x0 = std::max(x0, viewport.x);
+    y0 = std::max(y0, viewport.y);
+    x1 = std::min(x1, viewport.x + viewport.w);
+    y1 = std::min(y1, viewport.y + viewport.h);
     if (x1 <= x0 || y1 <= y0) return;  // off screen: nothing of it shows either way
     rects_.push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
+void FrameDamage::DamageUncovered(const Footprint& a, const Footprint& b, const PixelRect& viewport) {
+    // Each clip cut to the item's own rectangle (the same one in both frames, without the
+    // margin, which each piece gets instead).
+    const int x0 = a.x0 + kMargin, y0 = a.y0 + kMargin, x1 = a.x1 - kMargin, y1 = a.y1 - kMargin;
+    const int ax0 = std::max(a.cx0, x0), ay0 = std::max(a.cy0, y0);
+    const int ax1 = std::min(a.cx1, x1), ay1 = std::min(a.cy1, y1);
+    if (ax1 <= ax0 || ay1 <= ay0) return;
+    const int bx0 = std::max(b.cx0, x0), by0 = std::max(b.cy0, y0);
+    const int bx1 = std::min(b.cx1, x1), by1 = std::min(b.cy1, y1);
+    const auto piece = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0 && y1 > y0) Damage(x0 - kMargin, y0 - kMargin, x1 + kMargin, y1 + kMargin, viewport);
+    };
+    if (bx1 <= bx0 || by1 <= by0 || bx1 <= ax0 || ax1 <= bx0 || by1 <= ay0 || ay1 <= by0) {
+        piece(ax0, ay0, ax1, ay1);
+        return;
+    }
+    // a minus b: the rows above and below b, then the columns left and right of it.
+    piece(ax0, ay0, ax1, by0);
+    piece(ax0, by1, ax1, ay1);
+    const int my0 = std::max(ay0, by0), my1 = std::min(ay1, by1);
+    piece(ax0, my0, bx0, my1);
+    piece(bx1, my0, ax1, my1);
 }
 
 void FrameDamage::MergeRects() {
@@ -114,6 +154,12 @@ FrameDamage::Result FrameDamage::Finish(const PixelRect& viewport) {
             const Footprint& before = previous_[i];
             if (now.hash == before.hash && now.x0 == before.x0 && now.y0 == before.y0 && now.x1 == before.x1 &&
                 now.y1 == before.y1) {
+                continue;
+            }
+            if (now.clipped && before.clipped && now.content == before.content && now.x0 == before.x0 &&
+                now.y0 == before.y0 && now.x1 == before.x1 && now.y1 == before.y1) {
+                DamageUncovered(before, now, viewport);
+                DamageUncovered(now, before, viewport);
                 continue;
             }
             Damage(before, viewport);

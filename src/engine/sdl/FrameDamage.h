@@ -39,6 +39,12 @@ public:
     // One drawn item's footprint, its rectangle in drawable pixels (y down, any order of the
     // corners' coordinates; non-finite values make the item damage the whole viewport).
     void Add(std::uint64_t hash, float x0, float y0, float x1, float y1);
+    // An item that shows only inside an upright clip ([cx0, cx1) x [cy0, cy1), in pixels whose
+    // centres it covers); `content` hashes all but the clip. When only the clip moved, what
+    // changes is where the old and the new clip differ (a timer's bar sliding under its mask
+    // redraws a sliver, not the whole bar).
+    void AddClipped(std::uint64_t hash, std::uint64_t content, float x0, float y0, float x1, float y1, int cx0, int cy0,
+                    int cx1, int cy1);
     // Compares this frame's footprints with those of the last finished one and keeps this
     // frame's for the next comparison.
     Result Finish(const PixelRect& viewport);
@@ -51,9 +57,15 @@ private:
     struct Footprint {
         std::uint64_t hash = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+        bool clipped = false;
+        std::uint64_t content = 0;
+        int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
     };
 
     void Damage(const Footprint& f, const PixelRect& viewport);
+    void Damage(int x0, int y0, int x1, int y1, const PixelRect& viewport);
+    // Where `a`'s clipped rectangle shows and `b`'s does not, grown by the margin.
+    void DamageUncovered(const Footprint& a, const Footprint& b, const PixelRect& viewport);
     void MergeRects();
 
     std::vector<Footprint> previous_;

@@ -276,12 +276,18 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     if (fps == 0 && (!vsyncActive_ || !presented)) fps = DisplayRefreshRate();
     if (fps == 0) return;  // vsync paces
     double frame = 1.0 / fps;
+    if (!presented && targetFps_ == 0) {
+        // Something plays but this frame showed nothing new (a timer's bar between two pixels):
+        // the next may come a frame later, never past a tween's or a routine's next event.
+        frame = std::max(frame, std::min(kQuietFrames * frame, static_cast<double>(engine.SecondsToNextDeadline(true))));
+    }
     stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
     lastPaced_ = frameStart;
     if (targetFps_ == 0 && stillSeconds_ >= kStillBeforeSlowing) {
         // A still picture for a while: frames come at most kStillFrame apart, sooner when a tween
         // or a routine is due; input ends the wait at once.
-        frame = std::max(frame, std::min(kStillFrame, static_cast<double>(engine.SecondsToNextDeadline())));
+        const double longest = stillSeconds_ >= kLongStill ? kLongStillFrame : kStillFrame;
+        frame = std::max(frame, std::min(longest, static_cast<double>(engine.SecondsToNextDeadline())));
     }
     const double remaining = frame - Seconds(frameStart, SDL_GetPerformanceCounter());
     if (remaining <= 0.001) return;

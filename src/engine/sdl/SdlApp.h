@@ -209,8 +209,14 @@ private:
     // come at most kStillFrame apart. The game's own waits that count frame time in Update (a
     // computer seat's pause after the cards stop) fall well inside the first stretch, so they
     // keep their timing; the frame time stays below the engine's cap, so game time keeps up.
+    // Still for longer (a panel waiting for a click), they come kLongStillFrame apart, still
+    // below the cap: a wait counted in Update is then at most that late.
     static constexpr double kStillBeforeSlowing = 0.5;
     static constexpr double kStillFrame = 0.1;
+    static constexpr double kLongStill = 3.0;
+    // After a frame that presented nothing, the next comes up to this many display frames later.
+    static constexpr double kQuietFrames = 2.0;
+    static constexpr double kLongStillFrame = 0.3;
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
     void Present();

@@ -48,6 +48,7 @@ struct SDL_Vertex;
 
 namespace tolvar {
 
+class Camera;
 class DrawList;
 class Engine;
 class FrameDamage;
@@ -61,6 +62,7 @@ class Text;
 struct SdlTexture;
 class UiSystem;
 struct DrawItem;
+struct DrawMask;
 struct UiDrawItem;
 
 class SdlRenderer {
@@ -105,7 +107,12 @@ public:
     int ShapesDrawn() const { return shapes_; }
 
 private:
-    std::uint64_t SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine, float bounds[4]);
+    // The hash of what decides the item's pixels and its drawable bounds; `content` the hash
+    // without its mask, and `clip` the pixel rectangle of its one upright mask when `clipped`.
+    std::uint64_t SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine, float bounds[4],
+                                  std::uint64_t& content, bool& clipped, int clip[4]);
+    // The pixels [clip[0], clip[2]) x [clip[1], clip[3]) whose centres an upright mask covers.
+    bool UprightClip(const DrawMask& mask, const Camera& camera, int clip[4]) const;
     std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
     bool OutsideRegion(const std::array<float, 4>& bounds) const;
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/sdl/FrameDamage.h"
@@ -48,6 +50,13 @@ std::array<float, 4> Grown(const float b[4]) {
     return {b[0] - m, b[1] - m, b[2] + m, b[3] + m};
 }
 
+// The first pixel whose centre lies at or past `v` (as the raster starts its spans); far
+// values are clamped, NaN gives a fixed index.
+int PixelCentreIndex(float v) {
+    if (!(v > -1e8f && v < 1e8f)) return v > 0.0f ? 100000000 : (v < 0.0f ? -100000000 : 0);
+    return static_cast<int>(std::ceil(v - 0.5f));
+}
+
 void Reset(float b[4]) {
     b[0] = b[1] = 1e30f;
     b[2] = b[3] = -1e30f;
@@ -55,21 +64,42 @@ void Reset(float b[4]) {
 
 }  // namespace
 
+bool SdlRenderer::UprightClip(const DrawMask& mask, const Camera& camera, int clip[4]) const {
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = mapping_->ToDrawable(camera.WorldToScreen(Vec3{mask.corners[i], 0.0f}).XY());
+    const bool upright = (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y) ||
+                         (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x);
+    if (!upright) return false;
+    // The raster cuts rows and columns at pixel centres: the centres inside decide the picture.
+    clip[0] = PixelCentreIndex(std::min(p[0].x, p[2].x));
+    clip[1] = PixelCentreIndex(std::min(p[0].y, p[2].y));
+    clip[2] = PixelCentreIndex(std::max(p[0].x, p[2].x));
+    clip[3] = PixelCentreIndex(std::max(p[0].y, p[2].y));
+    return true;
+}
+
 std::uint64_t SdlRenderer::SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine,
-                                           float bounds[4]) {
+                                           float bounds[4], std::uint64_t& content, bool& clipped, int clip[4]) {
     std::uint64_t h = Mix(0xCBF29CE484222325ull, item.sprite);
     h = Mix(h, item.image);
     if (item.image != nullptr) h = Mix(h, textures_.ForImage(*item.image).texture);
     for (int i = 0; i < 4; ++i) h = Mix(Mix(h, item.corners[i]), item.uv[i]);
     h = Mix(h, item.color);
     h = Mix(h, static_cast<std::uint64_t>(item.maskCount));
-    for (int m = 0; m < item.maskCount; ++m) {
-        const DrawMask& mask = list.MaskOf(item, m);
-        for (const Vec2& c : mask.corners) h = Mix(h, c);
+    content = h;
+    const Camera& camera = engine.GetCamera();
+    // One upright mask (a timer's bar): its pixel rectangle is all that counts of it, and a
+    // slide of part of a pixel changes nothing. Several masks each show a part of the sprite.
+    clipped = item.maskCount == 1 && UprightClip(list.MaskOf(item, 0), camera, clip);
+    if (clipped) {
+        for (int i = 0; i < 4; ++i) h = Mix(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(clip[i])));
+    } else {
+        for (int m = 0; m < item.maskCount; ++m) {
+            for (const Vec2& c : list.MaskOf(item, m).corners) h = Mix(h, c);
+        }
     }
     // A masked sprite shows inside its own rectangle: that bounds it whatever the masks do.
     Reset(bounds);
-    const Camera& camera = engine.GetCamera();
     for (const Vec2& c : item.corners) Extend(bounds, mapping_->ToDrawable(camera.WorldToScreen(Vec3{c, 0.0f}).XY()));
     return h;
 }
@@ -130,9 +160,16 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
     spriteBounds_.clear();
     uiBounds_.clear();
     float b[4];
+    std::uint64_t content = 0;
+    bool clipped = false;
+    int clip[4];
     for (const DrawItem& item : list.Items()) {
-        const std::uint64_t h = SpriteFootprint(item, list, engine, b);
-        damage.Add(h, b[0], b[1], b[2], b[3]);
+        const std::uint64_t h = SpriteFootprint(item, list, engine, b, content, clipped, clip);
+        if (clipped) {
+            damage.AddClipped(h, content, b[0], b[1], b[2], b[3], clip[0], clip[1], clip[2], clip[3]);
+        } else {
+            damage.Add(h, b[0], b[1], b[2], b[3]);
+        }
         spriteBounds_.push_back(Grown(b));
     }
     if (ui == nullptr) return;

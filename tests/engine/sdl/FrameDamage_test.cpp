@@ -105,5 +105,47 @@ TEST(FrameDamageTest, ScatteredDamageMergesIntoAFewRectanglesAndWideDamageIntoAF
     EXPECT_EQ(Frame(d, next), FrameDamage::Result::Full);
 }
 
+// A bar under its own upright mask (the timer's): when only the mask moved, what changes is
+// where the old and the new visible parts differ; any other change damages the whole bar.
+TEST(FrameDamageTest, ASlidingMaskDamagesOnlyWhatItUncoversOrCovers) {
+    struct Clip {
+        std::uint64_t content;
+        int cx0, cy0, cx1, cy1;
+    };
+    struct Case {
+        const char* what;
+        Clip after;
+        std::vector<PixelRect> rects;  // empty: nothing to redraw
+    };
+    const int m = FrameDamage::kMargin;
+    const Clip before{7, 600, 0, 800, 60};  // shows x 700..800 of the bar (700..900, y 20..40)
+    const Case cases[] = {
+        {"slid left: a sliver less", {7, 595, 0, 795, 60}, {{795 - m, 20 - m, 5 + 2 * m, 20 + 2 * m}}},
+        {"slid right: a sliver more", {7, 603, 0, 803, 60}, {{800 - m, 20 - m, 3 + 2 * m, 20 + 2 * m}}},
+        {"the same pixels", {7, 600, 0, 800, 60}, {}},
+        {"slid out of the bar: what showed", {7, 300, 0, 500, 60}, {{700 - m, 20 - m, 100 + 2 * m, 20 + 2 * m}}},
+        {"the bar itself changed: all of it", {8, 595, 0, 795, 60}, {{700 - m, 20 - m, 200 + 2 * m, 20 + 2 * m}}},
+    };
+    const auto frame = [](FrameDamage& d, const Clip& clip) {
+        d.Begin(1);
+        for (const Item& i : kScene) {
+            if (i.hash != 3) {
+                d.Add(i.hash, i.x0, i.y0, i.x1, i.y1);
+                continue;
+            }
+            const std::uint64_t hash = clip.content * 1000003u + static_cast<std::uint64_t>(clip.cx0 * 31 + clip.cx1);
+            d.AddClipped(hash, clip.content, i.x0, i.y0, i.x1, i.y1, clip.cx0, clip.cy0, clip.cx1, clip.cy1);
+        }
+        return d.Finish(kViewport);
+    };
+    for (const Case& c : cases) {
+        FrameDamage d;
+        frame(d, before);
+        const FrameDamage::Result result = frame(d, c.after);
+        EXPECT_EQ(result, c.rects.empty() ? FrameDamage::Result::None : FrameDamage::Result::Partial) << c.what;
+        EXPECT_EQ(d.Rects(), c.rects) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tolvar

@@ -317,15 +317,16 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
         {"a label changes its text", [&] { text.SetText("9"); }},
         {"a UI image moves", [&] { panel.SetAnchoredPosition({3.5f, -2.25f}); }},
     };
-    for (const Change& c : changes) {
-        c.apply();
-        ASSERT_TRUE(app_->RunFrame(engine_));
-        EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::Partial) << c.what;
+    // Pixels where what the window shows differs from a full redraw (which Shoot makes).
+    const auto differingFromFullRedraw = [&]() -> int {
         std::string error;
-        ASSERT_TRUE(app_->SaveShownPicture(shown, &error)) << error;
-        Shoot();  // the full redraw
+        if (!app_->SaveShownPicture(shown, &error)) {
+            ADD_FAILURE() << error;
+            return -1;
+        }
+        Shoot();
         SDL_Surface* loaded = IMG_Load(shown.c_str());
-        ASSERT_NE(loaded, nullptr);
+        if (loaded == nullptr) return -1;
         SDL_Surface* partial = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         int differing = 0;
@@ -335,8 +336,27 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
             for (int x = 0; x < kWidth; ++x) differing += a[x] != b[x] ? 1 : 0;
         }
         SDL_FreeSurface(partial);
-        EXPECT_EQ(differing, 0) << c.what;
+        return differing;
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        ASSERT_TRUE(app_->RunFrame(engine_));
+        EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::Partial) << c.what;
+        EXPECT_EQ(differingFromFullRedraw(), 0) << c.what;
     }
+    // The mask creeping as a timer's does, by parts of a pixel and by a few: whether a frame
+    // redraws a sliver or nothing at all, the window shows what a full redraw paints.
+    int drawn = 0;
+    for (const float step : {0.002f, 0.003f, 0.004f, 0.011f, 0.002f, 0.025f, 0.001f, 0.06f, 0.004f, 0.2f}) {
+        const Vec3 at = mask.LocalPosition();
+        mask.SetLocalPosition({at.x - step, at.y, 0});
+        ASSERT_TRUE(app_->RunFrame(engine_));
+        EXPECT_NE(app_->LastFrameDrawing(), FrameDamage::Result::Full) << step;
+        drawn += app_->LastFrameDrawing() == FrameDamage::Result::Partial ? 1 : 0;
+        EXPECT_EQ(differingFromFullRedraw(), 0) << step;
+    }
+    EXPECT_GT(drawn, 2);
+    EXPECT_LT(drawn, 10);  // the slides by part of a pixel drew nothing
     app_->SetUi(nullptr);
 }
 
