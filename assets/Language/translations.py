@@ -8844,6 +8844,104 @@ ms Tetapan tidak dapat disimpan; perubahan kekal sehingga permainan ditutup.
 lb D'Astellunge kënnen net gespäichert ginn; Ännerunge gëllen, bis d'Spill zougemaach gëtt.
 """)
 
+# ---- the expert opponents and their hint --------------------------------------------------------
+
+T("Expert opponents", """
+af Kundige teenstanders
+ar خصوم خبراء
+eu Aurkari adituak
+be Супернікі-эксперты
+bg Противници експерти
+ca Rivals experts
+cs Soupeři experti
+da Ekspertmodstandere
+nl Experttegenstanders
+et Ekspertvastased
+fo Royndir mótspælarar
+fi Mestaritason vastustajat
+fr Adversaires experts
+de Expertengegner
+el Έμπειροι αντίπαλοι
+he יריבים מומחים
+hu Profi ellenfelek
+is Sérfróðir mótherjar
+id Lawan ahli
+it Avversari esperti
+ja エキスパートの対戦相手
+ko 전문가 상대
+lv Pretinieki eksperti
+lt Varžovai ekspertai
+no Ekspertmotstandere
+pl Przeciwnicy eksperci
+pt Adversários especialistas
+ro Adversari experți
+ru Соперники-эксперты
+sh Protivnici eksperti
+sk Súperi experti
+sl Nasprotniki strokovnjaki
+es Rivales expertos
+sv Expertmotståndare
+th คู่แข่งระดับเซียน
+tr Uzman rakipler
+uk Суперники-експерти
+vi Đối thủ cao thủ
+zh 专家级对手
+hi विशेषज्ञ विरोधी
+hk 專家級對手
+tw 專家級對手
+hr Protivnici stručnjaci
+ms Lawan pakar
+lb Expertegéigner
+""")
+
+T("Hint", """
+af Wenk
+ar تلميح
+eu Pista
+be Падказка
+bg Подсказка
+ca Pista
+cs Nápověda
+da Tip
+nl Tip
+et Vihje
+fo Ábending
+fi Vihje
+fr Indice
+de Tipp
+el Υπόδειξη
+he רמז
+hu Tipp
+is Vísbending
+id Petunjuk
+it Consiglio
+ja ヒント
+ko 힌트
+lv Padoms
+lt Patarimas
+no Tips
+pl Podpowiedź
+pt Dica
+ro Indiciu
+ru Подсказка
+sh Savet
+sk Rada
+sl Namig
+es Pista
+sv Tips
+th คำใบ้
+tr İpucu
+uk Підказка
+vi Gợi ý
+zh 提示
+hi संकेत
+hk 提示
+tw 提示
+hr Savjet
+ms Petunjuk
+lb Tipp
+""")
+
 
 # ---- writing the files ------------------------------------------------------------------------
 
