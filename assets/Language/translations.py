@@ -6943,7 +6943,7 @@ hu A lapok sorrendje a legkisebbtől a legnagyobbig: 2-től 10-ig, bubi, dáma, 
 is Röð spilanna frá lægsta til hæsta: 2 til 10, gosi, drottning, kóngur, ás.
 id Urutan kartu dari rendah ke tinggi: 2 sampai 10, jack, queen, king, as.
 it Ordine delle carte dalla più bassa alla più alta: dal 2 al 10, fante, donna, re, asso.
-ja カードの強さは弱い順に2から10、ジャック、クイーン、キング、エースです。
+ja カードの強さは弱い順に2から10、ジャック、クイーン、キング、エース。
 ko 카드 순위(낮은 순): 2~10, 잭, 퀸, 킹, 에이스.
 lv Kāršu secība no zemākās līdz augstākajai: no 2 līdz 10, kalps, dāma, kungs, dūzis.
 lt Kortų eilė nuo žemiausios iki aukščiausios: nuo 2 iki 10, valetas, dama, karalius, tūzas.
