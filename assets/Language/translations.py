@@ -6299,7 +6299,7 @@ lb Du spills géint {0} Computergéigner.
 """)
 
 T("The deal", """
-af Die uitdeel
+af Die uitdeling
 ar التوزيع
 eu Banaketa
 be Раздача
