@@ -140,6 +140,8 @@ void RoundController::Initialize() {
     UnequalFight_flag = true;
     Unbroken_flag = false;
     Cycle_Count = 0;
+    boutsWithoutProgress = 0;
+    endedWithoutProgress = false;
     pushOn_flag = false;
     HoldYourHorse_flag = false;
     scene.ResetCrownhat();
