@@ -134,8 +134,14 @@ public:
     Vec2 DeskSlot(int k, int n);
     CardPlace DeskAtkPlace(int k, int n);
     CardPlace DeskDefPlace(int k, int n);
+    // Card i of a human hand of n. Up to kFanCardsMax cards lie in the one fan; a bigger hand
+    // lies in overlapping fans one above the other (the later cards in the front rows), each
+    // card still showing its corner index and a part that can be pressed.
     CardPlace HumanFanPlace(int i, int n);
+    static constexpr int kFanCardsMax = 25;
     CardPlace NpcFanPlace(Seat seat, int i, int n);
+    // The one fan of n cards.
+    CardPlace SingleFanPlace(int i, int n);
     CardPlace DrawPilePlace(int k) const;
     Vec3 SeatPosition(Seat seat) const;
 

@@ -235,6 +235,8 @@ void CardInteraction::PlayerSortAnimation_Dragging(const Card_I& dragging) {
             .OnStep([this] { tweening = true; })
             .OnComplete([this] { tweening = false; });
         tweens.Turn(node, place.euler, 0.3f);
+        // Only a hand that crosses a row size changes the cards' size (see HumanFanPlace).
+        if (node.LocalScale().x != place.scale) tweens.Size(node, place.scale, 0.3f);
         ++i;
     }
 }
