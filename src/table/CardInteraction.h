@@ -142,6 +142,10 @@ public:
     CardPlace NpcFanPlace(Seat seat, int i, int n);
     // The one fan of n cards.
     CardPlace SingleFanPlace(int i, int n);
+    // The hand card an open transfer-or-defend question or which-card choice is about (not yet
+    // played, so still in the hand), or kNoCard; and where it lies meanwhile (hand index i of n).
+    Card_I QuestionCard() const;
+    CardPlace QuestionCardPlace(int i, int n);
     CardPlace DrawPilePlace(int k) const;
     Vec3 SeatPosition(Seat seat) const;
 
