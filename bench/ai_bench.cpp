@@ -16,7 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/PreferenceStore.h"
 #include "opponents/AI.h"
-#include "opponents/PlainRoundView.h"
+#include "support/PlainRoundView.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
 

@@ -1,6 +1,5 @@
-// Frame cost of the game in a window: the real screen set (ScreenLayout and the window's
-// TableScreen, the sprite loader, the UI, the sound player) on the SDL backend, built as the
-// tolvar program builds it, drawn at 1920 x 1080 by SDL's offscreen video driver (the software
+// Frame cost of the game in a window: the real screen set (GameAssembly, as the tolvar program
+// builds it) on the SDL backend, drawn at 1920 x 1080 by SDL's offscreen video driver (the software
 // renderer: no GPU, so every pixel is the CPU's).
 //
 // - BM_QuietFrame: a two-pack game (the Deck option 5: 104 cards, 80 of them in the draw pile)
@@ -38,10 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RegistryRoundRecords.h"
-#include "app/ScreenLayout.h"
+#include "app/GameAssembly.h"
 #include "app/TableScreen.h"
-#include "app/WindowSpriteLoader.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ColliderWorld.h"
@@ -54,12 +51,9 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
-#include "engine/ui/UiSystem.h"
 #include "round/GameData.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
-#include "round/StatisticsAndAchievment.h"
-#include "shell/AudioManager.h"
 #include "shell/TolvarApp.h"
 #include "table/Card.h"
 #include "table/CardInteraction.h"
@@ -99,7 +93,7 @@ public:
     fs::path path;
 };
 
-// The program's scene, member for member in the order tolvar_main builds it (and the reverse
+// The program's scene, built through the same assembly as tolvar_main (and torn down in the reverse
 // order on the way out).
 class WindowGame {
 public:
@@ -128,41 +122,23 @@ public:
         tweens_ = std::make_unique<TweenEngine>();
         engine = std::make_unique<Engine>();
         tweens_->AttachTo(*engine);
-        ui_ = &engine->Root().AddComponent<UiSystem>();
-        AudioManager& audio = engine->Root().CreateChild("Audio").AddComponent<AudioManager>(*tweens_);
-        audio.source = clips_.get();
-        staAndAch_ = std::make_unique<StatisticsAndAchievment>(store_);
-        records_ = std::make_unique<RegistryRoundRecords>(TolvarApp::Instance(), *staAndAch_);
-
         ScreenLayoutValues values = DefaultScreenLayoutValues();
         values.table.trumpIconPath = "TolvarNewUI/ui/Suit_";
         values.table.winMarkPath = "TolvarNewUI/ui/WinMark";
-        layout = std::make_unique<ScreenLayout>(*engine, *tweens_, store_, values, records_.get(), &audio);
-        records_->Bind(*layout->round, layout->cardInfo, layout->setting);
+        game_ = std::make_unique<GameAssembly>(
+            GameParts{*engine, *tweens_, store_, TolvarApp::Instance(), texts_,
+                      [this](std::string_view path) { return app->Textures().Describe(path); }, clips_.get(), app.get(),
+                      values});
+        layout = &game_->layout;
         if (!folder_.path.empty()) layout->saveAndRead->SetDataFolder(DataFolder(folder_.path));
-        audio.Gp = layout->game;
-        audio.round_ctrl = layout->round;
-
-        loader_ = std::make_unique<WindowSpriteLoader>(
-            *tweens_, [this](std::string_view path) { return app->Textures().Describe(path); });
-        TableScreen& table = layout->screen->AddComponent<TableScreen>(*layout, *ui_, *loader_, texts_, app.get());
-        table.Build();
-        loader_->AttachTo(*engine);
-        loader_->Scan(engine->Root());
-        std::vector<Component*> order{ui_};  // the UI first, as the program has it
-        for (const Component* c : engine->UpdateOrder()) {
-            if (c != ui_) order.push_back(const_cast<Component*>(c));
-        }
-        engine->SetUpdateOrder(order);
-        app->SetUi(ui_);
+        app->SetUi(&game_->ui);
     }
 
     ~WindowGame() {
         if (app == nullptr) return;
         app->SetUi(nullptr);
-        loader_->Detach();
+        game_.reset();
         tweens_->Detach();
-        layout.reset();
         engine.reset();
         tweens_.reset();
     }
@@ -246,7 +222,7 @@ public:
 
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<ScreenLayout> layout;
+    ScreenLayout* layout = nullptr;
 
 private:
     Vec2 ScreenOf(Vec2 world) const { return engine->GetCamera().WorldToScreen(Vec3{world, 0.0f}).XY(); }
@@ -275,10 +251,7 @@ private:
     std::unique_ptr<SdlClipPlayer> clips_;
     KeyTextSource texts_;
     std::unique_ptr<TweenEngine> tweens_;
-    UiSystem* ui_ = nullptr;
-    std::unique_ptr<StatisticsAndAchievment> staAndAch_;
-    std::unique_ptr<RegistryRoundRecords> records_;
-    std::unique_ptr<WindowSpriteLoader> loader_;
+    std::unique_ptr<GameAssembly> game_;
 };
 
 // The scene both benchmarks share (SDL allows one window per process), with the states they

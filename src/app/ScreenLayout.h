@@ -17,7 +17,7 @@
 
 #include "opponents/AI.h"
 #include "round/RoundRecords.h"
-#include "round/TableRoundScene.h"
+#include "app/TableRoundScene.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
 #include "table/SoundEffects.h"

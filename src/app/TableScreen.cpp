@@ -18,7 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
-#include "round/TableRoundScene.h"
+#include "app/TableRoundScene.h"
 #include "table/CardInteraction.h"
 
 namespace tolvar {

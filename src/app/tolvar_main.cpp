@@ -19,11 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/RegistryRoundRecords.h"
-#include "app/ScreenLayout.h"
+#include "app/GameAssembly.h"
 #include "app/TableScreen.h"
-#include "app/WindowSpriteLoader.h"
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,10 +33,7 @@
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/UiSystem.h"
-#include "round/RoundController.h"
 #include "round/SaveAndRead.h"
-#include "round/StatisticsAndAchievment.h"
-#include "shell/AudioManager.h"
 #include "shell/TolvarApp.h"
 
 namespace tolvar {
@@ -169,14 +163,37 @@ void PrintStats(const SdlApp& app) {
     std::printf("time to first frame: %.3f s\n", app.TimeToFirstFrame());
 }
 
-// The UI system first, so button handlers run before the game reads the frame's input; the
-// screen set's own order follows unchanged.
-void PutUiFirst(Engine& engine, UiSystem& ui) {
-    std::vector<Component*> order{&ui};
-    for (const Component* c : engine.UpdateOrder()) {
-        if (c != &ui) order.push_back(const_cast<Component*>(c));
+// The game on an engine with the tween engine attached, until the window closes (or the
+// screenshot is taken); the exit status.
+int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
+         const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts) {
+    GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts,
+                       [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app});
+    game.layout.saveAndRead->SetDataFolder(folder);
+    TableScreen& table = game.table;
+
+    app.SetUi(&game.ui);
+    app.SetBackKeyHandler([&table] { table.Back(); });
+    app.SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
+
+    int status = 0;
+    if (options.screenshot.empty()) {
+        app.Run(engine);
+    } else {
+        while (engine.GetTime().TimeSinceStart() < options.after && app.RunFrame(engine)) {
+        }
+        std::string error;
+        if (!app.SaveScreenshot(engine, options.screenshot, &error)) {
+            std::fprintf(stderr, "tolvar: the screenshot was not written: %s\n", error.c_str());
+            status = 1;
+        }
+        // Leaving saves the game, as closing the window does.
+        engine.NotifyAppBackground();
     }
-    engine.SetUpdateOrder(order);
+    app.SetUi(nullptr);
+    app.SetBackKeyHandler({});
+    app.SetKeyHandler({});
+    return status;
 }
 
 int Run(const Options& options) {
@@ -213,55 +230,16 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    // The sound source and the texts outlive the engine, whose components hold them to the end.
     SdlClipPlayer clips(app->Sounds());
     KeyTextSource texts;
-
     int status = 0;
     {
         // The tween engine outlives the engine: components reach it while they are destroyed.
         TweenEngine tweens;
         Engine engine;
         tweens.AttachTo(engine);
-        UiSystem& ui = engine.Root().AddComponent<UiSystem>();
-        AudioManager& audio = engine.Root().CreateChild("Audio").AddComponent<AudioManager>(tweens);
-        audio.source = &clips;
-
-        StatisticsAndAchievment staAndAch(*store);
-        RegistryRoundRecords records(TolvarApp::Instance(), staAndAch);
-
-        ScreenLayout layout(engine, tweens, *store, DefaultScreenLayoutValues(), &records, &audio);
-        records.Bind(*layout.round, layout.cardInfo, layout.setting);
-        layout.saveAndRead->SetDataFolder(folder);
-        audio.Gp = layout.game;
-        audio.round_ctrl = layout.round;
-
-        WindowSpriteLoader loader(tweens, [&app](std::string_view path) { return app->Textures().Describe(path); });
-        TableScreen& table = layout.screen->AddComponent<TableScreen>(layout, ui, loader, texts, app.get());
-        table.Build();
-        loader.AttachTo(engine);
-        loader.Scan(engine.Root());
-        PutUiFirst(engine, ui);
-
-        app->SetUi(&ui);
-        app->SetBackKeyHandler([&table] { table.Back(); });
-        app->SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
-
-        if (options.screenshot.empty()) {
-            app->Run(engine);
-        } else {
-            while (engine.GetTime().TimeSinceStart() < options.after && app->RunFrame(engine)) {
-            }
-            if (!app->SaveScreenshot(engine, options.screenshot, &error)) {
-                std::fprintf(stderr, "tolvar: the screenshot was not written: %s\n", error.c_str());
-                status = 1;
-            }
-            // Leaving saves the game, as closing the window does.
-            engine.NotifyAppBackground();
-        }
-        app->SetUi(nullptr);
-        app->SetBackKeyHandler({});
-        app->SetKeyHandler({});
-        loader.Detach();
+        status = Play(options, *app, engine, tweens, *store, folder, clips, texts);
         tweens.Detach();
     }
     if (options.stats) PrintStats(*app);

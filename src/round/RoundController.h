@@ -70,9 +70,6 @@ public:
     void SetWhichCardDefActivation(bool active) override { whichCardDef_Activation = active; }
     void SetPlayCardFlag(bool played) override { playCard_flag = played; }
     void SetBeDfendedCard(const Card_I& card) override { beDfendedCard = card; }
-    void SetNoTranfer(bool value) override { noTranfer = value; }
-    void SetNoDefend(bool value) override { noDefend = value; }
-    void SetNoDefSelect(bool value) override { noDefSelect = value; }
 
     // ---- 1. Operations -------------------------------------------------------------------------
 
@@ -212,6 +209,8 @@ private:
     // One more attack card fits: U < H.
     bool RoomForAttack() const { return UnbeatenCount() < DefenderHandCount(); }
     bool ComputerMayAct();
+    // Reads where the human dropped a card into the move flags; the card played, if any.
+    Card_I TakeDrop(const CardDrop& drop);
     void RemoveFromGame(Player seat);
     void RefreshSeatNames();
     // The saved-game keeper's beginning_flag (and the records' view of it).

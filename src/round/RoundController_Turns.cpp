@@ -12,6 +12,16 @@ namespace {
 bool HasCard(const Card_I& card) { return card.card_number != 0; }
 }  // namespace
 
+Card_I RoundController::TakeDrop(const CardDrop& drop) {
+    if (drop.dropped) {
+        noTranfer = drop.noTranfer;
+        noDefend = drop.noDefend;
+        noDefSelect = drop.noDefSelect;
+        if (drop.beDfendedCard) beDfendedCard = *drop.beDfendedCard;
+    }
+    return drop.card;
+}
+
 // ---- AtkRound ----------------------------------------------------------------------------------
 
 void RoundController::AtkRoundStep() {
@@ -34,7 +44,7 @@ void RoundController::AtkRoundStep() {
     } else {
         playerRound_flag = true;
         if (Option(setting.AutoPass) == 0 || !GetPlayableCard(true).empty()) {
-            const Card_I card = scene.CardDrag();
+            const Card_I card = TakeDrop(scene.CardDrag());
             if (HasCard(card)) {
                 playedCard = card;
                 playCard_flag = true;
@@ -163,7 +173,7 @@ void RoundController::DefRoundStep() {
     playerRound_flag = Attacker == Player::player || Defender == Player::player;
     if (Defender == Player::player) {
         if (Option(setting.AutoPass) == 0 || !GetPlayableCard(false).empty()) {
-            const Card_I card = scene.CardDrag();
+            const Card_I card = TakeDrop(scene.CardDrag());
             if (HasCard(card)) {
                 playedCard = card;
                 playCard_flag = true;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "rules/CardDrop.h"
 #include "rules/Card_I.h"
 
 namespace tolvar {
@@ -79,8 +80,8 @@ public:
     virtual void HideTrumpSuitDisplay() {}
 
     // ---- 4. Human input polled by the controller ----------------------------------------------
-    // The card the human played this frame, or a card with card_number 0.
-    virtual Card_I CardDrag() { return kNoCard; }
+    // The card the human played this frame (card_number 0 for none) and where it was dropped.
+    virtual CardDrop CardDrag() { return {}; }
     // Called every frame while the which-card choice is open.
     virtual void WhichCardToDefendUpdate() {}
 

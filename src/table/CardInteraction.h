@@ -23,6 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "rules/CardDrop.h"
 #include "rules/Card_I.h"
 #include "rules/IDrawCardAnimation.h"
 #include "table/Card.h"
@@ -185,8 +186,9 @@ public:
     void PushOnDeal(Card& target);
 
     // ---- 7. Human input ----------------------------------------------------------------------
-    // Polled by the round on the human's turn: the card played this frame, or kNoCard.
-    Card_I CardDrag();
+    // Polled by the round on the human's turn: the card played this frame (kNoCard for none)
+    // and where it was dropped.
+    CardDrop CardDrag();
     void CardDragUpdate();
     void CardDragStop();
     void WhichCardToDefendUpdate();

@@ -92,9 +92,9 @@ void CardInteraction::DragCardReset() {
     dragCardMove_flag = false;
 }
 
-Card_I CardInteraction::CardDrag() {
+CardDrop CardInteraction::CardDrag() {
     Engine* engine = GetEngine();
-    if (engine == nullptr) return kNoCard;
+    if (engine == nullptr) return {};
     const Input& input = engine->GetInput();
     const Vec2 pointer = input.PointerPosition();
     const RoundStatus state = round_Ctrl != nullptr ? round_Ctrl->GetRoundState() : RoundStatus::idle;
@@ -115,7 +115,7 @@ Card_I CardInteraction::CardDrag() {
         }
     }
 
-    if (!input.PointerUp() || pointer.y <= 0.0f) return kNoCard;
+    if (!input.PointerUp() || pointer.y <= 0.0f) return {};
 
     // Release.
     Card* dragged = GetCard(draggingCard);
@@ -123,36 +123,32 @@ Card_I CardInteraction::CardDrag() {
     const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
 
     if (dragged != nullptr && dragged->GetNode().WorldPosition().y > line) {
-        // Drop: it is played; the flags tell the round how the player meant it.
-        const Card_I played = draggingCard;
-        Node* target = ClickDefCard(played);
-        if (round_Ctrl != nullptr) {
-            round_Ctrl->SetNoTranfer(false);
-            round_Ctrl->SetNoDefend(false);
-            round_Ctrl->SetNoDefSelect(false);
-            if (target != nullptr && state == RoundStatus::DefRound) {
-                round_Ctrl->SetBeDfendedCard(kEmptySlot);
-                if (target == transferFrame) {
-                    round_Ctrl->SetNoTranfer(false);
-                    if (card_Ctrl.TransferJudge(played)) {
-                        round_Ctrl->SetNoDefend(true);
-                        round_Ctrl->SetNoDefSelect(true);
-                    }
-                } else if (const Card* onto = target->GetComponent<Card>()) {
-                    SelectCardToDefend(played, scratch_);
-                    const Card_I atk = onto->GetCard_I();
-                    if (std::find(scratch_.begin(), scratch_.end(), atk) != scratch_.end()) {
-                        round_Ctrl->SetBeDfendedCard(atk);
-                        round_Ctrl->SetNoTranfer(true);
-                        round_Ctrl->SetNoDefSelect(true);
-                    }
+        // Drop: it is played; where it landed tells the round how the player meant it.
+        CardDrop drop;
+        drop.card = draggingCard;
+        drop.dropped = true;
+        Node* target = ClickDefCard(drop.card);
+        if (target != nullptr && state == RoundStatus::DefRound) {
+            drop.beDfendedCard = kEmptySlot;
+            if (target == transferFrame) {
+                if (card_Ctrl.TransferJudge(drop.card)) {
+                    drop.noDefend = true;
+                    drop.noDefSelect = true;
+                }
+            } else if (const Card* onto = target->GetComponent<Card>()) {
+                SelectCardToDefend(drop.card, scratch_);
+                const Card_I atk = onto->GetCard_I();
+                if (std::find(scratch_.begin(), scratch_.end(), atk) != scratch_.end()) {
+                    drop.beDfendedCard = atk;
+                    drop.noTranfer = true;
+                    drop.noDefSelect = true;
                 }
             }
         }
-        if (reconfirmCard.card_number != 0 && !(reconfirmCard == played)) LiftCard(reconfirmCard, false);
+        if (reconfirmCard.card_number != 0 && !(reconfirmCard == drop.card)) LiftCard(reconfirmCard, false);
         reconfirmCard = kNoCard;
         DragCardReset();
-        return played;
+        return drop;
     }
 
     if (dragged != nullptr && dragCardMove_flag) {
@@ -161,7 +157,7 @@ Card_I CardInteraction::CardDrag() {
         draggingCard = kNoCard;
         PlayerSortAnimation_Dragging(kNoCard);
         DragCardReset();
-        return kNoCard;
+        return {};
     }
 
     // Tap.
@@ -172,18 +168,20 @@ Card_I CardInteraction::CardDrag() {
             if (record == reconfirmCard) {
                 reconfirmCard = kNoCard;
                 DragCardReset();
-                return record;
+                CardDrop confirmed;
+                confirmed.card = record;
+                return confirmed;
             }
             if (reconfirmCard.card_number != 0) LiftCard(reconfirmCard, false);
             reconfirmCard = record;
             LiftCard(record, true);
             DragCardReset();
-            return kNoCard;
+            return {};
         }
     }
     ReconfirmCardClear();
     DragCardReset();
-    return kNoCard;
+    return {};
 }
 
 void CardInteraction::CardDragUpdate() {

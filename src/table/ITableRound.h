@@ -1,8 +1,7 @@
 #pragma once
 // What the table reads of the round controller and the few fields its input writes back.
 //
-// The round controller implements it (or ScreenLayout adapts it); tests and tools use a
-// PlainTableRound. A narrow interface rather than the controller itself keeps the table below the
+// The round controller implements it (or ScreenLayout adapts it); tests use a plain one. A narrow interface rather than the controller itself keeps the table below the
 // round layer in the dependency order, and the bout fields come as the BoutState the rules'
 // judgements already take, so CardInfo::ifDefenderCanTransfer and GetPlayableCard apply the same
 // implementation the controller uses.
@@ -33,44 +32,8 @@ public:
     virtual void SetRoundState(RoundStatus state) = 0;
     virtual void SetWhichCardDefActivation(bool active) = 0;
     virtual void SetPlayCardFlag(bool played) = 0;
-    // A drop above the play line: the attack card named (kEmptySlot for none) and the three
-    // "do not treat it as" flags.
+    // The which-card choice's answer: the attack card to beat.
     virtual void SetBeDfendedCard(const Card_I& card) = 0;
-    virtual void SetNoTranfer(bool value) = 0;
-    virtual void SetNoDefend(bool value) = 0;
-    virtual void SetNoDefSelect(bool value) = 0;
-};
-
-// Every field plain, for tests and tools.
-class PlainTableRound final : public ITableRound {
-public:
-    RoundStatus RoundState = RoundStatus::idle;
-    BoutState bout;
-    bool pushOn_flag = false;
-    bool selectBtn_Activation = false;
-    bool whichCardDef_Activation = false;
-    Card_I playedCard = kNoCard;
-    Card_I transferDefCard = kNoCard;
-    bool playCard_flag = false;
-    Card_I beDfendedCard = kEmptySlot;
-    bool noTranfer = false;
-    bool noDefend = false;
-    bool noDefSelect = false;
-
-    RoundStatus GetRoundState() const override { return RoundState; }
-    const BoutState& GetBout() const override { return bout; }
-    bool GetPushOnFlag() const override { return pushOn_flag; }
-    bool GetSelectBtnActivation() const override { return selectBtn_Activation; }
-    bool GetWhichCardDefActivation() const override { return whichCardDef_Activation; }
-    Card_I GetPlayedCard() const override { return playedCard; }
-    Card_I GetTransferDefCard() const override { return transferDefCard; }
-    void SetRoundState(RoundStatus state) override { RoundState = state; }
-    void SetWhichCardDefActivation(bool active) override { whichCardDef_Activation = active; }
-    void SetPlayCardFlag(bool played) override { playCard_flag = played; }
-    void SetBeDfendedCard(const Card_I& card) override { beDfendedCard = card; }
-    void SetNoTranfer(bool value) override { noTranfer = value; }
-    void SetNoDefend(bool value) override { noDefend = value; }
-    void SetNoDefSelect(bool value) override { noDefSelect = value; }
 };
 
 }  // namespace tolvar

@@ -11,35 +11,26 @@
 #include <gtest/gtest.h>
 
 #include "app/TableScreen.h"
-#include "app/WindowSpriteLoader.h"
 #include "support/CountingAllocator.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
-#include "support/GameFixture.h"
+#include "support/WindowFixture.h"
 #include "table/BasicBubble.h"
 #include "table/BasicMessageBar.h"
 
 namespace tolvar {
 namespace {
 
-std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
-
 class WindowTableBarsTest : public ::testing::Test {
 protected:
     WindowTableBarsTest()
-        : g(7, 1.0f / 50.0f),
-          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
-          loader(g.clock.tweens, NoArt),
-          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, nullptr)),
-          bars(Built()),
-          state(*g.screen.table.messageBar) {}
+        : g(7, 1.0f / 50.0f), table(g.game.table), bars(Found()), state(*g.screen().table.messageBar) {}
 
-    TableBars& Built() {
-        table.Build();
-        TableBars* found = g.screen.screen->GetComponent<TableBars>();
+    TableBars& Found() {
+        TableBars* found = g.screen().screen->GetComponent<TableBars>();
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -49,10 +40,7 @@ protected:
     }
     void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
 
-    GameFixture g;
-    UiSystem& ui;
-    KeyTextSource texts;
-    WindowSpriteLoader loader;
+    WindowFixture g;
     TableScreen& table;
     TableBars& bars;
     BasicMessageBar& state;
@@ -199,7 +187,7 @@ TEST_F(WindowTableBarsTest, QuietStepAllocatesNothing) {
     UntilHumanTurn();
     state.Appear_msg1("Attack with any card");
     state.Appear_msg2("It's against rule");
-    g.screen.table.bubbles[1]->Appear(1);
+    g.screen().table.bubbles[1]->Appear(1);
     StepSeconds(0.5f);  // everything in view and settled
     gAllocations = 0;
     gCounting = true;

@@ -6,50 +6,28 @@
 
 #include <gtest/gtest.h>
 
-#include "app/WindowSpriteLoader.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/platform/HomeScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
-#include "support/GameFixture.h"
+#include "support/WindowFixture.h"
 
 namespace tolvar {
 namespace {
 
-// No art headless: every image stays empty, which the screen must survive.
-std::optional<SpriteImage> NoArt(std::string_view) { return std::nullopt; }
-
 class WindowTableScreenTest : public ::testing::Test {
 protected:
-    WindowTableScreenTest()
-        : g(7, 1.0f / 30.0f),
-          ui(g.clock.engine().Root().AddComponent<UiSystem>()),
-          loader(g.clock.tweens, NoArt),
-          table(g.screen.screen->AddComponent<TableScreen>(g.screen, ui, loader, texts, &home)) {
-        table.Build();
-        loader.AttachTo(g.clock.engine());
-        loader.Scan(g.clock.engine().Root());
-    }
-    ~WindowTableScreenTest() override { loader.Detach(); }
+    WindowTableScreenTest() : g(7, 1.0f / 30.0f), ui(g.game.ui), table(g.game.table) {}
 
     // Plays until the human may act in the first bout (the deal is over).
     void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
 
-    struct CountingHome final : HomeScreen {
-        void GoHome() override { ++calls; }
-        int calls = 0;
-    };
-
-    GameFixture g;
+    WindowFixture g;
     UiSystem& ui;
-    KeyTextSource texts;
-    WindowSpriteLoader loader;
-    CountingHome home;
     TableScreen& table;
 };
 
@@ -71,7 +49,7 @@ TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrame
     // Yes: the window closes and the app goes home.
     table.Back();
     table.EscapeConfirmed();
-    EXPECT_EQ(home.calls, 1);
+    EXPECT_EQ(g.home.Count(), 1);
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
     g.Step();
     g.Step();
@@ -82,7 +60,7 @@ TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrame
 TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResumesWhenBothClose) {
     UntilHumanTurn();
     const RoundStatus playing = g.round().RoundState;
-    g.screen.saveAndRead->beginning_flag = false;
+    g.screen().saveAndRead->beginning_flag = false;
     const Camera& camera = g.clock.engine().GetCamera();
     const Vec2 restartAt = camera.WorldToScreen(table.restartBtn->GetComponentInChildren<Button>(true)->GetNode().WorldPosition()).XY();
     ASSERT_NE(ui.ControlAt(restartAt), nullptr);
@@ -105,9 +83,9 @@ TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResume
 
 TEST_F(WindowTableScreenTest, BackWithTheGameOverPanelShownStartsTheNextGame) {
     UntilHumanTurn();
-    g.screen.GameOver->SetActive(true);
+    g.screen().GameOver->SetActive(true);
     table.Back();
-    EXPECT_FALSE(g.screen.GameOver->ActiveSelf());
+    EXPECT_FALSE(g.screen().GameOver->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
     EXPECT_EQ(table.OpenWindows(), 0u);
 }
@@ -115,13 +93,13 @@ TEST_F(WindowTableScreenTest, BackWithTheGameOverPanelShownStartsTheNextGame) {
 TEST_F(WindowTableScreenTest, RestartAsksOnlyOnceAMoveWasMadeAndThenCountsTheGameAsLost) {
     UntilHumanTurn();
     // No move yet: at once, no window.
-    g.screen.saveAndRead->beginning_flag = true;
+    g.screen().saveAndRead->beginning_flag = true;
     table.RestartBtn();
     EXPECT_EQ(table.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
 
     UntilHumanTurn();
-    g.screen.saveAndRead->beginning_flag = false;
+    g.screen().saveAndRead->beginning_flag = false;
     table.RestartBtn();
     ASSERT_TRUE(table.restartConfirmWindow->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
@@ -164,7 +142,7 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     EXPECT_TRUE(g.round().take_flag);
 
     // Undo through the keyboard once the button shows.
-    ASSERT_TRUE(g.StepUntil([&] { return g.screen.UndoBtn->ActiveInHierarchy() && !g.table().tweening; }, 20000));
+    ASSERT_TRUE(g.StepUntil([&] { return g.screen().UndoBtn->ActiveInHierarchy() && !g.table().tweening; }, 20000));
     const int before = g.round().GetRetractCount();
     EXPECT_TRUE(table.PressKey("Z", true));
     EXPECT_LT(g.round().GetRetractCount(), before);

@@ -12,7 +12,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "support/CardLiterals.h"
 #include "opponents/AI.h"
-#include "opponents/PlainRoundView.h"
+#include "support/PlainRoundView.h"
 #include "rules/CardInfo.h"
 #include "rules/Setting.h"
 

@@ -77,7 +77,11 @@ public:
     void NpcFeedBackCardsAnimation(Seat s) override { Event("take" + std::to_string(static_cast<int>(s))); }
     void AddDisCardAnimation() override { Event("discard"); }
     void WinMarkAnimation(Seat s, bool) override { winMarks.push_back(s); }
-    Card_I CardDrag() override { return cardDrag ? cardDrag() : kNoCard; }
+    CardDrop CardDrag() override {
+        CardDrop drop;
+        if (cardDrag) drop.card = cardDrag();
+        return drop;
+    }
     void WhichCardToDefendUpdate() override {
         if (whichCardUpdate) whichCardUpdate();
     }

@@ -9,7 +9,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "support/CardLiterals.h"
 #include "rules/CardInfo.h"
-#include "rules/DrawCardAnimationRecorder.h"
+#include "support/DrawCardAnimationRecorder.h"
 #include "rules/Setting.h"
 
 namespace tolvar {

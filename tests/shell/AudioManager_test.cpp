@@ -22,7 +22,7 @@
 #include "engine/platform/ClipPlayer.h"
 #include "engine/ui/Button.h"
 #include "support/GameClock.h"
-#include "table/ITableRound.h"
+#include "support/PlainTableRound.h"
 
 namespace tolvar {
 namespace {

@@ -78,14 +78,16 @@ TEST_F(InputTest, TappingAnotherCardMovesTheLiftAndTappingTheTableDropsIt) {
     EXPECT_TRUE(poller->played.empty());
 }
 
-TEST_F(InputTest, DragAboveTheLinePlaysTheCardAndClearsTheFlags) {
-    round.noTranfer = round.noDefend = round.noDefSelect = true;
+TEST_F(InputTest, DragAboveTheLinePlaysTheCardAsAPlainDrop) {
     DragCardTo(S(9), {0.0f, 0.5f, 0.0f});
-    ASSERT_EQ(poller->played.size(), 1u);
-    EXPECT_EQ(poller->played[0], S(9));
-    EXPECT_FALSE(round.noTranfer);
-    EXPECT_FALSE(round.noDefend);
-    EXPECT_FALSE(round.noDefSelect);
+    ASSERT_EQ(poller->drops.size(), 1u);
+    const CardDrop& drop = poller->drops[0];
+    EXPECT_EQ(drop.card, S(9));
+    EXPECT_TRUE(drop.dropped);
+    EXPECT_FALSE(drop.noTranfer);
+    EXPECT_FALSE(drop.noDefend);
+    EXPECT_FALSE(drop.noDefSelect);
+    EXPECT_FALSE(drop.beDfendedCard.has_value());  // not a defence: the round's stays
     EXPECT_NEAR(At(S(9)).y, 0.5f, 0.05f);  // it followed the pointer
     EXPECT_EQ(table->draggingCard, kNoCard);
     EXPECT_FALSE(table->dragCardMove_flag);
@@ -144,41 +146,42 @@ protected:
 
 TEST_F(DefenceInputTest, DropOnABeatableAttackCardNamesIt) {
     DragCardTo(H(10), At(H(9)));
-    ASSERT_EQ(poller->played.size(), 1u);
-    EXPECT_EQ(round.beDfendedCard, H(9));
-    EXPECT_TRUE(round.noTranfer);
-    EXPECT_TRUE(round.noDefSelect);
-    EXPECT_FALSE(round.noDefend);
+    ASSERT_EQ(poller->drops.size(), 1u);
+    const CardDrop& drop = poller->drops[0];
+    EXPECT_EQ(drop.beDfendedCard, H(9));
+    EXPECT_TRUE(drop.noTranfer);
+    EXPECT_TRUE(drop.noDefSelect);
+    EXPECT_FALSE(drop.noDefend);
     // The desk glows were put out.
     EXPECT_EQ(table->GetCard(H(9))->ShadowColor(), Card::kShadowBlack);
 }
 
 TEST_F(DefenceInputTest, DropOnACardItCannotBeatNamesNone) {
-    round.beDfendedCard = H(9);
     DragCardTo(C(11), At(H(9)));
-    ASSERT_EQ(poller->played.size(), 1u);
-    EXPECT_EQ(round.beDfendedCard, kEmptySlot);
-    EXPECT_FALSE(round.noTranfer);
-    EXPECT_FALSE(round.noDefend);
-    EXPECT_FALSE(round.noDefSelect);
+    ASSERT_EQ(poller->drops.size(), 1u);
+    const CardDrop& drop = poller->drops[0];
+    EXPECT_EQ(drop.beDfendedCard, kEmptySlot);
+    EXPECT_FALSE(drop.noTranfer);
+    EXPECT_FALSE(drop.noDefend);
+    EXPECT_FALSE(drop.noDefSelect);
 }
 
 TEST_F(DefenceInputTest, DropOnTheTransferFrame) {
     // The human's nine of spades may transfer the nine of hearts.
     const Vec3 frame = table->transferFrame->WorldPosition();
     DragCardTo(S(9), frame);
-    ASSERT_EQ(poller->played.size(), 1u);
-    EXPECT_TRUE(round.noDefend);
-    EXPECT_TRUE(round.noDefSelect);
-    EXPECT_FALSE(round.noTranfer);
-    // A card of another rank only clears the flags.
-    round.noDefend = true;
+    ASSERT_EQ(poller->drops.size(), 1u);
+    EXPECT_TRUE(poller->drops[0].noDefend);
+    EXPECT_TRUE(poller->drops[0].noDefSelect);
+    EXPECT_FALSE(poller->drops[0].noTranfer);
+    EXPECT_EQ(poller->drops[0].beDfendedCard, kEmptySlot);
+    // A card of another rank is a plain drop.
     table->AddPlayerSortCardsAnimation(false, 0.0f);
     Settle(0.5f);
     DragCardTo(C(11), table->transferFrame->WorldPosition());
-    ASSERT_EQ(poller->played.size(), 2u);
-    EXPECT_FALSE(round.noDefend);
-    EXPECT_FALSE(round.noDefSelect);
+    ASSERT_EQ(poller->drops.size(), 2u);
+    EXPECT_FALSE(poller->drops[1].noDefend);
+    EXPECT_FALSE(poller->drops[1].noDefSelect);
 }
 
 TEST_F(DefenceInputTest, DraggingShowsWhichAttackCardsItBeatsAndWhetherItTransfers) {

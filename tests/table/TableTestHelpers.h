@@ -20,8 +20,8 @@
 #include "rules/Setting.h"
 #include "table/BasicMessageBar.h"
 #include "table/CardInteraction.h"
-#include "table/ITableRound.h"
-#include "table/RecordingSoundEffects.h"
+#include "support/PlainTableRound.h"
+#include "support/RecordingSoundEffects.h"
 #include "table/TableScene.h"
 
 namespace tolvar {
@@ -32,13 +32,16 @@ class Poller final : public Component {
 public:
     explicit Poller(CardInteraction& table) : table_(table) {}
     std::vector<Card_I> played;
+    std::vector<CardDrop> drops;  // the reports that named a card
     bool polling = true;
 
 protected:
     void Update() override {
         if (!polling) return;
-        const Card_I c = table_.CardDrag();
-        if (c.card_number != 0) played.push_back(c);
+        const CardDrop drop = table_.CardDrag();
+        if (drop.card.card_number == 0) return;
+        played.push_back(drop.card);
+        drops.push_back(drop);
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "engine/ui/UiDriver.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 

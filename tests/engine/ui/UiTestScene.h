@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
-#include "engine/ui/UiDriver.h"
+#include "support/UiDriver.h"
 #include "engine/ui/UiSystem.h"
 
 namespace tolvar::ui_test {

@@ -73,7 +73,7 @@ public:
     void GetTransferFrame(float& alpha, float& x, float& y) const override;
     void HideTrumpSuitDisplay() override;
 
-    Card_I CardDrag() override;
+    CardDrop CardDrag() override;
     void WhichCardToDefendUpdate() override;
 
     void MsgBarInitialize() override;

@@ -1,4 +1,4 @@
-#include "round/TableRoundScene.h"
+#include "app/TableRoundScene.h"
 
 #include <utility>
 
@@ -92,7 +92,7 @@ void TableRoundScene::HideTrumpSuitDisplay() { SetShown(table.trumpsuitDisplay, 
 
 // ---- Human input --------------------------------------------------------------------------------
 
-Card_I TableRoundScene::CardDrag() { return table.CardDrag(); }
+CardDrop TableRoundScene::CardDrag() { return table.CardDrag(); }
 void TableRoundScene::WhichCardToDefendUpdate() { table.WhichCardToDefendUpdate(); }
 
 // ---- Message bar, bubbles, sounds ---------------------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// The headless HomeScreen: counts the requests, for tests and the simulator.
+// The headless HomeScreen: counts the requests.
 
 #include "engine/platform/HomeScreen.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// A SoundEffects that plays nothing and keeps every request, for tests and the simulator.
+// A SoundEffects that plays nothing and keeps every request.
 // Room for many requests is reserved up front so a game's sounds do not allocate per frame.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -22,7 +23,10 @@ public:
     void PlaySound(Sound sound, float delay) override { requests.push_back({sound, delay}); }
 
     // How many requests named `sound`.
-    std::size_t Count(Sound sound) const;
+    std::size_t Count(Sound sound) const {
+        return static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(), [sound](const Request& r) { return r.sound == sound; }));
+    }
     void Clear() { requests.clear(); }
 
     std::vector<Request> requests;
