@@ -109,6 +109,10 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
     };
     if (keyName == "Space" || keyName == "Return" || keyName == "Keypad Enter") {
         if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
+            // Not yet seen by Update (shown in the frame just run) counts as just shown.
+            const Engine* engine = GetEngine();
+            const double now = engine != nullptr ? engine->GetTime().TimeSinceStart() : 0.0;
+            if (gameOverSince_ < 0.0 || now - gameOverSince_ < kNextGameKeyDelay) return false;
             return press(layout_.GameOver->FindChild("Buttons"));
         }
         return press(takePassBtn);
@@ -145,6 +149,11 @@ void TableScreen::FitCamera() {
 void TableScreen::Update() {
     FitCamera();
     HideParkedSeats();
+    if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
+        if (gameOverSince_ < 0.0 && GetEngine() != nullptr) gameOverSince_ = GetEngine()->GetTime().TimeSinceStart();
+    } else {
+        gameOverSince_ = -1.0;
+    }
     if (closeInFrames_ < 0) return;
     if (closeInFrames_-- > 0) return;
     if (!windows_.empty()) {

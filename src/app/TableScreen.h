@@ -54,8 +54,8 @@ public:
 
 class TableScreen final : public Component {
 public:
-    // All references must outlive the component; home may be null (going home then does
-    // nothing but close the window).
+    // All references must outlive the component; home may be null (leaving the app then does
+    // nothing but close the confirmation window).
     TableScreen(ScreenLayout& layout, UiSystem& ui, WindowSpriteLoader& loader, TextSource& texts,
                 HomeScreen* home);
     // Builds the nodes and binds them to the table and the round; once, before the first frame.
@@ -75,7 +75,8 @@ public:
     void SelectDefend();
     // The restart confirmation's yes: the abandoned game counts as lost.
     void RestartConfirmed();
-    // The escape confirmation's yes: the window closes and the app goes home (minimises).
+    // The escape confirmation's yes: the window closes and the app is left, which on the desktop
+    // quits it (saving the game, as closing the window does).
     void EscapeConfirmed();
     std::size_t OpenWindows() const { return windows_.size(); }
 
@@ -83,7 +84,11 @@ public:
     // the game-over panel), Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend
     // choice. A key only presses a button that is showing, as a click would, and none while a
     // confirmation window is open. Returns whether the key pressed something.
+    // Space also means "Push On" while the human is out, so a press in the first
+    // kNextGameKeyDelay seconds of the game-over panel is taken for one meant before it showed,
+    // and does not dismiss the result unseen.
     bool PressKey(std::string_view keyName, bool ctrl);
+    static constexpr double kNextGameKeyDelay = 0.5;
 
     // ---- 2. Built nodes ---------------------------------------------------------------------
     Node* felt = nullptr;
@@ -139,6 +144,7 @@ private:
     std::array<Node*, 6> nameBars_{};
     std::vector<Node*> windows_;  // open confirmation windows, top last
     int closeInFrames_ = -1;      // -1: no close pending
+    double gameOverSince_ = -1.0;  // game time the game-over panel was first seen; -1: not showing
 };
 
 }  // namespace tolvar

@@ -46,7 +46,7 @@ TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrame
     EXPECT_EQ(table.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 
-    // Yes: the window closes and the app goes home.
+    // Yes: the window closes and the app is left (the desktop backend quits, saving the game).
     table.Back();
     table.EscapeConfirmed();
     EXPECT_EQ(g.home.Count(), 1);
@@ -146,6 +146,28 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     const int before = g.round().GetRetractCount();
     EXPECT_TRUE(table.PressKey("Z", true));
     EXPECT_LT(g.round().GetRetractCount(), before);
+}
+
+// Space is also "Push On" while the human is out; when the computers finish first, a press just
+// after the result appears must not dismiss it unseen. After half a second it is Next Game.
+TEST_F(WindowTableScreenTest, SpaceRightAfterTheResultAppearsIsNotNextGame) {
+    UntilHumanTurn();
+    // The last seat with cards loses: the game ends on the next frame.
+    g.round().Player_Gaming = {Seat::npc_1};
+    g.round().RoundState = RoundStatus::EndingRound;
+    ASSERT_TRUE(g.StepUntil([&] { return g.screen().GameOver->ActiveInHierarchy(); }, 300));
+    const double shown = g.clock.engine().GetTime().TimeSinceStart();
+    for (const char* key : {"Space", "Return"}) EXPECT_FALSE(table.PressKey(key, false)) << key;
+    ASSERT_TRUE(g.StepUntil([&] { return g.clock.engine().GetTime().TimeSinceStart() - shown > 0.3; }, 60));
+    EXPECT_FALSE(table.PressKey("Space", false));
+    EXPECT_TRUE(g.screen().GameOver->ActiveInHierarchy());
+    EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
+
+    ASSERT_TRUE(g.StepUntil([&] { return g.clock.engine().GetTime().TimeSinceStart() - shown > 0.55; }, 60));
+    EXPECT_TRUE(table.PressKey("Space", false));
+    EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
+    g.Step();
+    EXPECT_FALSE(g.screen().GameOver->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -204,7 +204,12 @@ bool SdlApp::RunFrame(Engine& engine) {
     engine.SetDrawHook(this);
     engine.Step(static_cast<float>(delta));
     engine.SetDrawHook(nullptr);
-    if (!drew_) return !quitRequested_;
+    // A quit asked during the step (a button's handler) leaves like a closed window.
+    if (quitRequested_) {
+        engine.NotifyAppBackground();
+        return false;
+    }
+    if (!drew_) return true;
 
     stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
     SDL_RenderPresent(renderer_);
@@ -219,7 +224,7 @@ bool SdlApp::RunFrame(Engine& engine) {
         Log::Info(line);
     }
     Pace(start);
-    return !quitRequested_;
+    return true;
 }
 
 void SdlApp::Pace(std::uint64_t frameStart) {
@@ -505,8 +510,6 @@ void SdlApp::ToggleFullscreen() {
     }
 }
 
-void SdlApp::GoHome() {
-    if (window_ != nullptr) SDL_MinimizeWindow(window_);
-}
+void SdlApp::GoHome() { RequestQuit(); }
 
 }  // namespace tolvar

@@ -21,7 +21,8 @@
 // (or it being shown or focused again while not minimised) delivers "app returns"; closing the
 // window delivers "goes to background" before Run returns, so quitting saves like leaving the
 // app does. While in the background no frame runs and the loop waits for window events.
-// GoHome (HomeScreen) minimises the window.
+// GoHome (HomeScreen) quits, as closing the window does (a quit asked during a frame ends that
+// frame and delivers "goes to background" all the same).
 //
 // SDL is process-wide, so at most one SdlApp lives at a time (Create fails for a second one).
 
@@ -122,7 +123,7 @@ public:
     void ToggleFullscreen();
     bool IsFullscreen() const;
     bool IsOffscreen() const { return window_ == nullptr; }
-    void GoHome() override;  // minimises the window
+    void GoHome() override;  // quits: the desktop's way of leaving an app
     const SdlScreenMapping& Mapping() const { return mapping_; }
 
     // Renders the engine's current state (without stepping it or presenting) and writes it as a

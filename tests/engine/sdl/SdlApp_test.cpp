@@ -423,6 +423,35 @@ TEST_F(SdlAppTest, MinimiseRestoreAndQuitDeliverTheLifecycle) {
     EXPECT_EQ(life.background, 2);
 }
 
+// Leaving the app on the desktop closes it: going home (the escape window's "Yes") quits, and a
+// quit asked by a handler in the middle of a frame still sends the game to the background first,
+// so it is saved.
+class GoesHomeOnUpdate : public Component {
+public:
+    explicit GoesHomeOnUpdate(SdlApp& app) : Component(FrameSteps::Update), app_(app) {}
+    bool armed = false;
+
+protected:
+    void Update() override {
+        if (armed) app_.GoHome();
+    }
+
+private:
+    SdlApp& app_;
+};
+
+TEST_F(SdlAppTest, GoingHomeQuitsAndSavesLikeClosingTheWindow) {
+    Lifecycle& life = engine_.Root().AddComponent<Lifecycle>();
+    GoesHomeOnUpdate& leaver = engine_.Root().AddComponent<GoesHomeOnUpdate>(*app_);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    leaver.armed = true;
+    EXPECT_FALSE(app_->RunFrame(engine_));
+    EXPECT_TRUE(app_->QuitRequested());
+    EXPECT_TRUE(engine_.InBackground());
+    EXPECT_EQ(life.background, 1);
+    EXPECT_EQ(life.returned, 0);
+}
+
 TEST_F(SdlAppTest, FramesAreTimedAndTheToastIsDrawnThenFades) {
     EXPECT_GE(app_->TimeToFirstFrame(), 0.0);
     NoticeToast toast;
