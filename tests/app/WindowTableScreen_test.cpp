@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -14,6 +15,10 @@
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
+#include "rules/CardInfo.h"
+#include "support/CardLiterals.h"
+#include "table/Card.h"
+#include "table/CardInteraction.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -146,6 +151,48 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     const int before = g.round().GetRetractCount();
     EXPECT_TRUE(table.PressKey("Z", true));
     EXPECT_LT(g.round().GetRetractCount(), before);
+}
+
+// The human's name bar and card count sit beside the hand, never over one of its cards, however
+// many cards the hand holds.
+TEST_F(WindowTableScreenTest, TheHumansNameAndCountStayClearOfAnyHand) {
+    g.screen().setting.Deck.Apply(5);
+    UntilHumanTurn();
+    CardInfo& cards = g.cards();
+    CardInteraction& cardTable = g.table();
+    const TableSeat& human = cardTable.PlayerStatusDictionary[0];
+    ASSERT_NE(human.countBox, nullptr);
+    const Node* nameBar = human.seat->FindChild("NameBar");
+    ASSERT_NE(nameBar, nullptr);
+    const auto box = [](Vec3 centre, Vec2 size) {
+        return Bounds{{centre.x - size.x / 2, centre.y - size.y / 2}, {centre.x + size.x / 2, centre.y + size.y / 2}};
+    };
+    const Bounds count = box(human.countBox->WorldPosition(), {0.64f, 0.64f});
+    const Bounds name = box(nameBar->WorldPosition(), {1.9f, 0.4f});
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const std::size_t n : {6u, 25u, 40u, 80u}) {
+        SCOPED_TRACE(n);
+        while (cards.Player.size() < n && !cards.DrawPile.empty()) {
+            cards.Player.push_back(cards.DrawPile.front());
+            cards.DrawPile.erase(cards.DrawPile.begin());
+        }
+        for (std::vector<Card_I>* hand : {&cards.Npc_1, &cards.Npc_2, &cards.Npc_3}) {
+            while (cards.Player.size() < n && hand->size() > 1) {
+                cards.Player.push_back(hand->back());
+                hand->pop_back();
+            }
+        }
+        ASSERT_EQ(cards.Player.size(), n);
+        cardTable.AddPlayerSortCardsAnimation(false, 0.0f);
+        g.clock.backend.StepSeconds(1.0f);
+        for (const Card_I& c : cards.Player) {
+            const Bounds b = cardTable.GetCard(c)->GetNode().GetComponent<BoxCollider>()->WorldBounds();
+            EXPECT_FALSE(overlap(b, count)) << c;
+            EXPECT_FALSE(overlap(b, name)) << c;
+        }
+    }
 }
 
 // Space is also "Push On" while the human is out; when the computers finish first, a press just
