@@ -109,6 +109,8 @@ public:
     Card_I reconfirmCard = kNoCard;
     Card_I draggingCard = kNoCard;
     Vec3 drag_beforePosition;
+    // How far the dragged card is drawn from the point it would drop at (see DropPoint).
+    static constexpr Vec3 kDragLift{0.6f, 0.9f, 0.0f};
     Vec3 drag_mousebeforePosition;
     bool dragCardMove_flag = false;
     Card_I transdefendCard = kNoCard;
@@ -222,6 +224,10 @@ private:
     void AttackCompletion();
     void DefenceCompletion();
     bool HumanInHand(const Card_I& card) const;
+    // Where the dragged card would land if let go now: its place less the lift it is drawn
+    // with over the desk.
+    Vec3 DropPoint(const Card& card) const;
+    Vec3 dragLift_{};
     bool SeatInGame(Seat seat) const;
     Vec3 PointerWorld() const;
     void LiftCard(const Card_I& card, bool up);

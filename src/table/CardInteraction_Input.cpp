@@ -46,13 +46,18 @@ Node* CardInteraction::ClickDefCard(const Card_I& dragging) {
     Engine* engine = GetEngine();
     Card* card = GetCard(dragging);
     if (engine == nullptr || card == nullptr) return nullptr;
-    engine->Colliders().OverlapPointAll(card->GetNode().WorldPosition().XY(), hits_);
-    // The first hit is the dragged card itself, which lies in front of the desk.
-    if (hits_.size() < 2) return nullptr;
-    Node& node = hits_[1]->GetNode();
-    if (node.GetComponent<Card>() != nullptr || node.Name() == "transferFrame") return &node;
+    engine->Colliders().OverlapPointAll(DropPoint(*card).XY(), hits_);
+    // The nearest hit other than the dragged card itself, which lies in front of the desk.
+    for (BoxCollider* hit : hits_) {
+        Node& node = hit->GetNode();
+        if (&node == &card->GetNode()) continue;
+        if (node.GetComponent<Card>() != nullptr || node.Name() == "transferFrame") return &node;
+        return nullptr;
+    }
     return nullptr;
 }
+
+Vec3 CardInteraction::DropPoint(const Card& card) const { return card.GetNode().WorldPosition() - dragLift_; }
 
 void CardInteraction::SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const {
     // CardInfo::SelectCardToDefend without its fresh vector: the choice polls it every frame.
@@ -90,6 +95,7 @@ void CardInteraction::DragCardReset() {
     drag_beforePosition = {};
     drag_mousebeforePosition = {};
     dragCardMove_flag = false;
+    dragLift_ = {};
 }
 
 CardDrop CardInteraction::CardDrag() {
@@ -122,7 +128,7 @@ CardDrop CardInteraction::CardDrag() {
     if (dragged != nullptr) dragged->SetDrawOrder(0);
     const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
 
-    if (dragged != nullptr && dragged->GetNode().WorldPosition().y > line) {
+    if (dragged != nullptr && DropPoint(*dragged).y > line) {
         // Drop: it is played; where it landed tells the round how the player meant it.
         CardDrop drop;
         drop.card = draggingCard;
@@ -145,6 +151,11 @@ CardDrop CardInteraction::CardDrag() {
                 }
             }
         }
+        // Let go, it comes down where it was going to land (the moves that follow start there).
+        Node& node = dragged->GetNode();
+        const Vec3 landed = DropPoint(*dragged);
+        tweens.KillTarget(&node);
+        node.SetWorldPosition({landed.x, landed.y, node.WorldPosition().z});
         if (reconfirmCard.card_number != 0 && !(reconfirmCard == drop.card)) LiftCard(reconfirmCard, false);
         reconfirmCard = kNoCard;
         DragCardReset();
@@ -201,7 +212,13 @@ void CardInteraction::CardDragUpdate() {
         tweens.KillTarget(&node);
         const Camera& camera = engine->GetCamera();
         const Vec3 offset = drag_beforePosition - camera.ScreenToWorld(drag_mousebeforePosition.XY());
-        const Vec3 at = camera.ScreenToWorld(pointer) + offset;
+        const Vec3 drop = camera.ScreenToWorld(pointer) + offset;
+        // Over the desk the card floats up and to the right of where it would drop, so the
+        // attack card it is about to beat keeps its left strip (the index) and its lower half
+        // in sight.
+        const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
+        dragLift_ = drop.y > line ? kDragLift : Vec3{};
+        const Vec3 at = drop + dragLift_;
         tweens.Move(node, {at.x, at.y, node.WorldPosition().z}, 0.03f);
         return;
     }
