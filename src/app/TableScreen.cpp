@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "app/WindowSpriteLoader.h"
 #include "engine/core/Node.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/HomeScreen.h"
 #include "engine/ui/Button.h"
@@ -149,6 +150,7 @@ void TableScreen::FitCamera() {
 void TableScreen::Update() {
     FitCamera();
     HideParkedSeats();
+    ShowFirstStartHintOnce();
     if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy()) {
         if (gameOverSince_ < 0.0 && GetEngine() != nullptr) gameOverSince_ = GetEngine()->GetTime().TimeSinceStart();
     } else {
@@ -220,7 +222,8 @@ Button& TableScreen::AddButton(RectNode& parent, const char* name, std::string_v
     return button;
 }
 
-Node& TableScreen::ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)()) {
+Node& TableScreen::ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)(),
+                                 std::string_view yesKey) {
     Node& window = layout_.game->CreateChild(name);
     // A screen canvas, so the window is over everything, the message bars included. Its units
     // are a hundredth of the window's height: the same size as the table's world panels at 16:9.
@@ -235,10 +238,15 @@ Node& TableScreen::ConfirmWindow(const char* name, std::string_view question, vo
     shade.AddComponent<Image>().SetColor(kShade);
     RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.5f, 0.5f}, {760.0f, 400.0f}, {0.0f, 30.0f}));
     AddPanelBackground(panel, {760.0f, 400.0f});
-    Text& text = AddText(panel, "Question", question, 44, {680.0f, 160.0f}, {0.0f, 70.0f});
-    text.SetWrap(true);
-    AddButton(panel, "Yes", "Yes", {240.0f, 84.0f}, {-150.0f, -100.0f}, yes);
-    AddButton(panel, "No", "No", {240.0f, 84.0f}, {150.0f, -100.0f}, &TableScreen::Back);
+    if (yes == nullptr) {
+        // A notice: a few lines of text and one button, which closes it.
+        AddText(panel, "Question", question, 34, {690.0f, 250.0f}, {0.0f, 50.0f}).SetWrap(true);
+        AddButton(panel, "OK", yesKey, {240.0f, 84.0f}, {0.0f, -125.0f}, &TableScreen::Back);
+    } else {
+        AddText(panel, "Question", question, 44, {680.0f, 160.0f}, {0.0f, 70.0f}).SetWrap(true);
+        AddButton(panel, "Yes", yesKey, {240.0f, 84.0f}, {-150.0f, -100.0f}, yes);
+        AddButton(panel, "No", "No", {240.0f, 84.0f}, {150.0f, -100.0f}, &TableScreen::Back);
+    }
     window.SetActive(false);
     return window;
 }
@@ -282,6 +290,26 @@ void TableScreen::BuildWindows() {
                                          &TableScreen::EscapeConfirmed);
     restartConfirmWindow =
         &ConfirmWindow("RestartConfirmWindow", "Restart? This game counts as lost.", &TableScreen::RestartConfirmed);
+    firstStartHint = &ConfirmWindow("FirstStartHint", kFirstStartHintText, nullptr, "OK");
+}
+
+void TableScreen::ShowFirstStartHintOnce() {
+    if (firstStartHintChecked_ || firstStartHint == nullptr) return;
+    PreferenceStore& store = layout_.setting.Store();
+    if (store.GetInt(kFirstStartHintKey, 0) == 1) {
+        firstStartHintChecked_ = true;
+        return;
+    }
+    // At the first turn of the first game, once the deal has settled and nothing else asks.
+    const RoundStatus state = layout_.round->RoundState;
+    if ((state != RoundStatus::AtkRound && state != RoundStatus::DefRound) || !windows_.empty() ||
+        layout_.cardInteraction().tweening) {
+        return;
+    }
+    firstStartHintChecked_ = true;
+    // Stored as it opens: shown once, even if the game is left with it open.
+    store.SetInt(kFirstStartHintKey, 1);
+    OpenWindow(*firstStartHint);
 }
 
 void TableScreen::BuildGameOver() {

@@ -96,6 +96,13 @@ public:
     Node* restartBtn = nullptr;
     Node* escapeConfirmWindow = nullptr;
     Node* restartConfirmWindow = nullptr;
+    // Shown once, at the first turn of the first game: what the name bars' colours and the
+    // turn timer mean (the timer has no consequence, which nothing else tells a new player).
+    Node* firstStartHint = nullptr;
+    static constexpr const char* kFirstStartHintKey = "FirstStartHint";
+    static constexpr const char* kFirstStartHintText =
+        "A red name bar marks the seat that attacks, a blue one the seat that defends. The bar over "
+        "your cards drains during your turn: take your time, nothing happens when it runs out.";
     Text* takePassText = nullptr;
     Text* drawPileText = nullptr;
     Text* loserText = nullptr;
@@ -131,7 +138,10 @@ private:
                   Vec2 position = {});
     Button& AddButton(RectNode& parent, const char* name, std::string_view key, Vec2 size, Vec2 position,
                       void (TableScreen::*handler)());
-    Node& ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)());
+    // yes null: a notice with one button (yesKey) that closes it.
+    Node& ConfirmWindow(const char* name, std::string_view question, void (TableScreen::*yes)(),
+                        std::string_view yesKey = "Yes");
+    void ShowFirstStartHintOnce();
 
     void OpenWindow(Node& window);
     void CancelDrag();
@@ -144,7 +154,8 @@ private:
     std::array<Node*, 6> nameBars_{};
     std::vector<Node*> windows_;  // open confirmation windows, top last
     int closeInFrames_ = -1;      // -1: no close pending
-    double gameOverSince_ = -1.0;  // game time the game-over panel was first seen; -1: not showing
+    double gameOverSince_ = -1.0;
+    bool firstStartHintChecked_ = false;  // game time the game-over panel was first seen; -1: not showing
 };
 
 }  // namespace tolvar

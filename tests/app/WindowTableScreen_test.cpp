@@ -195,6 +195,41 @@ TEST_F(WindowTableScreenTest, TheHumansNameAndCountStayClearOfAnyHand) {
     }
 }
 
+// A new player is told once, at the first turn, what the name bars' colours and the draining bar
+// mean; the round waits while the hint shows, OK closes it, and it never shows again.
+TEST(WindowFirstStartHint, ShowsOnceAtTheFirstTurnAndWaitsForOk) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "closed with the back key" : "closed with OK");
+        WindowFixture g(7, 1.0f / 30.0f);
+        TableScreen& table = g.game.table;
+        g.clock.store.SetInt(TableScreen::kFirstStartHintKey, 0);  // never shown yet
+        ASSERT_NE(table.firstStartHint, nullptr);
+        EXPECT_FALSE(table.firstStartHint->ActiveSelf());
+        ASSERT_TRUE(g.StepUntil([&] { return table.firstStartHint->ActiveSelf(); }, 3000));
+        EXPECT_EQ(table.OpenWindows(), 1u);
+        EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // the game waits
+        EXPECT_EQ(g.clock.store.GetInt(TableScreen::kFirstStartHintKey, 0), 1);
+        const RoundStatus paused = g.round().lastRoundStatus;
+        if (byKey) {
+            table.Back();
+        } else {
+            Button* ok = table.firstStartHint->FindInDescendants("OK")->GetComponent<Button>();
+            ASSERT_NE(ok, nullptr);
+            ok->Click();
+        }
+        g.Step();
+        g.Step();
+        EXPECT_FALSE(table.firstStartHint->ActiveSelf());
+        EXPECT_EQ(g.round().RoundState, paused);
+        // Never again: not later in this game, not in the next.
+        g.clock.Steps(300);
+        EXPECT_FALSE(table.firstStartHint->ActiveSelf());
+    }
+    WindowFixture again(8, 1.0f / 30.0f);  // the store remembers (the fixture's own says seen)
+    ASSERT_TRUE(again.StepUntil([&] { return again.HumanMayAct(); }, 3000));
+    EXPECT_FALSE(again.game.table.firstStartHint->ActiveSelf());
+}
+
 // Space is also "Push On" while the human is out; when the computers finish first, a press just
 // after the result appears must not dismiss it unseen. After half a second it is Next Game.
 TEST_F(WindowTableScreenTest, SpaceRightAfterTheResultAppearsIsNotNextGame) {
