@@ -279,7 +279,9 @@ void RoundController::ResumeGame() {
 
 void RoundController::RefreshSeatNames() {
     for (std::size_t j = 0; j < kSeatCount; ++j) {
-        if (Npcs_status[j] != nullptr) Npcs_status[j]->SetPlayerName(setting.PlayerNames[j]);
+        if (Npcs_status[j] != nullptr) {
+            Npcs_status[j]->SetPlayerName(setting.PlayerNames[j], Setting::DefaultPlayerName(static_cast<int>(j)));
+        }
     }
 }
 
@@ -292,7 +294,7 @@ void RoundController::ActivateNpcStatusDisplay() {
         if (status != nullptr) {
             if (static_cast<int>(j) < n) {
                 status->GetNode().SetActive(true);
-                status->SetPlayerName(setting.PlayerNames[j]);
+                status->SetPlayerName(setting.PlayerNames[j], Setting::DefaultPlayerName(static_cast<int>(j)));
             } else {
                 status->GetNode().SetActive(false);
                 status->GetNode().SetLocalPosition({-9.0f, 0.0f, 0.0f});

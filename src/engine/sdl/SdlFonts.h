@@ -47,6 +47,7 @@ public:
     int Advance(std::string_view font, char32_t codePoint, int size, FontStyle style) const override;
     int LineHeight(std::string_view font, int size, FontStyle style) const override;
     void Prepare(std::string_view font, std::string_view text, int size, FontStyle style) const override;
+    bool HasGlyph(std::string_view font, char32_t codePoint, FontStyle style) const override;
 
     // ---- for drawing ----
     // A small number for a font name (resolving its files on first use); -1 for no usable file.

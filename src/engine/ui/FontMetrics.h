@@ -27,6 +27,12 @@ public:
     virtual int Advance(std::string_view font, char32_t codePoint, int size, FontStyle style) const = 0;
     // The distance between the baselines of two lines.
     virtual int LineHeight(std::string_view font, int size, FontStyle style) const = 0;
+    // Whether the font has a glyph of its own for the code point (a missing one draws as an empty
+    // box). Measuring alone cannot tell: a missing glyph still has an advance.
+    virtual bool HasGlyph(std::string_view font, char32_t codePoint, FontStyle style) const {
+        (void)font, (void)codePoint, (void)style;
+        return true;
+    }
 };
 
 }  // namespace tolvar
