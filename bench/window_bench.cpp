@@ -38,7 +38,8 @@
 #include <vector>
 
 #include "app/GameAssembly.h"
-#include "app/TableScreen.h"
+#include "app/KeyTextSource.h"
+#include "app/screens/TableScreen.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ColliderWorld.h"

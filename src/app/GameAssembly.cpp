@@ -1,15 +1,32 @@
 #include "app/GameAssembly.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "app/TableScreen.h"
+#include "app/screens/AchievementsScreen.h"
+#include "app/screens/MainMenuScreen.h"
+#include "app/screens/StatisticsScreen.h"
+#include "app/screens/TableScreen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/platform/ClipPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NodeQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonEvent.h"
+#include "shell/GameStart.h"
+#include "table/CardInteraction.h"
+
+#ifndef TOLVAR_PRIVACY_URL
+#define TOLVAR_PRIVACY_URL "https://tolvar.example.org/privacy"
+#endif
 
 namespace tolvar {
+
+const char* const GameAssembly::kPrivacyUrl = TOLVAR_PRIVACY_URL;
 
 namespace {
 
@@ -19,7 +36,18 @@ AudioManager& BuildAudio(Engine& engine, TweenEngine& tweens, ClipPlayer* clips)
     return audio;
 }
 
+template <class S>
+S& BuildScreen(Engine& engine, const char* name, ScreenContext& context) {
+    S& screen = engine.Root().CreateChild(name).AddComponent<S>(context);
+    screen.Build();
+    return screen;
+}
+
 }  // namespace
+
+bool GameAssembly::IsScreenName(std::string_view name) {
+    return std::find(std::begin(kScreenNames), std::end(kScreenNames), name) != std::end(kScreenNames);
+}
 
 GameAssembly::GameAssembly(const GameParts& parts)
     : engine(parts.engine),
@@ -29,17 +57,86 @@ GameAssembly::GameAssembly(const GameParts& parts)
       records(parts.services, staAndAch),
       layout(parts.engine, parts.tweens, parts.store, parts.values, &records, &audio),
       loader(parts.tweens, parts.describe),
-      table(layout.screen->AddComponent<TableScreen>(layout, ui, loader, parts.texts, parts.home)) {
+      kit(ui, loader, parts.texts),
+      navigator(layout.screen->AddComponent<ButtonEvent>()),
+      table(layout.screen->AddComponent<TableScreen>(layout, kit, navigator)),
+      context{kit, layout, staAndAch, navigator},
+      mainMenu(BuildScreen<MainMenuScreen>(parts.engine, "MainMenu", context)),
+      statistics(BuildScreen<StatisticsScreen>(parts.engine, "StatisticsMenu", context)),
+      achievements(BuildScreen<AchievementsScreen>(parts.engine, "AchievmentMenu", context)) {
     records.Bind(*layout.round, layout.cardInfo, layout.setting);
     audio.Gp = layout.game;
     audio.round_ctrl = layout.round;
+
     table.Build();
+    // The undo button plays its own sound, after the undo has started moving the cards.
+    if (table.undoButton != nullptr) table.undoButton->Clicked().Add([this] { audio.OnUndoPlay(); });
+
+    CardInteraction& cards = layout.cardInteraction();
+    navigator.gameProcessing = layout.gameProcessing;
+    navigator.Game = layout.game;
+    navigator.Cards = cards.Cards;
+    navigator.GameOver = layout.GameOver;
+    navigator.EscapeConfirmWindow = table.escapeConfirmWindow;
+    navigator.RestartConfirmWindow = table.restartConfirmWindow;
+    navigator.mainMenu = &mainMenu;
+    navigator.statistics = &statistics;
+    navigator.achievements = &achievements;
+    // The settings screen plugs in here: settings = &BuildScreen<...>(parts.engine, "SettingMenu", context);
+    navigator.SettingMenu = settings;
+    navigator.card_interaction = &cards;
+    navigator.rController = layout.round;
+    navigator.saveAndRead = layout.saveAndRead;
+    navigator.home = parts.home;
+    navigator.quit = parts.quit;
+    navigator.urlOpener = parts.urlOpener;
+    navigator.privacyUrl = kPrivacyUrl;
+    navigator.gameStart = layout.gameStart;
+
+    // The menus' buttons click as the table's do. The sound player only reaches the table's, and
+    // its sounds wait for the round, which is paused under a menu: the clip plays at once.
+    ClipPlayer* clips = parts.clips;
+    for (const Component* screen : {static_cast<const Component*>(&mainMenu), static_cast<const Component*>(&statistics),
+                                    static_cast<const Component*>(&achievements)}) {
+        for (Button* button : CollectComponents<Button>(screen->GetNode())) {
+            button->Clicked().Add([this, clips] {
+                if (clips != nullptr && !audio.clickAudio.empty()) clips->Play(audio.clickAudio);
+            });
+        }
+    }
+
     loader.AttachTo(engine);
     loader.Scan(engine.Root());
     PutUiFirst();
 }
 
 GameAssembly::~GameAssembly() { loader.Detach(); }
+
+void GameAssembly::StartOn(std::string_view screen) {
+    if (screen == "table" || screen.empty()) return;
+    const std::string name(screen);
+    navigator.afterStart = [this, name] {
+        if (name == "settings") {
+            if (navigator.SettingMenu == nullptr) Log::Warning("no settings screen yet: the main menu instead");
+            if (navigator.SettingMenu != nullptr) {
+                navigator.ToSetting();
+                return;
+            }
+        }
+        navigator.ToMainMenu();
+        if (name == "statistics") navigator.ToStatistics();
+        if (name == "achievements") navigator.ToAchievements();
+    };
+}
+
+bool GameAssembly::PressKey(std::string_view keyName, bool ctrl) {
+    if (Screen* showing = navigator.ShowingScreen()) return showing->PressKey(keyName);
+    return table.PressKey(keyName, ctrl);
+}
+
+void GameAssembly::Wheel(float notches) {
+    if (Screen* showing = navigator.ShowingScreen()) showing->Wheel(notches);
+}
 
 void GameAssembly::PutUiFirst() {
     std::vector<Component*> order{&ui};

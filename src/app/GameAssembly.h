@@ -1,36 +1,51 @@
 #pragma once
 // The window game, put together in one place: the UI system, the sound player, the statistics and
-// the round's records, the screen set (ScreenLayout), the sprite loader and the window's screens,
-// and the update order with the UI first. The program, the window benchmark and the window tests
-// build the game through it, so what they run is what a player gets.
+// the round's records, the screen set (ScreenLayout), the sprite loader, the navigator and the
+// window's screens (the table, the main menu, the statistics, the achievements), and the update
+// order with the UI first. The program, the window benchmark and the window tests build the game
+// through it, so what they run is what a player gets.
 //
 //     GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts, describe, &clips, app});
 //     game.layout.saveAndRead->SetDataFolder(folder);  // optional, before the first frame
 //     app->SetUi(&game.ui);
+//     app->SetBackKeyHandler([&] { game.navigator.BackKey(); });
+//     app->SetKeyHandler([&](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
 //
 // The tween engine must be attached to the engine before, and detached after, the assembly; it
 // outlives the engine, as components reach it while they are destroyed. Members are built in
 // the order they are declared and torn down in reverse.
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/RegistryRoundRecords.h"
 #include "app/ScreenLayout.h"
 #include "app/WindowSpriteLoader.h"
+#include "app/screens/ScreenContext.h"
+#include "app/screens/ScreenKit.h"
 #include "round/StatisticsAndAchievment.h"
 
 namespace tolvar {
 
+class AchievementsScreen;
 class AudioManager;
+class ButtonEvent;
 class ClipPlayer;
 class Engine;
 class HomeScreen;
+class MainMenuScreen;
 class PreferenceStore;
+class Screen;
 class ServiceRegistry;
+class StatisticsScreen;
 class TableScreen;
 class TextSource;
 class TweenEngine;
 class UiSystem;
+class UrlOpener;
 
 // What the assembly is built from; everything referenced must outlive it.
 struct GameParts {
@@ -44,14 +59,30 @@ struct GameParts {
     ClipPlayer* clips = nullptr;  // null: no sound
     HomeScreen* home = nullptr;   // null: going home only closes the window asking for it
     ScreenLayoutValues values = DefaultScreenLayoutValues();
+    // Quitting from the main menu (null: it goes home); the privacy policy's opener (null: none).
+    std::function<void()> quit;
+    const UrlOpener* urlOpener = nullptr;
 };
 
 class GameAssembly {
 public:
+    // The privacy policy's address, a setting of the build (TOLVAR_PRIVACY_URL).
+    static const char* const kPrivacyUrl;
+    // The names `tolvar --screen` takes.
+    static constexpr std::string_view kScreenNames[] = {"table", "main-menu", "settings", "statistics",
+                                                        "achievements"};
+    static bool IsScreenName(std::string_view name);
+
     explicit GameAssembly(const GameParts& parts);
     ~GameAssembly();
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
+
+    // Goes to the named screen once the start-up has shown the table; "table" stays there.
+    void StartOn(std::string_view screen);
+    // A key of the window: the showing screen's, else the table's.
+    bool PressKey(std::string_view keyName, bool ctrl);
+    void Wheel(float notches);
 
     Engine& engine;
     UiSystem& ui;
@@ -60,7 +91,15 @@ public:
     RegistryRoundRecords records;
     ScreenLayout layout;
     WindowSpriteLoader loader;
+    ScreenKit kit;
+    ButtonEvent& navigator;
     TableScreen& table;
+    ScreenContext context;
+    MainMenuScreen& mainMenu;
+    StatisticsScreen& statistics;
+    AchievementsScreen& achievements;
+    // The settings screen, once there is one; until then ToSetting shows nothing.
+    Screen* settings = nullptr;
 
 private:
     // The UI system first, so button handlers run before the game reads the frame's input; the

@@ -1,13 +1,13 @@
 // tolvar: the game in a window.
 //
 // Start-up: the data folder (TOLVAR_DATA_DIR, the XDG folder, or --data-dir), the developer log's
-// file and the preference store in it, the window, then the screen set with the window's looks
-// (TableScreen) and its sound. Without a usable data folder the game still runs, keeping its
-// preferences in memory for the session and saving nothing.
+// file and the preference store in it, the window, then the whole game (GameAssembly: the screen
+// set, the window's screens, the navigator, the sound). Without a usable data folder the game
+// still runs, keeping its preferences in memory for the session and saving nothing.
 //
 // --screenshot renders into an offscreen surface, runs the game for the given game time at the
 // display's frame pacing, writes the frame as a PNG and exits; with SDL_VIDEODRIVER=offscreen
-// it needs no display.
+// it needs no display. --screen starts on a menu screen instead of the table.
 
 #include <charconv>
 #include <cstdio>
@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/GameAssembly.h"
-#include "app/TableScreen.h"
+#include "app/KeyTextSource.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/ButtonEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,11 +59,15 @@ constexpr const char* kUsage =
     "  --screenshot FILE        render offscreen, write the screen after --after seconds\n"
     "                           of game time to FILE as a PNG, and exit\n"
     "  --after SECONDS          game time before the screenshot (default 3)\n"
+    "  --screen NAME            start on a screen: table (default), main-menu, settings,\n"
+    "                           statistics or achievements\n"
     "  --stats                  print frame CPU times and the time to the first frame at exit\n"
     "\n"
     "Keys: Space or Return presses the take/pass button (Next Game when a game is over),\n"
     "Backspace or Ctrl+Z undoes, T and D answer the transfer-or-defend choice; Escape is the\n"
-    "back key (it asks before leaving the game); F11 toggles fullscreen.\n"
+    "back key (it closes a menu, or asks before leaving the game); F11 toggles fullscreen.\n"
+    "In the menus and windows Tab and the arrow keys move between the buttons and Return or\n"
+    "Space presses the one shown; Page Up, Page Down and the mouse wheel scroll a page.\n"
     "\n"
     "Environment: TOLVAR_SEED=N deals the same cards on every run (to reproduce a game).\n";
 
@@ -76,6 +82,7 @@ struct Options {
     double after = 3.0;
     bool afterGiven = false;
     bool stats = false;
+    std::string screen = "table";
 };
 
 bool ParseInt(std::string_view text, int low, int high, int& out) {
@@ -128,6 +135,14 @@ std::optional<Options> ParseArgs(const std::vector<std::string_view>& args, std:
                         "'";
                 return std::nullopt;
             }
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!GameAssembly::IsScreenName(v)) {
+                error = "--screen takes table, main-menu, settings, statistics or achievements, not '" +
+                        std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.screen = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = std::filesystem::path(v);
@@ -167,14 +182,19 @@ void PrintStats(const SdlApp& app) {
 // screenshot is taken); the exit status.
 int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tweens, PreferenceStore& store,
          const std::optional<DataFolder>& folder, ClipPlayer& clips, TextSource& texts) {
-    GameAssembly game({engine, tweens, store, TolvarApp::Instance(), texts,
-                       [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app});
+    const UrlOpener urls;
+    GameParts parts{engine, tweens, store, TolvarApp::Instance(), texts,
+                    [&app](std::string_view path) { return app.Textures().Describe(path); }, &clips, &app};
+    parts.quit = [&app] { app.RequestQuit(); };
+    parts.urlOpener = &urls;
+    GameAssembly game(parts);
     game.layout.saveAndRead->SetDataFolder(folder);
-    TableScreen& table = game.table;
+    game.StartOn(options.screen);
 
     app.SetUi(&game.ui);
-    app.SetBackKeyHandler([&table] { table.Back(); });
-    app.SetKeyHandler([&table](std::string_view key, bool ctrl) { table.PressKey(key, ctrl); });
+    app.SetBackKeyHandler([&game] { game.navigator.BackKey(); });
+    app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
+    app.SetWheelHandler([&game](float notches) { game.Wheel(notches); });
 
     int status = 0;
     if (options.screenshot.empty()) {
@@ -193,6 +213,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
+    app.SetWheelHandler({});
     return status;
 }
 

@@ -8,7 +8,10 @@
 //
 // The back key goes to the showing screen first: Back() closes what the screen has open of its
 // own (a page, a confirmation) and returns true, or returns false and the navigator leaves the
-// screen.
+// screen. Keys and the wheel reach the showing screen too (Tab, arrows, Return, Space: its
+// focus; Page Up / Page Down, the wheel: its page).
+
+#include <string_view>
 
 namespace tolvar {
 
@@ -21,6 +24,10 @@ public:
     virtual void Hide() = 0;
     virtual bool Showing() const = 0;
     virtual bool Back() = 0;
+    // A key by its SDL name; whether the screen used it.
+    virtual bool PressKey(std::string_view /*keyName*/) { return false; }
+    // Wheel notches, positive away from the player.
+    virtual void Wheel(float /*notches*/) {}
 };
 
 }  // namespace tolvar

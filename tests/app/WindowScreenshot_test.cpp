@@ -143,6 +143,41 @@ TEST_F(WindowProgramTest, TheScreenshotShowsTheHumansHandOnTheFelt) {
     EXPECT_GT(cardPixels, total / 2) << cardPixels << " of " << total << " pixels differ from the felt";
 }
 
+// Each menu screen started by name: a panel with golden buttons over the dimmed felt, in a 16:9
+// and in an 800 x 600 window (drawn content, not a golden image).
+TEST_F(WindowProgramTest, EachScreenStartsByNameAndIsDrawn) {
+    struct Size {
+        int w, h;
+    };
+    for (const char* screen : {"main-menu", "statistics", "achievements", "settings"}) {
+        for (const Size size : {Size{1280, 720}, Size{800, 600}}) {
+            SCOPED_TRACE(std::string(screen) + " " + std::to_string(size.w));
+            const fs::path shot = dir / (std::string(screen) + ".png");
+            const RunResult run = RunProgram({"--screen", screen, "--screenshot", shot.string(), "--after", "1",
+                                              "--width", std::to_string(size.w), "--height", std::to_string(size.h)},
+                                             Offscreen(), dir);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            SDL_Surface* loaded = IMG_Load(shot.c_str());
+            ASSERT_NE(loaded, nullptr) << IMG_GetError();
+            SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+            ASSERT_NE(image, nullptr);
+            int golden = 0, light = 0;
+            for (int y = 0; y < image->h; ++y) {
+                for (int x = 0; x < image->w; ++x) {
+                    const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+                    if (p[0] > 200 && p[1] > 140 && p[2] < 110) ++golden;         // the buttons
+                    if (p[0] > 220 && p[1] > 220 && p[2] > 190) ++light;          // the labels
+                }
+            }
+            const int area = image->w * image->h;
+            SDL_FreeSurface(image);
+            EXPECT_GT(golden, area / 100) << "buttons drawn";
+            EXPECT_GT(light, area / 2000) << "texts drawn";
+        }
+    }
+}
+
 // The exit codes a script can rely on: 2 for a bad command line, 1 when no window can open.
 TEST_F(WindowProgramTest, BadArgumentsAndNoDisplayAreReportedWithTheirExitCodes) {
     struct Case {
@@ -158,6 +193,7 @@ TEST_F(WindowProgramTest, BadArgumentsAndNoDisplayAreReportedWithTheirExitCodes)
         {{"--height", "100"}, true, 2, "--height takes a whole number"},
         {{"--screenshot", "x.png", "--after", "-1"}, true, 2, "--after takes seconds"},
         {{"--after", "2"}, true, 2, "--after needs --screenshot"},
+        {{"--screen", "lobby"}, true, 2, "--screen takes table, main-menu"},
         // A real window without any display.
         {{}, false, 1, "cannot open the game's window"},
     };

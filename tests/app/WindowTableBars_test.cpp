@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
 #include "support/CountingAllocator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"

@@ -1,12 +1,13 @@
-// The window's table buttons and windows on the whole screen set (headless): the back key's
-// cases, the restart button with and without its confirmation, and that the table drives the
-// take/pass button the window built.
+// The window's table buttons and windows on the whole game (headless): the back key's cases,
+// the restart button with and without its confirmation, and that the table drives the take/pass
+// button the window built.
 
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/BoxCollider.h"
+#include "app/screens/MainMenuScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -19,6 +20,7 @@
 #include "support/CardLiterals.h"
 #include "table/Card.h"
 #include "table/CardInteraction.h"
+#include "shell/ButtonEvent.h"
 #include "support/WindowFixture.h"
 
 namespace tolvar {
@@ -26,7 +28,7 @@ namespace {
 
 class WindowTableScreenTest : public ::testing::Test {
 protected:
-    WindowTableScreenTest() : g(7, 1.0f / 30.0f), ui(g.game.ui), table(g.game.table) {}
+    WindowTableScreenTest() : g(7, 1.0f / 30.0f), ui(g.game.ui), table(g.game.table), nav(g.game.navigator) {}
 
     // Plays until the human may act in the first bout (the deal is over).
     void UntilHumanTurn() { ASSERT_TRUE(g.StepUntil([&] { return g.HumanMayAct(); }, 3000)); }
@@ -34,32 +36,42 @@ protected:
     WindowFixture g;
     UiSystem& ui;
     TableScreen& table;
+    ButtonEvent& nav;
 };
 
 TEST_F(WindowTableScreenTest, BackOpensTheEscapeWindowAndBackAgainClosesItAFrameLater) {
     UntilHumanTurn();
     const RoundStatus playing = g.round().RoundState;
-    table.Back();
+    nav.BackKey();
     EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // paused
 
-    table.Back();
+    nav.BackKey();
     EXPECT_TRUE(table.escapeConfirmWindow->ActiveSelf());  // not in the same frame
     g.Step();
     g.Step();
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 
-    // Yes: the window closes and the app is left (the desktop backend quits, saving the game).
-    table.Back();
-    table.EscapeConfirmed();
+    // Yes: the window closes and the app is left: the program quits (saving the game, as closing
+    // the window does); with no quit, as here, it goes home.
+    nav.BackKey();
+    nav.EscapeConfirm_yes();
     EXPECT_EQ(g.home.Count(), 1);
     EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
     g.Step();
     g.Step();
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
+
+    // With the program's quit (the desktop's), Yes ends the program rather than going home.
+    int quits = 0;
+    nav.quit = [&] { ++quits; };
+    nav.BackKey();
+    nav.EscapeConfirm_yes();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(g.home.Count(), 1);
 }
 
 TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResumesWhenBothClose) {
@@ -70,47 +82,47 @@ TEST_F(WindowTableScreenTest, AnOpenWindowShadesTheTableAndASecondOneStillResume
     const Vec2 restartAt = camera.WorldToScreen(table.restartBtn->GetComponentInChildren<Button>(true)->GetNode().WorldPosition()).XY();
     ASSERT_NE(ui.ControlAt(restartAt), nullptr);
 
-    table.Back();
+    nav.BackKey();
     g.Step();
     EXPECT_EQ(ui.ControlAt(restartAt), nullptr);  // the shade is on top
 
     // Reached anyway (a handler called directly): one pause, so closing both resumes the game.
-    table.RestartBtn();
-    EXPECT_EQ(table.OpenWindows(), 2u);
+    nav.RestartBtn();
+    EXPECT_EQ(nav.OpenWindows(), 2u);
     for (int i = 0; i < 2; ++i) {
-        table.Back();
+        nav.BackKey();
         g.Step();
         g.Step();
     }
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, playing);
 }
 
 TEST_F(WindowTableScreenTest, BackWithTheGameOverPanelShownStartsTheNextGame) {
     UntilHumanTurn();
     g.screen().GameOver->SetActive(true);
-    table.Back();
+    nav.BackKey();
     EXPECT_FALSE(g.screen().GameOver->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
 }
 
 TEST_F(WindowTableScreenTest, RestartAsksOnlyOnceAMoveWasMadeAndThenCountsTheGameAsLost) {
     UntilHumanTurn();
     // No move yet: at once, no window.
     g.screen().saveAndRead->beginning_flag = true;
-    table.RestartBtn();
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    nav.RestartBtn();
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
 
     UntilHumanTurn();
     g.screen().saveAndRead->beginning_flag = false;
-    table.RestartBtn();
+    nav.RestartBtn();
     ASSERT_TRUE(table.restartConfirmWindow->ActiveSelf());
     EXPECT_EQ(g.round().RoundState, RoundStatus::idle);
-    table.RestartConfirmed();
+    nav.RestartConfirmed();
     EXPECT_FALSE(table.restartConfirmWindow->ActiveSelf());
-    EXPECT_EQ(table.OpenWindows(), 0u);
+    EXPECT_EQ(nav.OpenWindows(), 0u);
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
     EXPECT_EQ(g.round().ifPlayerWin, 0);
     EXPECT_EQ(g.round().lastLosser, -1);
@@ -134,13 +146,13 @@ TEST_F(WindowTableScreenTest, KeysPressOnlyTheButtonsThatShowAndNoneBehindAWindo
     EXPECT_FALSE(table.PressKey("T", false));  // no transfer-or-defend choice open
     EXPECT_FALSE(table.PressKey("Z", false));  // Z alone is no shortcut
 
-    table.Back();  // the escape confirmation
+    nav.BackKey();  // the escape confirmation
     EXPECT_FALSE(table.PressKey("Space", false));
     EXPECT_FALSE(g.round().take_flag);
-    table.Back();
+    nav.BackKey();
     g.Step();
     g.Step();
-    ASSERT_EQ(table.OpenWindows(), 0u);
+    ASSERT_EQ(nav.OpenWindows(), 0u);
     ASSERT_TRUE(g.StepUntil([&] { return table.takePassBtn->ActiveInHierarchy() && g.HumanDefends(); }, 300));
 
     EXPECT_TRUE(table.PressKey("Space", false));
@@ -206,12 +218,12 @@ TEST(WindowFirstStartHint, ShowsOnceAtTheFirstTurnAndWaitsForOk) {
         ASSERT_NE(table.firstStartHint, nullptr);
         EXPECT_FALSE(table.firstStartHint->ActiveSelf());
         ASSERT_TRUE(g.StepUntil([&] { return table.firstStartHint->ActiveSelf(); }, 3000));
-        EXPECT_EQ(table.OpenWindows(), 1u);
+        EXPECT_EQ(g.game.navigator.OpenWindows(), 1u);
         EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // the game waits
         EXPECT_EQ(g.clock.store.GetInt(TableScreen::kFirstStartHintKey, 0), 1);
         const RoundStatus paused = g.round().lastRoundStatus;
         if (byKey) {
-            table.Back();
+            g.game.navigator.BackKey();
         } else {
             Button* ok = table.firstStartHint->FindInDescendants("OK")->GetComponent<Button>();
             ASSERT_NE(ok, nullptr);
@@ -250,6 +262,31 @@ TEST_F(WindowTableScreenTest, SpaceRightAfterTheResultAppearsIsNotNextGame) {
     EXPECT_EQ(g.round().RoundState, RoundStatus::Begin);
     g.Step();
     EXPECT_FALSE(g.screen().GameOver->ActiveInHierarchy());
+}
+
+TEST_F(WindowTableScreenTest, TabChoosesATableButtonAndTheKeysAnswerAConfirmationWindow) {
+    UntilHumanTurn();
+    // Tab walks the buttons that show, the Menu button among them; Return presses it.
+    const Button* menu = table.menuBtn->GetComponentInChildren<Button>(true);
+    for (int i = 0; i < 10 && table.Focus().Focused() != menu; ++i) EXPECT_TRUE(table.PressKey("Tab", false));
+    ASSERT_EQ(table.Focus().Focused(), menu);
+    EXPECT_TRUE(table.PressKey("Return", false));
+    EXPECT_TRUE(g.game.mainMenu.Showing());
+    nav.BackKey();
+    ASSERT_FALSE(g.game.mainMenu.Showing());
+
+    // The escape window: nothing chosen, so Return does nothing; Right chooses Yes, again No.
+    nav.BackKey();
+    ASSERT_TRUE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_FALSE(table.PressKey("Return", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Right", false));
+    EXPECT_TRUE(table.PressKey("Space", false));
+    g.Step();
+    g.Step();
+    EXPECT_FALSE(table.escapeConfirmWindow->ActiveSelf());
+    EXPECT_EQ(g.home.Count(), 0);  // No: still here
+    EXPECT_FALSE(nav.Paused());
 }
 
 }  // namespace

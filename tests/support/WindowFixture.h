@@ -11,7 +11,8 @@
 #include <optional>
 
 #include "app/GameAssembly.h"
-#include "app/TableScreen.h"
+#include "app/KeyTextSource.h"
+#include "app/screens/TableScreen.h"
 #include "engine/platform/ClipPlayer.h"
 #include "shell/TolvarApp.h"
 #include "support/CountingHomeScreen.h"

@@ -1,8 +1,7 @@
 #pragma once
-// Leaves the app (the back key's "quit"). A phone keeps the app running behind its home screen;
-// on the desktop leaving an app means closing it, so the SDL backend quits, which delivers "app
-// goes to background" first and the game is saved as on any departure. Minimising was the
-// rejected alternative: the window seemed to vanish with the game still running.
+// Sends the app to the background without ending it (the phone's home screen): the SDL backend
+// minimises the window, which in turn delivers "app goes to background" so the game is saved.
+// The desktop's own way of leaving the game is quitting (the navigator's quit), not this.
 
 namespace tolvar {
 

@@ -344,6 +344,12 @@ void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
         case SDL_KEYDOWN:
             HandleKey(engine, event);
             break;
+        case SDL_MOUSEWHEEL:
+            if (wheelHandler_ && event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float notches = event.wheel.preciseY;
+                wheelHandler_(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            }
+            break;
         case SDL_TEXTINPUT:
             if (ui_ != nullptr && ui_->FocusedInput() != nullptr) {
                 ui_->TypeText(event.text.text);
@@ -510,6 +516,8 @@ void SdlApp::ToggleFullscreen() {
     }
 }
 
-void SdlApp::GoHome() { RequestQuit(); }
+void SdlApp::GoHome() {
+    if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
 
 }  // namespace tolvar

@@ -21,8 +21,8 @@
 // (or it being shown or focused again while not minimised) delivers "app returns"; closing the
 // window delivers "goes to background" before Run returns, so quitting saves like leaving the
 // app does. While in the background no frame runs and the loop waits for window events.
-// GoHome (HomeScreen) quits, as closing the window does (a quit asked during a frame ends that
-// frame and delivers "goes to background" all the same).
+// GoHome (HomeScreen) minimises the window. A quit asked during a frame (a button's handler)
+// ends that frame and delivers "goes to background" all the same.
 //
 // SDL is process-wide, so at most one SdlApp lives at a time (Create fails for a second one).
 
@@ -103,6 +103,9 @@ public:
     // auto-repeats, nor while a UI text input has focus (the keys are then its own).
     using KeyHandler = std::function<void(std::string_view keyName, bool ctrl)>;
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Called (between frames) for the mouse wheel, in notches: positive turned away from the
+    // player (the page shows what is further up), whatever the system's natural scrolling.
+    void SetWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
 
     // ---- running ----
     void Run(Engine& engine);
@@ -123,7 +126,7 @@ public:
     void ToggleFullscreen();
     bool IsFullscreen() const;
     bool IsOffscreen() const { return window_ == nullptr; }
-    void GoHome() override;  // quits: the desktop's way of leaving an app
+    void GoHome() override;  // minimises the window
     const SdlScreenMapping& Mapping() const { return mapping_; }
 
     // Renders the engine's current state (without stepping it or presenting) and writes it as a
@@ -191,6 +194,7 @@ private:
     MainThreadQueue* mainQueue_ = nullptr;
     std::function<void()> backKey_;
     KeyHandler keyHandler_;
+    std::function<void(float)> wheelHandler_;
 
     struct Notice {
         std::string text;

@@ -423,26 +423,26 @@ TEST_F(SdlAppTest, MinimiseRestoreAndQuitDeliverTheLifecycle) {
     EXPECT_EQ(life.background, 2);
 }
 
-// Leaving the app on the desktop closes it: going home (the escape window's "Yes") quits, and a
-// quit asked by a handler in the middle of a frame still sends the game to the background first,
-// so it is saved.
-class GoesHomeOnUpdate : public Component {
+// Leaving the game on the desktop quits the program (the escape window's "Yes", the menu's Quit),
+// asked by a button's handler in the middle of a frame: the frame ends there and the game still
+// goes to the background first, so it is saved like closing the window.
+class QuitsOnUpdate : public Component {
 public:
-    explicit GoesHomeOnUpdate(SdlApp& app) : Component(FrameSteps::Update), app_(app) {}
+    explicit QuitsOnUpdate(SdlApp& app) : Component(FrameSteps::Update), app_(app) {}
     bool armed = false;
 
 protected:
     void Update() override {
-        if (armed) app_.GoHome();
+        if (armed) app_.RequestQuit();
     }
 
 private:
     SdlApp& app_;
 };
 
-TEST_F(SdlAppTest, GoingHomeQuitsAndSavesLikeClosingTheWindow) {
+TEST_F(SdlAppTest, AQuitAskedDuringAFrameSavesLikeClosingTheWindow) {
     Lifecycle& life = engine_.Root().AddComponent<Lifecycle>();
-    GoesHomeOnUpdate& leaver = engine_.Root().AddComponent<GoesHomeOnUpdate>(*app_);
+    QuitsOnUpdate& leaver = engine_.Root().AddComponent<QuitsOnUpdate>(*app_);
     ASSERT_TRUE(app_->RunFrame(engine_));
     leaver.armed = true;
     EXPECT_FALSE(app_->RunFrame(engine_));

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/ScreenLayout.h"
-#include "app/TableScreen.h"
+#include "app/screens/TableScreen.h"
+#include "app/screens/ScreenKit.h"
 #include "app/WindowSpriteLoader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
@@ -42,7 +43,7 @@ constexpr float kNameUnit = 0.0055f;
 void TableScreen::BuildFelt() {
     felt = &layout_.screen->CreateChild("Felt");
     felt->SetWorldPosition({0.0f, 0.0f, 50.0f});
-    Sprite& sprite = felt->AddComponent<Sprite>(loader_.Image("TolvarNewUI/table/Felt", 1.0f));
+    Sprite& sprite = felt->AddComponent<Sprite>(kit_.Loader().Image("TolvarNewUI/table/Felt", 1.0f));
     sprite.SetDrawOrder(kFeltOrder);
     const Vec2 size = sprite.LocalSize();
     if (size.x > 0.0f && size.y > 0.0f) felt->SetLocalScale({kFeltWidth / size.x, kFeltHeight / size.y, 1.0f});
@@ -50,9 +51,9 @@ void TableScreen::BuildFelt() {
 
 void TableScreen::BuildSeats() {
     CardInteraction& cards = layout_.cardInteraction();
-    const SpriteImage attack = loader_.Image("TolvarNewUI/ui/NameBar_Attack", kNameBarWidth);
-    const SpriteImage defend = loader_.Image("TolvarNewUI/ui/NameBar_Defend", kNameBarWidth);
-    const SpriteImage neutral = loader_.Image("TolvarNewUI/ui/NameBar_Neutral", kNameBarWidth);
+    const SpriteImage attack = kit_.Loader().Image("TolvarNewUI/ui/NameBar_Attack", kNameBarWidth);
+    const SpriteImage defend = kit_.Loader().Image("TolvarNewUI/ui/NameBar_Defend", kNameBarWidth);
+    const SpriteImage neutral = kit_.Loader().Image("TolvarNewUI/ui/NameBar_Neutral", kNameBarWidth);
     const float barUnits = kNameBarWidth / kNameUnit;
     const float barHeightUnits = neutral.WorldSize().y / kNameUnit;
 
@@ -67,7 +68,7 @@ void TableScreen::BuildSeats() {
         Sprite& barSprite = bar.AddComponent<Sprite>(neutral);
         barSprite.SetDrawOrder(-10);
         RectNode& nameCanvas = LocalPanel(bar, "NameCanvas", {barUnits, barHeightUnits}, kNameUnit, 1);
-        Text& name = AddText(nameCanvas, "PlayerName", "", PlayerStatus::kNameFontSize,
+        Text& name = kit_.AddText(nameCanvas, "PlayerName", "", PlayerStatus::kNameFontSize,
                              {barUnits * 0.88f, barHeightUnits});
         name.SetText("");
         marker->AttackNameBar = attack;
@@ -81,8 +82,8 @@ void TableScreen::BuildSeats() {
         // The card count, two levels below the count box the table shows and hides.
         if (seat.countBox != nullptr) {
             RectNode& countCanvas = LocalPanel(*seat.countBox, "CountCanvas", {64.0f, 64.0f}, kCanvasUnit, 2);
-            SetArt(countCanvas.AddComponent<Image>(), "TolvarNewUI/ui/Panel", 64.0f);
-            AddText(countCanvas, "CardsCount", "", 34, {64.0f, 64.0f});
+            kit_.SetArt(countCanvas.AddComponent<Image>(), "TolvarNewUI/ui/Panel", 64.0f);
+            kit_.AddText(countCanvas, "CardsCount", "", 34, {64.0f, 64.0f});
             marker->CardsCount = countCanvas.GetComponentInChildren<Text>(true);
             // The human's count goes beside the name, clear of every card of the hand.
             if (s == 0) seat.countBox->SetLocalPosition(kHumanCount);
@@ -94,13 +95,13 @@ void TableScreen::BuildIndicators() {
     CardInteraction& cards = layout_.cardInteraction();
     if (cards.drawPile_count != nullptr) {
         RectNode& canvas = LocalPanel(*cards.drawPile_count, "Canvas", {160.0f, 60.0f}, kCanvasUnit, 2);
-        drawPileText = &AddText(canvas, "Count", "", 36, {160.0f, 60.0f});
+        drawPileText = &kit_.AddText(canvas, "Count", "", 36, {160.0f, 60.0f});
         cards.drawPileCountText = drawPileText;
     }
     if (ProgressBar* timer = layout_.progressBar) {
         const Vec2 size = DefaultScreenLayoutValues().progressBarSize;
-        timer->red = loader_.Strip("TolvarNewUI/ui/NameBar_Attack", size);
-        timer->blue = loader_.Strip("TolvarNewUI/ui/NameBar_Defend", size);
+        timer->red = kit_.Loader().Strip("TolvarNewUI/ui/NameBar_Attack", size);
+        timer->blue = kit_.Loader().Strip("TolvarNewUI/ui/NameBar_Defend", size);
         // The bar drains by the mask sliding off it.
         if (timer->progressBar != nullptr) {
             if (auto* bar = timer->progressBar->GetComponent<Sprite>()) {
@@ -110,7 +111,7 @@ void TableScreen::BuildIndicators() {
     }
     if (layout_.Crownhat != nullptr) {
         if (auto* hat = layout_.Crownhat->GetComponent<Sprite>()) {
-            hat->SetImage(loader_.Image("TolvarNewUI/ui/LoserHat", 1.3f));
+            hat->SetImage(kit_.Loader().Image("TolvarNewUI/ui/LoserHat", 1.3f));
             hat->SetDrawOrder(500);
         }
     }
