@@ -42,8 +42,10 @@ void RoundController::OnCreate() {
 
 void RoundController::Start() {
     RestoreSavedGame();
-    // No saved game, or a finished one: a new game is dealt on the next frame.
-    if (Player_Gaming.size() <= 1) {
+    // No saved game, or a finished one: a new game is dealt on the next frame. A game cut short
+    // for going round without progress is finished with seats still in play; its known result
+    // tells it apart.
+    if (Player_Gaming.size() <= 1 || ifPlayerWin != -1) {
         RoundState = Status::Begin;
         scene.SetGameOverVisible(false);
     }
