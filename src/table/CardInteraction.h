@@ -224,10 +224,11 @@ private:
     void AttackCompletion();
     void DefenceCompletion();
     bool HumanInHand(const Card_I& card) const;
-    // Where the dragged card would land if let go now: its place less the lift it is drawn
-    // with over the desk.
+    // Where the dragged card would land if let go now (the point the pointer drags; the drawn
+    // card floats dragLift_ from it over the desk).
     Vec3 DropPoint(const Card& card) const;
     Vec3 dragLift_{};
+    Vec3 dragDrop_{};
     bool SeatInGame(Seat seat) const;
     Vec3 PointerWorld() const;
     void LiftCard(const Card_I& card, bool up);

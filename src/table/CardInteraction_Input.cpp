@@ -57,7 +57,12 @@ Node* CardInteraction::ClickDefCard(const Card_I& dragging) {
     return nullptr;
 }
 
-Vec3 CardInteraction::DropPoint(const Card& card) const { return card.GetNode().WorldPosition() - dragLift_; }
+Vec3 CardInteraction::DropPoint(const Card& card) const {
+    // While dragged, where the pointer takes it, not where the card is drawn: the drawn card
+    // trails the pointer and carries the lift, so a quick release just past the line would
+    // otherwise read as one below it.
+    return dragCardMove_flag ? dragDrop_ : card.GetNode().WorldPosition();
+}
 
 void CardInteraction::SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const {
     // CardInfo::SelectCardToDefend without its fresh vector: the choice polls it every frame.
@@ -96,6 +101,7 @@ void CardInteraction::DragCardReset() {
     drag_mousebeforePosition = {};
     dragCardMove_flag = false;
     dragLift_ = {};
+    dragDrop_ = {};
 }
 
 CardDrop CardInteraction::CardDrag() {
@@ -217,6 +223,7 @@ void CardInteraction::CardDragUpdate() {
         // attack card it is about to beat keeps its left strip (the index) and its lower half
         // in sight.
         const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
+        dragDrop_ = drop;
         dragLift_ = drop.y > line ? kDragLift : Vec3{};
         const Vec3 at = drop + dragLift_;
         tweens.Move(node, {at.x, at.y, node.WorldPosition().z}, 0.03f);
@@ -228,6 +235,7 @@ void CardInteraction::CardDragUpdate() {
         PlayerSortAnimation_Dragging(draggingCard);
         ReconfirmCardClear();
         dragCardMove_flag = true;
+        dragDrop_ = card->GetNode().WorldPosition();
         card->SetDrawOrder(3);
     }
 }

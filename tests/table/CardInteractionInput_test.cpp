@@ -97,6 +97,24 @@ TEST_F(InputTest, DragAboveTheLinePlaysTheCardAsAPlainDrop) {
     EXPECT_EQ(table->GetCard(S(9))->cardSprite->DrawOrder(), 0);
 }
 
+// A quick drag let go just past the line, before the drawn card (which trails the pointer and
+// floats over the desk) has caught up: it is a drop all the same.
+TEST_F(InputTest, AQuickReleaseJustPastTheLineIsADrop) {
+    const Vec2 from = backend.ScreenPointOf(At(S(9)));
+    const Vec2 to = backend.ScreenPointOf({At(S(9)).x, table->playCardLine->WorldPosition().y + 0.3f, 0.0f});
+    backend.PressAt(from);
+    backend.StepFrame();
+    for (int i = 1; i <= 3; ++i) {
+        backend.MoveTo(Lerp(from, to, static_cast<float>(i) / 3.0f));
+        backend.StepFrame();
+    }
+    backend.Release();
+    backend.StepFrame();
+    ASSERT_EQ(poller->drops.size(), 1u);
+    EXPECT_EQ(poller->drops[0].card, S(9));
+    EXPECT_TRUE(poller->drops[0].dropped);
+}
+
 TEST_F(InputTest, ADragStartsOnlyBeyond35Pixels) {
     const Vec2 from = backend.ScreenPointOf(At(S(9)));
     backend.PressAt(from);
