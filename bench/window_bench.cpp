@@ -107,6 +107,7 @@ public:
     WindowGame(std::uint64_t seed, bool window, std::string& error) {
         // Two packs: the most cards the table ever holds.
         store_.SetInt("Deck", 5);
+        store_.SetInt(TableScreen::kFirstStartHintKey, 1);  // a returning player: no hint open
         TolvarApp::UseProcessStore(store_);
         Random::Seed(seed);
 

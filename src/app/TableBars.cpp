@@ -87,7 +87,9 @@ void TableBars::Build() {
     // Landscape first: the height is fixed, so the bars keep their size at any window width.
     CanvasSettings settings;
     settings.referenceSize = {1920.0f, 1080.0f};
-    settings.scale = CanvasScale::MatchHeight;
+    // Fit inside, as the camera fits the table: a narrower window shows the table smaller and
+    // taller, and bars matched to the height would grow over the desk and the piles.
+    settings.scale = CanvasScale::FitInside;
     settings.sortOrder = 5;
     RectNode& canvas = ui_.CreateScreenCanvas(*layout_.game, "MessageBars", settings);
     hintBar = &MakeBar(canvas, "msgBar_1", hintText);
@@ -175,6 +177,8 @@ void TableBars::UpdateBars(float dt) {
         noticeText->SetText(bar_->NoticeText());
         notice_.out = 0.0f;
         noticeAge_ = 0.0f;
+        // The drawn hint may still be sliding out after the state has let it go.
+        noticeShifted_ = raised || hint_.out > 0.0f;
     } else if (shown) {
         noticeAge_ += dt;
     } else if (noticeWasShown_) {
@@ -186,7 +190,7 @@ void TableBars::UpdateBars(float dt) {
     noticeWasShown_ = shown;
     const bool comingIn = noticeAge_ >= kSnapSeconds && noticeAge_ < kSnapSeconds + kSlideSeconds + kNoticeShowSeconds;
     Step(notice_, shown && comingIn, shown && noticeAge_ < kSnapSeconds ? 0.0f : dt);
-    Place(*noticeBar, notice_, raised ? kRestY + kRaise : kRestY);
+    Place(*noticeBar, notice_, noticeShifted_ ? kRestY + kNoticeShift : kRestY);
 }
 
 void TableBars::UpdateBubble(BubbleLook& look) {

@@ -8,9 +8,11 @@
 //     TableBars& bars = layout.screen->AddComponent<TableBars>(layout, ui, loader, texts);
 //     bars.Build();
 //
-// Message bars: a screen canvas over the table; both bars rest just past the right edge (anchored
-// there, pivot on their left side) and are fully in view at x = minus their width. A notice shown
-// while the hint is out comes in 110 units higher, so it never covers the hint.
+// Message bars: a screen canvas over the table, scaled like the table itself (the whole 16:9
+// reference stays in view, as the camera keeps the whole table); both bars rest just past the
+// right edge (anchored there, pivot on their left side) and are fully in view at x = minus their
+// width. A notice shown while the drawn hint bar is out, or still sliding, comes in below it, so
+// it never covers the hint.
 //
 // Bubbles: a small world canvas under each seat's bubble node (whose pop scale BasicBubble
 // animates): a rounded panel rim, the body fill (white, or yellow for "Take") and the black word,
@@ -45,11 +47,14 @@ public:
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr float kSnapSeconds = 0.02f;
     static constexpr float kNoticeShowSeconds = 2.0f;
-    static constexpr float kRaise = 110.0f;
+    // Where a notice comes in while the hint bar is out (or still sliding): below it, a little
+    // more than a bar's height, so the two never overlap.
+    static constexpr float kNoticeShift = -114.0f;
     // Narrow enough to stay clear of the desk's rightmost cards; a long text wraps to two lines.
-    static constexpr Vec2 kBarSize{580.0f, 104.0f};
-    // The bars' rest height from the canvas's vertical centre.
-    static constexpr float kRestY = -40.0f;
+    static constexpr Vec2 kBarSize{520.0f, 104.0f};
+    // The bars' rest height from the canvas's vertical centre: below the discard pile, and the
+    // shifted notice still above the take button and the hand's right end.
+    static constexpr float kRestY = -112.0f;
 
     // All references must outlive the component.
     TableBars(ScreenLayout& layout, UiSystem& ui, WindowSpriteLoader& loader, TextSource& texts);
@@ -105,6 +110,7 @@ private:
     Slide hint_, notice_;
     bool noticeWasShown_ = false;
     float noticeAge_ = 0.0f;  // seconds of animation time since the notice started
+    bool noticeShifted_ = false;  // the notice came in below the hint
     // The state's call counts last seen: a new call restarts a slide even with the same text.
     unsigned hintSeen_ = 0, noticeSeen_ = 0, initializeSeen_ = 0;
 };

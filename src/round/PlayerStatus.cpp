@@ -28,7 +28,11 @@ void PlayerStatus::Reset() {
     nowplayerStatus = 0;
 }
 
-void PlayerStatus::SetPlayerName(std::string_view fullName) {
+void PlayerStatus::SetPlayerName(std::string_view fullName, std::string_view fallbackName) {
+    const bool blank = fullName.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (!fallbackName.empty() && (blank || (PlayerName != nullptr && !PlayerName->CanDraw(fullName)))) {
+        fullName = fallbackName;
+    }
     if (PlayerName != nullptr && nameBoxWidth > 0.0f) {
         displayedName_ = PlayerName->Shorten(fullName, nameBoxWidth, kNameFontSize);
     } else {

@@ -35,7 +35,9 @@ public:
 
     // Sets the shown name: the full name, or its start ending in ".." when it is wider than
     // nameBoxWidth at kNameFontSize (when there is no name text to measure with, the full name).
-    void SetPlayerName(std::string_view fullName);
+    // A name the name text's font cannot draw (a script it lacks would show as empty boxes), or
+    // a blank one, shows fallbackName instead when one is given.
+    void SetPlayerName(std::string_view fullName, std::string_view fallbackName = {});
     const std::string& DisplayedName() const { return displayedName_; }
 
     // The card-count text shows count (the table decides whether its box is shown).

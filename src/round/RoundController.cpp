@@ -42,8 +42,10 @@ void RoundController::OnCreate() {
 
 void RoundController::Start() {
     RestoreSavedGame();
-    // No saved game, or a finished one: a new game is dealt on the next frame.
-    if (Player_Gaming.size() <= 1) {
+    // No saved game, or a finished one: a new game is dealt on the next frame. A game cut short
+    // for going round without progress is finished with seats still in play; its known result
+    // tells it apart.
+    if (Player_Gaming.size() <= 1 || ifPlayerWin != -1) {
         RoundState = Status::Begin;
         scene.SetGameOverVisible(false);
     }
@@ -140,6 +142,8 @@ void RoundController::Initialize() {
     UnequalFight_flag = true;
     Unbroken_flag = false;
     Cycle_Count = 0;
+    boutsWithoutProgress = 0;
+    endedWithoutProgress = false;
     pushOn_flag = false;
     HoldYourHorse_flag = false;
     scene.ResetCrownhat();
@@ -277,7 +281,9 @@ void RoundController::ResumeGame() {
 
 void RoundController::RefreshSeatNames() {
     for (std::size_t j = 0; j < kSeatCount; ++j) {
-        if (Npcs_status[j] != nullptr) Npcs_status[j]->SetPlayerName(setting.PlayerNames[j]);
+        if (Npcs_status[j] != nullptr) {
+            Npcs_status[j]->SetPlayerName(setting.PlayerNames[j], Setting::DefaultPlayerName(static_cast<int>(j)));
+        }
     }
 }
 
@@ -290,7 +296,7 @@ void RoundController::ActivateNpcStatusDisplay() {
         if (status != nullptr) {
             if (static_cast<int>(j) < n) {
                 status->GetNode().SetActive(true);
-                status->SetPlayerName(setting.PlayerNames[j]);
+                status->SetPlayerName(setting.PlayerNames[j], Setting::DefaultPlayerName(static_cast<int>(j)));
             } else {
                 status->GetNode().SetActive(false);
                 status->GetNode().SetLocalPosition({-9.0f, 0.0f, 0.0f});

@@ -168,6 +168,14 @@ public:
     bool UnequalFight_flag = true;
     bool Unbroken_flag = false;
     int Cycle_Count = 0;
+    // Bouts in a row that were taken with no card drawn after them (the pile empty, or every hand
+    // full). Such bouts keep every card in play, so a run of them can go round the table for
+    // ever; once it reaches kNoProgressBouts the game ends and the seat holding the most cards
+    // loses. Not saved: a restored game starts counting again.
+    static constexpr int kNoProgressBouts = 60;
+    int boutsWithoutProgress = 0;
+    // The game just ended by that bound rather than by the seats going out.
+    bool endedWithoutProgress = false;
     // The undo stack: back() is the newest snapshot.
     std::vector<GameData> retractStack;
     // The game-over caption as last set.
@@ -229,6 +237,7 @@ private:
     void ExamineSeats();
     void GameEndDraw();
     void GameEndLoser(Player loser);
+    void GameEndWithoutProgress();
     // After a game the human did not lose: the rating rules may show the rating panel.
     void RatingCheck(bool draw);
     // The seat's name as its marker shows it (the option's name without a marker).

@@ -45,7 +45,15 @@ void RoundController::EndingRoundStep() {
         Card_Ctr.DisCard();
     }
 
+    const std::size_t pileBefore = Card_Ctr.DrawPile.size();
     DrawAfterBout();
+    // Only a discard or a draw brings the game nearer its end; a take and full hands keep every
+    // card where it was.
+    if (take_flag && Card_Ctr.DrawPile.size() == pileBefore) {
+        ++boutsWithoutProgress;
+    } else {
+        boutsWithoutProgress = 0;
+    }
 
     records.TreasureHunter_Ach_Judge();
     scene.SetDrawDelay(0.0f);
@@ -53,7 +61,8 @@ void RoundController::EndingRoundStep() {
 
     ExamineSeats();
 
-    if (Player_Gaming.size() <= 1) {
+    const bool stalled = Player_Gaming.size() > 1 && boutsWithoutProgress >= kNoProgressBouts;
+    if (Player_Gaming.size() <= 1 || stalled) {
         RoundState = Status::EndingRound;
     } else {
         Attacker = take_flag ? NextPlayer(Defender) : Defender;
@@ -75,6 +84,8 @@ void RoundController::EndingRoundStep() {
     transferDefCard.card_number = 0;
     beDfendedCard = Card_I{};
     Cycle_Count = 0;
+
+    if (stalled) GameEndWithoutProgress();
 }
 
 void RoundController::DrawAfterBout() {
@@ -208,6 +219,25 @@ void RoundController::GameEndLoser(Player loser) {
 
     scene.SetTweening(true);
     StartRoutine(GameOverAnimWaitUntil(loser));
+}
+
+void RoundController::GameEndWithoutProgress() {
+    // The seat left holding the most cards loses; on a tie the earlier seat of the list does.
+    Player loser = Player_Gaming.front();
+    std::size_t most = 0;
+    for (const Player seat : Player_Gaming) {
+        const std::vector<Card_I>* hand = Card_Ctr.GetPlayer(seat);
+        const std::size_t held = hand != nullptr ? hand->size() : 0;
+        if (held > most) {
+            most = held;
+            loser = seat;
+        }
+    }
+    Log::Info("[RoundController] EndingRound: " + std::to_string(boutsWithoutProgress) +
+              " bouts taken in a row with nothing drawn; the game ends, seat " +
+              std::to_string(static_cast<int>(loser)) + " loses holding " + std::to_string(most) + " cards");
+    endedWithoutProgress = true;
+    GameEndLoser(loser);
 }
 
 std::string_view RoundController::SeatDisplayName(Player seat) const {

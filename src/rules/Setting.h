@@ -39,8 +39,11 @@ public:
     static std::string PlayerNameKey(int index);
     static std::string_view DefaultPlayerName(int index);
 
-    // Sets and stores one name; an index outside PlayerNames does nothing.
+    // Sets and stores one name; a blank name gives the seat its default name. An index outside
+    // PlayerNames does nothing.
     void SetPlayerName(int index, std::string_view name);
+    // Empty or white space only.
+    static bool IsBlankName(std::string_view name);
 
     PreferenceStore& Store() { return store_; }
 

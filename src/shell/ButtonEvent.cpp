@@ -218,7 +218,8 @@ void ButtonEvent::Select_Defend() {
 void ButtonEvent::EscapeConfirm_yes() {
     if (EscapeConfirmWindow != nullptr) EscapeConfirmWindow->SetActive(false);
     Back();
-    if (home != nullptr) home->GoHome();
+    // A phone goes home and keeps the game running; on the desktop leaving means closing.
+    QuitGame();
 }
 
 void ButtonEvent::PrivacyPolicyBtn() {

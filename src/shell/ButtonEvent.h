@@ -95,10 +95,14 @@ public:
     void RestartConfirmed() { RestartGame(true); }
     void Select_Transfer();
     void Select_Defend();
-    // The escape confirmation's yes: the window closes and the app goes home.
+    // The escape confirmation's yes: the window closes and the app is left as QuitGame leaves it
+    // (on the desktop the program quits, saving like closing the window).
     void EscapeConfirm_yes();
     void PrivacyPolicyBtn();
     void Retract();
+
+    // Opens a window of the table's over the stack (the round pauses with the first one).
+    void OpenWindow(Node& window);
 
     // ---- state ------------------------------------------------------------------------------------
     std::size_t OpenWindows() const { return gameWindow_.size(); }
@@ -112,7 +116,6 @@ protected:
     void Update() override;
 
 private:
-    void OpenWindow(Node& window);
     void CancelDrag();
     void PauseRound();
     void ResumeRound();

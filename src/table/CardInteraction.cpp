@@ -307,6 +307,23 @@ void CardInteraction::Refresh() {
 
 // ---- full re-layout ------------------------------------------------------------------------
 
+Card_I CardInteraction::QuestionCard() const {
+    if (round_Ctrl == nullptr || !(round_Ctrl->GetSelectBtnActivation() || round_Ctrl->GetWhichCardDefActivation())) {
+        return kNoCard;
+    }
+    const Card_I played = round_Ctrl->GetPlayedCard();
+    return played.card_number != 0 && HumanInHand(played) ? played : kNoCard;
+}
+
+CardPlace CardInteraction::QuestionCardPlace(int i, int n) {
+    // Just above the play line, over its place in the hand, in front of the desk.
+    CardPlace place = HumanFanPlace(i, n);
+    const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : place.position.y;
+    place.position = {place.position.x, line + 0.9f, 2.0f};
+    place.euler = {};
+    return place;
+}
+
 void CardInteraction::DisplayCards() {
     // 1. The draw pile (all but the turned trump).
     const auto& pile = card_Ctrl.DrawPile;
@@ -317,12 +334,21 @@ void CardInteraction::DisplayCards() {
     ShowTrumpCard();
     // 3. The human hand.
     if (round_Ctrl != nullptr) transdefendCard = round_Ctrl->GetTransferDefCard();
+    // A card the open transfer-or-defend question (or which-card choice) is about is still in
+    // the hand until the answer plays it, but it lies on the felt where it was dropped, so the
+    // question is seen with its card (after an undo or a restored game too).
+    const Card_I asked = QuestionCard();
     const auto& hand = card_Ctrl.Player;
-    const int n = static_cast<int>(hand.size());
-    for (int i = 0; i < n; ++i) {
-        if (Card* card = GetCard(hand[static_cast<std::size_t>(i)])) {
-            PlaceStep(*card, HumanFanPlace(i, n), 0.3f, 0.2f, 0.2f, 0.0f, true);
+    const int n = static_cast<int>(hand.size()) - (asked.card_number != 0 ? 1 : 0);
+    int i = 0;
+    for (const Card_I& record : hand) {
+        Card* card = GetCard(record);
+        if (record == asked) {
+            if (card != nullptr) PlaceStep(*card, QuestionCardPlace(i, n + 1), 0.3f, 0.2f, 0.2f, 0.0f, true);
+            continue;
         }
+        if (card != nullptr) PlaceStep(*card, HumanFanPlace(i, n), 0.3f, 0.2f, 0.2f, 0.0f, true);
+        ++i;
     }
     // 4. The computer seats still playing.
     for (int s = 1; s < kSeatCount; ++s) {

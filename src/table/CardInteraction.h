@@ -110,6 +110,8 @@ public:
     Card_I reconfirmCard = kNoCard;
     Card_I draggingCard = kNoCard;
     Vec3 drag_beforePosition;
+    // How far the dragged card is drawn from the point it would drop at (see DropPoint).
+    static constexpr Vec3 kDragLift{0.6f, 0.9f, 0.0f};
     Vec3 drag_mousebeforePosition;
     bool dragCardMove_flag = false;
     Card_I transdefendCard = kNoCard;
@@ -136,8 +138,18 @@ public:
     Vec2 DeskSlot(int k, int n);
     CardPlace DeskAtkPlace(int k, int n);
     CardPlace DeskDefPlace(int k, int n);
+    // Card i of a human hand of n. Up to kFanCardsMax cards lie in the one fan; a bigger hand
+    // lies in overlapping fans one above the other (the later cards in the front rows), each
+    // card still showing its corner index and a part that can be pressed.
     CardPlace HumanFanPlace(int i, int n);
+    static constexpr int kFanCardsMax = 25;
     CardPlace NpcFanPlace(Seat seat, int i, int n);
+    // The one fan of n cards.
+    CardPlace SingleFanPlace(int i, int n);
+    // The hand card an open transfer-or-defend question or which-card choice is about (not yet
+    // played, so still in the hand), or kNoCard; and where it lies meanwhile (hand index i of n).
+    Card_I QuestionCard() const;
+    CardPlace QuestionCardPlace(int i, int n);
     CardPlace DrawPilePlace(int k) const;
     Vec3 SeatPosition(Seat seat) const;
 
@@ -240,6 +252,11 @@ private:
     void AttackCompletion();
     void DefenceCompletion();
     bool HumanInHand(const Card_I& card) const;
+    // Where the dragged card would land if let go now (the point the pointer drags; the drawn
+    // card floats dragLift_ from it over the desk).
+    Vec3 DropPoint(const Card& card) const;
+    Vec3 dragLift_{};
+    Vec3 dragDrop_{};
     bool SeatInGame(Seat seat) const;
     Vec3 PointerWorld() const;
     void LiftCard(const Card_I& card, bool up);

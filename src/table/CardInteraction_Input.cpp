@@ -46,12 +46,22 @@ Node* CardInteraction::ClickDefCard(const Card_I& dragging) {
     Engine* engine = GetEngine();
     Card* card = GetCard(dragging);
     if (engine == nullptr || card == nullptr) return nullptr;
-    engine->Colliders().OverlapPointAll(card->GetNode().WorldPosition().XY(), hits_);
-    // The first hit is the dragged card itself, which lies in front of the desk.
-    if (hits_.size() < 2) return nullptr;
-    Node& node = hits_[1]->GetNode();
-    if (node.GetComponent<Card>() != nullptr || node.Name() == "transferFrame") return &node;
+    engine->Colliders().OverlapPointAll(DropPoint(*card).XY(), hits_);
+    // The nearest hit other than the dragged card itself, which lies in front of the desk.
+    for (BoxCollider* hit : hits_) {
+        Node& node = hit->GetNode();
+        if (&node == &card->GetNode()) continue;
+        if (node.GetComponent<Card>() != nullptr || node.Name() == "transferFrame") return &node;
+        return nullptr;
+    }
     return nullptr;
+}
+
+Vec3 CardInteraction::DropPoint(const Card& card) const {
+    // While dragged, where the pointer takes it, not where the card is drawn: the drawn card
+    // trails the pointer and carries the lift, so a quick release just past the line would
+    // otherwise read as one below it.
+    return dragCardMove_flag ? dragDrop_ : card.GetNode().WorldPosition();
 }
 
 void CardInteraction::SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const {
@@ -90,6 +100,8 @@ void CardInteraction::DragCardReset() {
     drag_beforePosition = {};
     drag_mousebeforePosition = {};
     dragCardMove_flag = false;
+    dragLift_ = {};
+    dragDrop_ = {};
 }
 
 CardDrop CardInteraction::CardDrag() {
@@ -124,7 +136,7 @@ CardDrop CardInteraction::CardDrag() {
     if (dragged != nullptr) dragged->SetDrawOrder(0);
     const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
 
-    if (dragged != nullptr && dragged->GetNode().WorldPosition().y > line) {
+    if (dragged != nullptr && DropPoint(*dragged).y > line) {
         // Drop: it is played; where it landed tells the round how the player meant it.
         CardDrop drop;
         drop.card = draggingCard;
@@ -147,6 +159,11 @@ CardDrop CardInteraction::CardDrag() {
                 }
             }
         }
+        // Let go, it comes down where it was going to land (the moves that follow start there).
+        Node& node = dragged->GetNode();
+        const Vec3 landed = DropPoint(*dragged);
+        tweens.KillTarget(&node);
+        node.SetWorldPosition({landed.x, landed.y, node.WorldPosition().z});
         if (reconfirmCard.card_number != 0 && !(reconfirmCard == drop.card)) LiftCard(reconfirmCard, false);
         reconfirmCard = kNoCard;
         DragCardReset();
@@ -203,7 +220,14 @@ void CardInteraction::CardDragUpdate() {
         tweens.KillTarget(&node);
         const Camera& camera = engine->GetCamera();
         const Vec3 offset = drag_beforePosition - camera.ScreenToWorld(drag_mousebeforePosition.XY());
-        const Vec3 at = camera.ScreenToWorld(pointer) + offset;
+        const Vec3 drop = camera.ScreenToWorld(pointer) + offset;
+        // Over the desk the card floats up and to the right of where it would drop, so the
+        // attack card it is about to beat keeps its left strip (the index) and its lower half
+        // in sight.
+        const float line = playCardLine != nullptr ? playCardLine->WorldPosition().y : 0.0f;
+        dragDrop_ = drop;
+        dragLift_ = drop.y > line ? kDragLift : Vec3{};
+        const Vec3 at = drop + dragLift_;
         tweens.Move(node, {at.x, at.y, node.WorldPosition().z}, 0.03f);
         return;
     }
@@ -213,6 +237,7 @@ void CardInteraction::CardDragUpdate() {
         PlayerSortAnimation_Dragging(draggingCard);
         ReconfirmCardClear();
         dragCardMove_flag = true;
+        dragDrop_ = card->GetNode().WorldPosition();
         card->SetDrawOrder(3);
     }
 }
@@ -235,6 +260,8 @@ void CardInteraction::PlayerSortAnimation_Dragging(const Card_I& dragging) {
             .OnStep([this] { tweening = true; })
             .OnComplete([this] { tweening = false; });
         tweens.Turn(node, place.euler, 0.3f);
+        // Only a hand that crosses a row size changes the cards' size (see HumanFanPlace).
+        if (node.LocalScale().x != place.scale) tweens.Size(node, place.scale, 0.3f);
         ++i;
     }
 }

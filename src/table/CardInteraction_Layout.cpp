@@ -2,6 +2,7 @@
 // computed by moving the scene's markers and reading their world positions, so the screen set's
 // parents and units decide where the numbers land.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -58,7 +59,70 @@ CardPlace CardInteraction::DeskDefPlace(int k, int n) {
     return {{slot.x + 0.2f, slot.y - 0.34f, 9.5f - static_cast<float>(k) / 32.0f - 0.02f}, {0.0f, 0.0f, -5.0f}, 0.55f};
 }
 
+namespace {
+// Hands above kFanCardsMax: rows of at most kRowCardsMax cards at the full size while two rows
+// hold the hand, then smaller cards so that three rows take any hand two packs allow. Between
+// rows, the front row leaves a band of kRowStep (in units of the card's scale) of the row
+// behind visible: the corner index is about 0.56 world units tall at scale 0.8, and the fan's
+// 20 degrees leave about 0.3 world units of each card beside its neighbour at 25 cards, which
+// is just the width of the index. Rows were chosen over a wider single fan because the take
+// button and the piles bound the hand's width, and over scrolling because every card stays
+// in sight. The front row sinks a little below the edge (its lower half carries no index) so
+// that the back rows stay clear of the play line.
+constexpr int kRowCardsMax = CardInteraction::kFanCardsMax;
+constexpr int kSmallRowCardsMax = 36;
+constexpr float kFullScale = 0.8f;
+constexpr float kSmallScale = 0.6f;
+constexpr float kRowStep = 0.6f / kFullScale;
+constexpr float kFrontRowDrop = 0.7f;
+
+struct HandRow {
+    int rows = 1;
+    int row = 0;    // 0 is the back (top) row
+    int index = 0;  // within the row
+    int count = 1;  // cards of the row
+    float scale = kFullScale;
+};
+
+HandRow RowOf(int i, int n) {
+    HandRow r;
+    if (n <= CardInteraction::kFanCardsMax) {
+        r.index = i;
+        r.count = n;
+        return r;
+    }
+    const int perRow = n <= 2 * kRowCardsMax ? kRowCardsMax : kSmallRowCardsMax;
+    r.scale = n <= 2 * kRowCardsMax ? kFullScale : kSmallScale;
+    r.rows = (n + perRow - 1) / perRow;
+    // Rows as even as possible; the first rows take the remainder.
+    const int base = n / r.rows;
+    const int extra = n % r.rows;
+    int first = 0;
+    for (r.row = 0; r.row < r.rows; ++r.row) {
+        r.count = base + (r.row < extra ? 1 : 0);
+        if (i < first + r.count) break;
+        first += r.count;
+    }
+    r.row = std::min(r.row, r.rows - 1);
+    r.index = i - first;
+    return r;
+}
+}  // namespace
+
 CardPlace CardInteraction::HumanFanPlace(int i, int n) {
+    const HandRow row = RowOf(i, n);
+    CardPlace place = SingleFanPlace(row.index, row.count);
+    if (row.rows > 1) {
+        const float step = kRowStep * row.scale;
+        place.position.y += static_cast<float>(row.rows - 1 - row.row) * step - kFrontRowDrop * row.scale;
+        place.scale = row.scale;
+    }
+    // Later cards in front, across the rows too.
+    place.position.z = 9.0f - static_cast<float>(i) / 20.0f;
+    return place;
+}
+
+CardPlace CardInteraction::SingleFanPlace(int i, int n) {
     float alpha = 10.0f;
     float zAngle = 0.0f;
     const float fi = static_cast<float>(i);

@@ -323,6 +323,31 @@ TEST(SavedGame, LeavingDuringTheGameOverPanelDealsANewGameNextTime) {
     EXPECT_EQ(r.ifPlayerWin, -1);
 }
 
+// A game cut short for going round without progress is over with several seats still holding
+// cards; left during its game-over panel, it is not resumed as if still running (nothing would
+// ever move): the next start deals a new game.
+TEST(SavedGame, AGameOverWithSeatsStillHoldingCardsIsNotResumed) {
+    TempFolder folder;
+    auto g = Launch(19, &folder, 3);
+    ASSERT_TRUE(StepToOpening(*g));
+    RoundController& over = g->round();
+    // The state such an ending leaves: the result known, the round idle, three seats in play.
+    over.ifPlayerWin = 1;
+    over.lastLosser = 2;
+    over.RoundState = RoundStatus::idle;
+    g->screen.GameOver->SetActive(true);
+    Quit(g);
+    EXPECT_EQ(ReadSaved(folder).retractStack.back().player_gaming.size(), 3u);
+
+    g = Launch(20, &folder, 3);
+    ASSERT_TRUE(StepToOpening(*g));
+    RoundController& r = g->round();
+    EXPECT_EQ(r.bout.SeatCount(), 3);
+    EXPECT_EQ(r.GetRetractCount(), 1);
+    EXPECT_EQ(r.ifPlayerWin, -1);
+    EXPECT_FALSE(g->screen.GameOver->ActiveSelf());
+}
+
 // A file that cannot be used is kept aside, replacing an older one, and a new game is dealt.
 TEST(SavedGame, AnUnusableFileIsMovedAsideAndANewGameStarts) {
     SaveData twice;

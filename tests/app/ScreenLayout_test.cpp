@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/RegistryRoundRecords.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/PreferenceStore.h"
 #include "opponents/AI.h"
@@ -157,6 +158,78 @@ TEST(ScreenLayoutTest, TheRecordsReachTheAppsServices) {
     g.round().NextGame();
     EXPECT_EQ(staAndAch.Games_2players.TempData(), 1);
     EXPECT_EQ(staAndAch.TotalGamesPlayer.TempData(), 1);
+}
+
+// A store edited by hand or damaged holds every option outside its range. Each option reads as
+// the value whose behaviour the game gives it, and the rules, the table's seats, the markers and
+// the statistics all go by that value through a whole game.
+TEST(ScreenLayoutTest, OptionsOutsideTheirRangeReadAsTheirRepairEverywhere) {
+    struct Launch {
+        const char* name;
+        int offset;  // added beyond the range's end
+        bool below;
+        std::vector<int> expected;  // in OptionsList order
+        int seats;
+    };
+    const Launch launches[] = {
+        {"below", -3, true, {1, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2}, 2},
+        {"above", 7, false, {1, 2, 4, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2}, 4},
+    };
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.name);
+        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
+        const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+            (level == LogLevel::Error ? errors : warnings).emplace_back(text);
+        });
+        MemoryPreferenceStore servicesStore;
+        std::unique_ptr<TolvarApp> app = TolvarApp::Create(servicesStore, [] { return 0.0; });
+        StatisticsAndAchievment staAndAch(servicesStore);
+        RegistryRoundRecords records(*app, staAndAch);
+        GameFixture g(41, 1.0f / 30.0f, &records, DefaultScreenLayoutValues(), [&](PreferenceStore& store) {
+            MemoryPreferenceStore fresh;
+            Setting defaults(fresh);
+            for (const SettingOption* option : defaults.OptionsList) {
+                const int value = launch.below ? option->Range.lowest + launch.offset : option->Range.highest + launch.offset;
+                store.SetInt(option->Name, value);
+            }
+        });
+        records.Bind(g.round(), g.cards(), g.screen.setting);
+        Setting& setting = g.screen.setting;
+        for (std::size_t i = 0; i < Setting::kOptionCount; ++i) {
+            EXPECT_EQ(setting.OptionsList[i]->TempData(), launch.expected[i]) << setting.OptionsList[i]->Name;
+        }
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+            return w.find("NumberofPlayers") != std::string::npos && w.find("read as") != std::string::npos;
+        }));
+
+        AI human(g.cards(), g.round(), setting);
+        ASSERT_TRUE(g.StepUntil([&] { return g.round().RoundState == RoundStatus::AtkRound; }, 600));
+        EXPECT_EQ(static_cast<int>(g.round().Player_Gaming.size()), launch.seats);
+        EXPECT_EQ(CardInfo::DeckCardCount(g.cards().deck), 36);
+        g.clock.Steps(60);
+        for (int seat = 0; seat < 6; ++seat) {
+            const PlayerStatus* marker = g.round().Npcs_status[static_cast<std::size_t>(seat)];
+            ASSERT_NE(marker, nullptr);
+            // Seats beyond the table are parked off it.
+            const bool parked = !marker->GetNode().ActiveSelf() || marker->GetNode().LocalPosition().x == -9.0f;
+            EXPECT_EQ(parked, seat >= launch.seats) << "seat " << seat;
+            // DisplayCardCount reads as off: no seat shows a count.
+            if (marker->cardsCountDisplay != nullptr) EXPECT_FALSE(marker->cardsCountDisplay->ActiveSelf());
+        }
+        int humanCards = 0;
+        ASSERT_TRUE(PlayToEnd(g, human, humanCards));
+        EXPECT_EQ(app->GetModel<IStatisticsModel>().GameComplete().Value(), 1);
+        g.round().NextGame();
+        const StaAndAchOptions* perSeats[] = {&staAndAch.Games_2players, &staAndAch.Games_3players,
+                                              &staAndAch.Games_4players, &staAndAch.Games_5players,
+                                              &staAndAch.Games_6players};
+        for (int n = 2; n <= 6; ++n) {
+            EXPECT_EQ(perSeats[n - 2]->TempData(), n == launch.seats ? 1 : 0) << n << " seats";
+        }
+        Log::RemoveSink(sink);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 }
 
 }  // namespace

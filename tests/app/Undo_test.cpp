@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "round/SaveAndRead.h"
 #include "round/SaveDataFormat.h"
 #include "table/Card.h"
+#include "table/CardInteraction.h"
 
 namespace tolvar {
 namespace {
@@ -147,6 +149,62 @@ TEST(Undo, TheTransferOrDefendQuestionTakesTwoUndos) {
     ASSERT_TRUE(StepUntilSettled(*g));
     ASSERT_TRUE(g->DragCardToTable(S(7)));
     EXPECT_TRUE(r.selectBtn_Activation);
+}
+
+// The question concerns the card that was dropped, so an undo that brings the question back
+// shows that card out of the hand, above the play line, as it lay when the question opened; the
+// rest of the hand closes up. Answering then plays the card from there, either way.
+TEST(Undo, TheQuestionBroughtBackShowsItsCardOnTheFelt) {
+    for (const bool answerTransfer : {true, false}) {
+        SCOPED_TRACE(answerTransfer ? "transfer, undo, then defend" : "defend, undo, then transfer");
+        auto g = Launch(300, nullptr, 3, [](GameFixture& f) { f.Option(f.screen.setting.Transfer, 1); });
+        ASSERT_TRUE(StepToOpening(*g));
+        LayOut(*g, QuestionPosition());
+        RoundController& r = g->round();
+        CardInteraction& table = g->table();
+        const float line = table.playCardLine->WorldPosition().y;
+
+        ASSERT_TRUE(g->DragCardToTable(S(7)));
+        ASSERT_TRUE(r.selectBtn_Activation);
+        if (answerTransfer) {
+            r.Select_Transfer();
+        } else {
+            r.Select_Defend();
+        }
+        ASSERT_TRUE(StepUntilSettled(*g));
+        ASSERT_TRUE(std::find(g->cards().Player.begin(), g->cards().Player.end(), S(7)) == g->cards().Player.end());
+
+        r.Retract();
+        ASSERT_TRUE(StepUntilSettled(*g));
+        ASSERT_TRUE(r.selectBtn_Activation);
+        EXPECT_TRUE(g->screen.SelectBtn->ActiveSelf());
+        const std::vector<Card_I>& hand = g->cards().Player;
+        ASSERT_NE(std::find(hand.begin(), hand.end(), S(7)), hand.end());
+        // The card lies above the play line, the other five close up as a fan of five.
+        EXPECT_GT(table.GetCard(S(7))->GetNode().WorldPosition().y, line);
+        int i = 0;
+        for (const Card_I& c : hand) {
+            if (c == S(7)) continue;
+            const Vec3 at = table.GetCard(c)->GetNode().WorldPosition();
+            const CardPlace place = table.HumanFanPlace(i++, 5);
+            EXPECT_NEAR(at.x, place.position.x, 1e-3f) << c;
+            EXPECT_NEAR(at.y, place.position.y, 1e-3f) << c;
+        }
+
+        // The other answer now: the card goes from the felt to the desk and leaves the hand.
+        if (answerTransfer) {
+            r.Select_Defend();
+            ASSERT_TRUE(g->StepUntil([&] { return g->cards().Desk_Def[0] == S(7); }, 60));
+        } else {
+            r.Select_Transfer();
+            ASSERT_TRUE(g->StepUntil([&] { return g->cards().Desk_Atk.size() == 2; }, 60));
+            EXPECT_EQ(g->cards().Desk_Atk[1], S(7));
+        }
+        EXPECT_EQ(std::find(hand.begin(), hand.end(), S(7)), hand.end());
+        ASSERT_TRUE(StepUntilSettled(*g));
+        // On the desk, not back in the fan.
+        EXPECT_GT(table.GetCard(S(7))->GetNode().WorldPosition().y, line);
+    }
 }
 
 TEST(Undo, AWinMarkStillWaitingIsCancelledWithTheMoveThatPutTheSeatOut) {

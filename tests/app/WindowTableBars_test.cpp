@@ -1,5 +1,6 @@
 // The drawn message bars and bubbles on the whole screen set (headless): a notice slides into
-// view with its text and leaves when its time is up, higher while the hint is out; a "Pass"
+// view with its text and leaves when its time is up, below the hint while the hint is out; the
+// bars clear the piles, the desk, the hand, the take button and each other at every window shape; a "Pass"
 // bubble shows by the seat that passed; a quiet step of the component allocates nothing.
 
 #include "app/TableBars.h"
@@ -7,11 +8,15 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/screens/TableScreen.h"
 #include "support/CountingAllocator.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
@@ -20,6 +25,8 @@
 #include "support/WindowFixture.h"
 #include "table/BasicBubble.h"
 #include "table/BasicMessageBar.h"
+#include "table/Card.h"
+#include "table/CardInteraction.h"
 
 namespace tolvar {
 namespace {
@@ -67,7 +74,68 @@ TEST_F(WindowTableBarsTest, NoticeSlidesIntoViewWithItsTextAndLeavesWhenItsTimeI
     EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, 0.0f);
 }
 
-TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInHigherAndASecondNoticeRestartsIt) {
+// Both bars out (the notice below the hint), at 16:9, 4:3 and 21:9: in world units neither
+// covers the other, the discard pile, a desk card, the take/pass button or a card of the hand.
+TEST_F(WindowTableBarsTest, BarsStayClearOfThePilesTheDeskTheHandAndEachOther) {
+    UntilHumanTurn();
+    CardInteraction& cards = g.table();
+    Camera& camera = g.clock.engine().GetCamera();
+    const auto worldRect = [&](const RectNode& bar) {
+        const Bounds s = bar.ScreenRect();
+        const Vec3 lo = camera.ScreenToWorld(s.min);
+        const Vec3 hi = camera.ScreenToWorld(s.max);
+        return Bounds{{lo.x, lo.y}, {hi.x, hi.y}};
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const auto around = [](Vec3 c, float halfW, float halfH) {
+        return Bounds{{c.x - halfW, c.y - halfH}, {c.x + halfW, c.y + halfH}};
+    };
+    // What must stay in sight: the discard pile (cards lie across, scattered 0.3 up and down),
+    // the take/pass button, every desk slot of up to six pairs, the hand at its widest.
+    std::vector<Bounds> keepClear;
+    keepClear.push_back(around(cards.discardPilePosition->WorldPosition(), 0.75f, 0.3f + 0.54f));
+    keepClear.push_back(around(cards.takeBtnFlash->GetNode().WorldPosition(), 1.2f, 0.42f));
+    for (int n = 1; n <= 6; ++n) {
+        for (int k = 0; k < n; ++k) {
+            for (const CardPlace& p : {cards.DeskAtkPlace(k, n), cards.DeskDefPlace(k, n)}) {
+                keepClear.push_back(around(p.position, 0.9f * 1.8f * p.scale / 2.0f + 0.05f, 2.5f * p.scale / 2.0f + 0.05f));
+            }
+        }
+    }
+    for (const int n : {6, 25, 50, 104}) {
+        for (int i = 0; i < n; ++i) {
+            const CardPlace p = cards.HumanFanPlace(i, n);
+            keepClear.push_back(around(p.position, 1.8f * p.scale / 2.0f, 2.5f * p.scale / 2.0f));
+        }
+    }
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        camera.SetScreenSize(shape.width, shape.height);
+        g.Step();
+        state.Appear_msg1("Attack with any card");
+        StepSeconds(0.5f);
+        state.Appear_msg2("It's NOT your turn");
+        StepSeconds(0.5f);
+        ASSERT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+        ASSERT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
+        const Bounds hint = worldRect(*bars.hintBar);
+        const Bounds notice = worldRect(*bars.noticeBar);
+        EXPECT_FALSE(overlap(hint, notice));
+        for (const Bounds& b : keepClear) {
+            EXPECT_FALSE(overlap(hint, b)) << "hint over " << b.min.x << "," << b.min.y << " " << b.max.x << "," << b.max.y;
+            EXPECT_FALSE(overlap(notice, b)) << "notice over " << b.min.x << "," << b.min.y << " " << b.max.x << "," << b.max.y;
+        }
+        state.Disappear_msg1();
+        StepSeconds(3.0f);
+    }
+}
+
+TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInBelowItAndASecondNoticeRestartsIt) {
     UntilHumanTurn();
     state.Appear_msg1("Attack with any card");
     StepSeconds(0.5f);
@@ -76,7 +144,7 @@ TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInHigherAndASecondNotice
 
     state.Appear_msg2("It's NOT your turn");
     StepSeconds(1.5f);
-    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY + TableBars::kRaise);
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY + TableBars::kNoticeShift);
     EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
 
     // A second notice 1.5 s into the first: snapped back, in again with the new text, and still
@@ -89,7 +157,8 @@ TEST_F(WindowTableBarsTest, NoticeWhileTheHintIsOutComesInHigherAndASecondNotice
     EXPECT_EQ(bars.noticeText->GetText(), "It's against rule");
     StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().x, -TableBars::kBarSize.x);
-    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY);
+    // The hint was still sliding out when it came in, so it keeps clear of it.
+    EXPECT_FLOAT_EQ(bars.noticeBar->AnchoredPosition().y, TableBars::kRestY + TableBars::kNoticeShift);
     EXPECT_FLOAT_EQ(bars.hintBar->AnchoredPosition().x, 0.0f);
 
     // A hint sent in while a notice is out puts the notice bar back at rest at once.

@@ -7,7 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace tolvar {
 namespace {
@@ -51,6 +54,41 @@ TEST_F(PlayerStatusTest, ANameTooWideForItsBoxIsShortened) {
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown.substr(shown.size() - 2), "..");
     EXPECT_EQ(name->GetText(), shown);
+}
+
+// Fonts that lack a script draw its characters as empty boxes; a blank name draws an empty bar.
+// Either way the seat shows its default name instead (when it has one), and the caption that
+// names a loser uses what is shown.
+class LatinOnlyMetrics final : public FontMetrics {
+public:
+    int Advance(std::string_view, char32_t, int size, FontStyle) const override { return size / 2; }
+    int LineHeight(std::string_view, int size, FontStyle) const override { return size; }
+    bool HasGlyph(std::string_view, char32_t codePoint, FontStyle) const override { return codePoint < 0x2E80; }
+};
+
+TEST(PlayerStatusNames, ANameTheFontCannotDrawOrABlankNameShowsTheDefault) {
+    HeadlessBackend backend;
+    UiSystem& ui = backend.Root().AddComponent<UiSystem>();
+    LatinOnlyMetrics metrics;
+    ui.SetMetrics(&metrics);
+    RectNode& canvas = ui.CreateScreenCanvas(backend.Root(), "Canvas");
+    PlayerStatus& status = canvas.CreateChild("Status").AddComponent<PlayerStatus>();
+    RectNode& label = RectNode::Create(canvas, "PlayerName", RectLayout::Fill());
+    status.PlayerName = &label.AddComponent<Text>();
+    status.nameBoxWidth = 2000.0f;
+    struct Case {
+        const char* name;
+        const char* fallback;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Ōtani Émile", "Player", "Ōtani Émile"}, Case{"\u3055\u304f\u3089", "Player", "Player"},
+                          Case{"Ken \u5065", "Caesar", "Caesar"}, Case{"", "David", "David"}, Case{"  ", "David", "David"},
+                          Case{"\u3055\u304f\u3089", "", "\u3055\u304f\u3089"}}) {
+        SCOPED_TRACE(c.name);
+        status.SetPlayerName(c.name, c.fallback);
+        EXPECT_EQ(status.DisplayedName(), c.shown);
+        EXPECT_EQ(status.PlayerName->GetText(), c.shown);
+    }
 }
 
 TEST_F(PlayerStatusTest, TheCardCountShowsTheNumber) {

@@ -1,5 +1,5 @@
-// Whole games, frame by frame: seeded games with random options run to the end with every card
-// kept exactly once and no stuck state, and a seeded run repeats move for move.
+// Whole games, frame by frame: seeded games with random options run to the end (none endless)
+// with every card kept exactly once and no stuck state, and a seeded run repeats move for move.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ void Apply(RoundHarness& h, const GameOptions& o) {
 enum class Outcome { Ended, Endless, Stuck, Broken };
 
 // Plays one game to its end, checking the lists after every frame. A game whose moves go on but
-// never finish (the opponents can pass a lone card round the table as takes forever) is Endless;
+// never finish (cards passed round the table as takes, which the round must cut short) is Endless;
 // one in which no move happens for a long time is Stuck.
 Outcome PlayOneGame(RoundHarness& h, int maxFrames = 30000) {
     std::size_t moves = h.scene.trace.size();
@@ -118,9 +118,12 @@ TEST(RoundControllerGames, SeededGamesWithRandomOptionsEndWithEveryCardKept) {
             }
             if (outcome != Outcome::Ended) return;
             const int left = h.round->bout.SeatCount();
-            EXPECT_LE(left, 1);
             EXPECT_EQ(h.records.gameComplete, game + 1);
-            if (left == 1) {
+            if (h.round->endedWithoutProgress) {
+                // Ended against the fullest hand while several seats still held cards.
+                EXPECT_GE(left, 2);
+                EXPECT_GE(h.round->lastLosser, 0);
+            } else if (left == 1) {
                 EXPECT_EQ(h.round->lastLosser, static_cast<int>(h.round->Player_Gaming[0]));
             } else {
                 EXPECT_EQ(h.round->lastLosser, -1);
@@ -129,8 +132,8 @@ TEST(RoundControllerGames, SeededGamesWithRandomOptionsEndWithEveryCardKept) {
             h.round->NextGame();
         }
     }
-    // Endless games are the opponents' doing, not the round's; they stay rare.
-    EXPECT_LE(endless, 15);
+    // The round ends a game that goes round without progress, so none is endless.
+    EXPECT_EQ(endless, 0);
 }
 
 std::vector<std::string> SeededTrace(std::uint64_t seed, float frameTime) {

@@ -517,6 +517,63 @@ TEST(RoundControllerEnding, ABoutEndWaitsTheIntervalWithoutPushOn) {
     EXPECT_LE(frames, 18);
 }
 
+// A position from a simulated game that never ended: three seats, neighbours only, diamonds
+// always trump. Every defender takes, the taker throws the same sevens and sixes back a bout
+// later, and with every hand holding six or more nobody draws. With the pile empty it is the
+// same: the cards go round for ever.
+TEST(RoundControllerEnding, BoutsTakenWithNothingDrawnEndTheGameAgainstTheFullestHand) {
+    const std::vector<std::vector<Card_I>> hands = {
+        {S(14, 1), D(14, 1), D(11), D(11, 1), D(8), D(4)},
+        {D(14), D(12), D(6, 1), D(4, 1), C(13), S(7), S(7, 1), H(7, 1), S(10, 1)},
+        {D(13), D(7), H(14, 1), H(12), H(9), S(6), H(6, 1), S(6, 1), C(5)}};
+    for (const bool pileEmpty : {false, true}) {
+        SCOPED_TRACE(pileEmpty ? "empty pile" : "cards left in the pile");
+        RoundHarness h;
+        h.Options({{&h.setting.NumberofPlayers, 3},
+                   {&h.setting.Deck, 5},
+                   {&h.setting.AILevel, 1},
+                   {&h.setting.OnlyNeighborsAtk, 1},
+                   {&h.setting.SpadesBySpades, 1},
+                   {&h.setting.TrumpAlwaysDiamond, 1},
+                   {&h.setting.AutoPass, 1}});
+        std::vector<Card_I> pile;
+        if (!pileEmpty) pile = {C(8), C(9, 1), H(7), C(12, 1)};
+        h.SetPosition(RoundHarness::Position()
+                          .Seats({P0, P1, P2})
+                          .Turn(P2, P0)
+                          .Hands(hands)
+                          .Pile(pile)
+                          .Trump(CardSuit::Diamond));
+        h.scriptedHuman = true;
+        std::vector<std::string> lines;
+        const int sink = Log::AddSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+        const bool over = h.StepUntil([&] { return h.GameOver() && h.scene.gameOverVisible; }, 100000);
+        Log::RemoveSink(sink);
+        ASSERT_TRUE(over) << h.round->boutsWithoutProgress << " bouts without progress";
+        EXPECT_TRUE(h.round->endedWithoutProgress);
+        EXPECT_EQ(h.info.DrawPile.size(), pile.size());
+        ASSERT_EQ(h.round->Player_Gaming.size(), 3u);
+        // The loser holds the most cards; on a tie the earlier seat of the list loses.
+        Seat fullest = h.round->Player_Gaming[0];
+        for (const Seat seat : h.round->Player_Gaming) {
+            if (h.Hand(static_cast<int>(seat)).size() > h.Hand(static_cast<int>(fullest)).size()) fullest = seat;
+        }
+        EXPECT_EQ(h.round->lastLosser, static_cast<int>(fullest));
+        EXPECT_EQ(h.round->ifPlayerWin, fullest == P0 ? 0 : 1);
+        EXPECT_EQ(h.records.gameComplete, 1);
+        EXPECT_EQ(h.records.gameWin, fullest == P0 ? 0 : 1);
+        EXPECT_EQ(h.scene.gameOverImage, fullest == P0 ? "Lose" : "Win");
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("[RoundController] EndingRound: 60 bouts taken") != std::string::npos;
+        }));
+        // The next game is an ordinary one.
+        h.round->NextGame();
+        h.StartGame();
+        EXPECT_FALSE(h.round->endedWithoutProgress);
+        EXPECT_EQ(h.round->boutsWithoutProgress, 0);
+    }
+}
+
 // ---- Seat markers -------------------------------------------------------------------------------
 
 TEST(SeatLayoutTest, MarkerPositionsForEverySeatCount) {

@@ -272,6 +272,10 @@ public:
             pile = std::move(v);
             return *this;
         }
+        Position& Trump(CardSuit suit) {
+            trump = suit;
+            return *this;
+        }
         Position& FirstRound(bool v = true) {
             firstRound = v;
             return *this;

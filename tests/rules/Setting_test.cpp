@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "rules/SettingOption.h"
 
@@ -106,8 +109,9 @@ TEST(SettingTest, SecondLaunchReadsStoredValuesAndNames) {
         first.Transfer.Apply(1);
         first.SetPlayerName(3, "Ada");
     }
-    store.SetString("Npc_5_name", "");  // an empty stored name is still the stored name
-    store.SetInt("Yourname", 7);         // wrong type: the default name
+    store.SetString("Npc_5_name", "");   // a blank name: the seat's default name
+    store.SetString("Npc_4_name", " \t"); // white space only is blank too
+    store.SetInt("Yourname", 7);          // wrong type: the default name
 
     Setting second(store);
     second.Start();
@@ -115,8 +119,64 @@ TEST(SettingTest, SecondLaunchReadsStoredValuesAndNames) {
     EXPECT_EQ(second.Transfer.TempData(), 1);
     EXPECT_EQ(second.AILevel.TempData(), 0);
     EXPECT_EQ(second.PlayerNames[3], "Ada");
-    EXPECT_EQ(second.PlayerNames[5], "");
+    EXPECT_EQ(second.PlayerNames[5], "Charles");
+    EXPECT_EQ(second.PlayerNames[4], "David");
     EXPECT_EQ(second.PlayerNames[0], "Player");
+    // Setting a blank name gives the default too, and stores it.
+    second.SetPlayerName(2, "  ");
+    EXPECT_EQ(second.PlayerNames[2], "Caesar");
+    EXPECT_EQ(store.GetString("Npc_2_name", "?"), "Caesar");
+}
+
+// Every option out of its range, below and above: read as the value the game plays it as,
+// logged, the store left as it was (but too few seats, which stores two); a value applied out
+// of range is repaired the same way.
+TEST(SettingTest, OptionsOutsideTheirRangeReadAsTheirRepair) {
+    struct Case {
+        const char* key;
+        int below, belowRead, above, aboveRead;
+    };
+    const Case cases[] = {
+        {"PlayerLuck", -1, 1, 3, 1},        {"AILevel", -2, 0, 7, 2},          {"NumberofPlayers", 1, 2, 9, 4},
+        {"DealCarsMode", -1, 1, 2, 1},      {"Deck", -1, 1, 6, 1},             {"FirstRoundPlayer", -1, 0, 2, 0},
+        {"OnlyNeighborsAtk", -1, 0, 2, 0},  {"Transfer", -5, 0, 2, 0},         {"FirstTurnTransfer", -1, 1, 3, 1},
+        {"SpadesBySpades", -1, 0, 2, 0},    {"TrumpAlwaysDiamond", -1, 0, 2, 0}, {"IfTrumpIsSpades", -1, 1, 2, 1},
+        {"AceCantDetermine", -1, 0, 2, 0},  {"MaximumOfAtk", -1, 0, 2, 0},     {"FirstTurnAtkLimit", -1, 0, 2, 0},
+        {"NoAttackAfterTake", -1, 0, 2, 0}, {"AutoPass", -1, 1, 2, 1},         {"DisplayCardCount", -1, 0, 2, 0},
+        {"BasicalSorting", -1, 1, 2, 1},    {"TrumpsSorting", -1, 2, 3, 2},
+    };
+    ASSERT_EQ(std::size(cases), Setting::kOptionCount);
+    for (const bool below : {true, false}) {
+        SCOPED_TRACE(below ? "below" : "above");
+        MemoryPreferenceStore store;
+        for (const Case& c : cases) store.SetInt(c.key, below ? c.below : c.above);
+        std::vector<std::string> lines;
+        const int sink = Log::AddSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+        Setting setting(store);
+        setting.Start();
+        Log::RemoveSink(sink);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.key);
+            const SettingOption& option = *setting.OptionsList[i];
+            ASSERT_EQ(option.Name, c.key);
+            EXPECT_EQ(option.TempData(), below ? c.belowRead : c.aboveRead);
+            EXPECT_EQ(option.PendingData(), option.TempData());
+            const bool fewSeats = below && option.Name == "NumberofPlayers";
+            EXPECT_EQ(store.GetInt(c.key, -99), fewSeats ? 2 : (below ? c.below : c.above));
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(std::string(c.key) + " = ") != std::string::npos;
+            }));
+        }
+    }
+    MemoryPreferenceStore store;
+    Setting setting(store);
+    setting.Start();
+    setting.NumberofPlayers.Apply(12);
+    EXPECT_EQ(setting.NumberofPlayers.TempData(), 4);
+    EXPECT_EQ(store.GetInt("NumberofPlayers", -1), 4);
+    setting.TrumpsSorting.Apply(2);  // in range: kept
+    EXPECT_EQ(setting.TrumpsSorting.TempData(), 2);
 }
 
 TEST(SettingTest, ExpertOpponentsIsStoredApartFromTheTwentyOptions) {

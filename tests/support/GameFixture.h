@@ -18,16 +18,25 @@ namespace tolvar {
 class GameFixture : public TablePlayer {
 public:
     // records: where the round reports (the app's services in a test of them); null for none.
+    // storeBefore: writes the preference store as an earlier launch left it, before the screen
+    // set reads it.
     explicit GameFixture(std::uint64_t seed, float frameTime = HeadlessBackend::kDefaultFrameTime,
                          RoundRecords* records = nullptr,
-                         const ScreenLayoutValues& values = DefaultScreenLayoutValues())
+                         const ScreenLayoutValues& values = DefaultScreenLayoutValues(),
+                         const std::function<void(PreferenceStore&)>& storeBefore = nullptr)
         : clock(seed, frameTime),
+          storeWritten_(storeBefore ? (storeBefore(clock.store), true) : false),
           screen(clock.engine(), clock.tweens, clock.store, values, records != nullptr ? records : &silentRecords,
                  &sounds) {
         BindPlayer(clock, screen);
     }
 
     GameClock clock;
+
+private:
+    bool storeWritten_ = false;
+
+public:
     RoundRecords silentRecords;
     RecordingSoundEffects sounds;
     ScreenLayout screen;

@@ -29,6 +29,8 @@ public:
           scope(*services),
           game(GameParts{clock.engine(), clock.tweens, clock.store, *services, texts, NoArt, &clips, &home}) {
         BindPlayer(clock, game.layout);
+        // A returning player: the first-start hint would pause the first turn of every test.
+        clock.store.SetInt(TableScreen::kFirstStartHintKey, 1);
     }
 
     GameClock clock;

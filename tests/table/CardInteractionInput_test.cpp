@@ -2,6 +2,9 @@
 // which-card choice, the take/pass button and the not-your-turn notice.
 
 #include "TableTestHelpers.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/ColliderWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 namespace tolvar {
@@ -94,6 +97,24 @@ TEST_F(InputTest, DragAboveTheLinePlaysTheCardAsAPlainDrop) {
     EXPECT_EQ(table->GetCard(S(9))->cardSprite->DrawOrder(), 0);
 }
 
+// A quick drag let go just past the line, before the drawn card (which trails the pointer and
+// floats over the desk) has caught up: it is a drop all the same.
+TEST_F(InputTest, AQuickReleaseJustPastTheLineIsADrop) {
+    const Vec2 from = backend.ScreenPointOf(At(S(9)));
+    const Vec2 to = backend.ScreenPointOf({At(S(9)).x, table->playCardLine->WorldPosition().y + 0.3f, 0.0f});
+    backend.PressAt(from);
+    backend.StepFrame();
+    for (int i = 1; i <= 3; ++i) {
+        backend.MoveTo(Lerp(from, to, static_cast<float>(i) / 3.0f));
+        backend.StepFrame();
+    }
+    backend.Release();
+    backend.StepFrame();
+    ASSERT_EQ(poller->drops.size(), 1u);
+    EXPECT_EQ(poller->drops[0].card, S(9));
+    EXPECT_TRUE(poller->drops[0].dropped);
+}
+
 TEST_F(InputTest, ADragStartsOnlyBeyond35Pixels) {
     const Vec2 from = backend.ScreenPointOf(At(S(9)));
     backend.PressAt(from);
@@ -154,6 +175,38 @@ TEST_F(DefenceInputTest, DropOnABeatableAttackCardNamesIt) {
     EXPECT_FALSE(drop.noDefend);
     // The desk glows were put out.
     EXPECT_EQ(table->GetCard(H(9))->ShadowColor(), Card::kShadowBlack);
+}
+
+// Held over the attack card it is about to beat, the dragged card floats up and to the right of
+// it: the attack card's corner index and lower half stay in sight (no other card is nearest
+// there), and letting go still names it.
+TEST_F(DefenceInputTest, TheCardHeldOverItsTargetLeavesTheTargetInSight) {
+    const Vec3 target = At(H(9));
+    const Vec2 from = backend.ScreenPointOf(At(H(10)));
+    const Vec2 to = backend.ScreenPointOf(target);
+    backend.PressAt(from);
+    backend.StepFrame();
+    for (int i = 1; i <= 6; ++i) {
+        backend.MoveTo(Lerp(from, to, static_cast<float>(i) / 6.0f));
+        backend.StepFrame();
+    }
+    backend.StepSeconds(0.2f);
+    const CardPlace atk = table->DeskAtkPlace(0, 1);
+    const float w = 1.8f * atk.scale;
+    const float h = 2.5f * atk.scale;
+    const BoxCollider* targetBox = table->GetCard(H(9))->GetNode().GetComponent<BoxCollider>();
+    // The rank at the top-left corner, the middle of the lower half.
+    for (const Vec2 p : {Vec2{target.x - 0.39f * w, target.y + 0.38f * h}, Vec2{target.x, target.y - 0.3f * h}}) {
+        EXPECT_EQ(engine().Colliders().OverlapPoint(p), targetBox) << p.x << "," << p.y;
+    }
+    EXPECT_GT(At(H(10)).y, target.y);
+    backend.Release();
+    backend.StepFrame();
+    ASSERT_EQ(poller->drops.size(), 1u);
+    EXPECT_EQ(poller->drops[0].beDfendedCard, H(9));
+    // Let go, it is down where it dropped.
+    EXPECT_NEAR(At(H(10)).x, target.x, 0.05f);
+    EXPECT_NEAR(At(H(10)).y, target.y, 0.05f);
 }
 
 TEST_F(DefenceInputTest, DropOnACardItCannotBeatNamesNone) {

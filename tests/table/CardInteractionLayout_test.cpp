@@ -5,6 +5,9 @@
 #include <tuple>
 
 #include "TableTestHelpers.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/ColliderWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Sprite.h"
 
 namespace tolvar {
@@ -147,6 +150,66 @@ TEST_F(LayoutTest, HumanFanStaysWithinTwentyDegreesForAnyHand) {
         }
         // The last card's lean is written as a positive angle.
         EXPECT_GT(table->HumanFanPlace(n - 1, n).euler.z, 350.0f);
+    }
+}
+
+// A point of the card's face (fractions of its width and height from the top-left corner) on
+// the table, for a card lying at its place.
+Vec2 FacePoint(const CardPlace& place, const CardArt& art, float fx, float fy) {
+    const float w = static_cast<float>(art.cardWidth) / 100.0f * place.scale;
+    const float h = static_cast<float>(art.cardHeight) / 100.0f * place.scale;
+    const float lx = (fx - 0.5f) * w;
+    const float ly = (0.5f - fy) * h;
+    const float a = place.euler.z * 3.14159265f / 180.0f;
+    return {place.position.x + lx * std::cos(a) - ly * std::sin(a), place.position.y + lx * std::sin(a) + ly * std::cos(a)};
+}
+
+// Up to two packs can end in one hand. Whatever its size, the corner index of every card (the
+// rank and the small pip in a column at the left edge) is on screen and is not covered by
+// another card, so the card can be read and pressed there.
+TEST_F(LayoutTest, EveryCardOfAnyHandShowsItsIndexAndCanBePressed) {
+    const CardArt art = DefaultTableSceneValues().art;
+    const float halfW = 5.0f * 16.0f / 9.0f;
+    const float line = table->playCardLine->WorldPosition().y;
+    Options({{&setting.Deck, 5}});
+    backend.Root().CreateChild("poller").AddComponent<Poller>(*table);
+    Seats(2);
+    round.RoundState = RoundStatus::AtkRound;
+    // The index column: the rank's left and right edge and centre, the pip below it.
+    const Vec2 indexPoints[] = {{0.05f, 0.10f}, {0.18f, 0.10f}, {0.11f, 0.10f}, {0.11f, 0.22f}};
+    for (const int n : {6, 25, 26, 37, 50, 51, 80, 104}) {
+        SCOPED_TRACE(n);
+        NewDeck();
+        info.Player.clear();
+        for (int i = 0; i < n; ++i) info.Player.push_back(info.DrawPile[static_cast<std::size_t>(i)]);
+        info.DrawPile.erase(info.DrawPile.begin(), info.DrawPile.begin() + n);
+        info.CardSort(0);
+        table->AddPlayerSortCardsAnimation(false, 0.0f);
+        Settle(1.0f);
+        for (int i = 0; i < n; ++i) {
+            const Card_I& c = info.Player[static_cast<std::size_t>(i)];
+            const CardPlace place = table->HumanFanPlace(i, n);
+            ExpectPlace(NodeOf(c), place);
+            const BoxCollider* box = table->GetCard(c)->GetNode().GetComponent<BoxCollider>();
+            for (const Vec2& f : indexPoints) {
+                const Vec2 p = FacePoint(place, art, f.x, f.y);
+                EXPECT_LT(std::abs(p.x), halfW - 0.5f) << "card " << i;
+                EXPECT_GT(p.y, -5.0f) << "card " << i;
+                // Clear of the play line, so a press there is never taken for a drop.
+                EXPECT_LT(p.y, line) << "card " << i;
+                EXPECT_EQ(engine().Colliders().OverlapPoint(p), box) << "card " << i << " at " << f.x << "," << f.y;
+            }
+        }
+        if (n <= CardInteraction::kFanCardsMax) continue;
+        // A tap on the index lifts the card, wherever it lies in the hand.
+        for (const int i : {0, n / 2, n - 1}) {
+            const Vec2 p = FacePoint(table->HumanFanPlace(i, n), art, 0.11f, 0.15f);
+            TapWorld({p.x, p.y, 0.0f});
+            EXPECT_EQ(table->reconfirmCard, info.Player[static_cast<std::size_t>(i)]) << "card " << i;
+            Settle(0.3f);
+        }
+        table->ReconfirmCardClear();
+        Settle(0.5f);
     }
 }
 

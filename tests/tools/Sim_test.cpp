@@ -53,6 +53,8 @@ TEST_P(SimWholeGames, WithRandomOptionsKeepEveryInvariant) {
     int losses = 0;
     for (int n : r.losses) losses += n;
     EXPECT_EQ(losses + r.draws + r.unfinished, 75);
+    // The round ends games that go round without progress, so none reaches the bout limit.
+    EXPECT_EQ(r.unfinished, 0);
     // Seat 0 really played through the pointer, both ways; the which-card choice and the
     // transfer-or-defend question came up (the opponent code mostly answers it with a transfer).
     EXPECT_GT(r.humanDrags, 75);

@@ -593,10 +593,13 @@ void Simulator::OnGameEnd(Seat loser) {
     } else {
         ++result_.losses[static_cast<std::size_t>(seat)];
     }
+    const bool stalled = world_->screen->round->endedWithoutProgress;
+    if (stalled) ++result_.endedWithoutProgress;
     if (trace_ == nullptr) return;
     line_.clear();
     trace::Begin(line_, "end");
     trace::Int(line_, "loser", seat);
+    if (stalled) trace::Bool(line_, "noProgress", true);
     trace::End(line_);
     Flush();
 }

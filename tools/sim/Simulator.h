@@ -17,7 +17,8 @@
 //     nobody takes. A bout that has not ended after kBoutSeconds of game time is stuck as well
 //     (moves that go round without ever finishing the bout);
 //   - impossible states: any error-level line of the developer log.
-// A game that is still going after the bout limit is given up: the rules allow endless games.
+// A game that is still going after the bout limit is given up (counted unfinished); the round
+// itself ends a game whose bouts are all taken with the draw pile empty, so none should be.
 //
 // Sections: 1. set-up and the run loop, 2. invariants, 3. observer events (Simulator.cpp).
 
@@ -46,6 +47,9 @@ struct SimResult {
     std::array<int, 6> losses{};
     int draws = 0;
     int unfinished = 0;
+    // Games the round ended because every bout was taken with the draw pile empty for too long
+    // (counted in losses as well).
+    int endedWithoutProgress = 0;
     long long bouts = 0;
     long long frames = 0;
     double seconds = 0.0;

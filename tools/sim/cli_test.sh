@@ -20,7 +20,7 @@ done
 
 "$sim" --games 2 --seed 3 --dt 1/4 --random-options --trace "$dir/t.jsonl" >"$dir/out" 2>"$dir/err" \
     || fail "a short run exited $?: $(cat "$dir/err")"
-for key in "games: 2" "losses per seat:" "draws:" "unfinished:" "mean bouts per game:" "frames:" "games per second:"; do
+for key in "games: 2" "losses per seat:" "draws:" "unfinished:" "ended without progress:" "mean bouts per game:" "frames:" "games per second:"; do
     grep -q "$key" "$dir/out" || fail "summary lacks '$key'"
 done
 [ "$(grep -c '"ev":"game"' "$dir/t.jsonl")" -eq 2 ] || fail "trace lacks its two games"

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     for (std::size_t seat = 0; seat < result.losses.size(); ++seat) std::printf(" %zu:%d", seat, result.losses[seat]);
     std::printf("\ndraws: %d\n", result.draws);
     std::printf("unfinished: %d\n", result.unfinished);
+    std::printf("ended without progress: %d\n", result.endedWithoutProgress);
     std::printf("mean bouts per game: %.2f\n",
                 result.games > 0 ? static_cast<double>(result.bouts) / result.games : 0.0);
     std::printf("frames: %lld\n", result.frames);

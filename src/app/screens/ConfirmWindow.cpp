@@ -28,6 +28,12 @@ ConfirmWindow::ConfirmWindow(ScreenKit& kit, Node& parent, const char* name, std
     shade.AddComponent<Image>().SetColor(ScreenKit::kShade);
     RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.5f, 0.5f}, kPanel, {0.0f, 30.0f}));
     kit.AddPanelBackground(panel, kPanel);
+    if (!no) {
+        kit.AddText(panel, "Question", question, 34, {690.0f, 250.0f}, {0.0f, 50.0f}).SetWrap(true);
+        focus_.Add(kit.AddButton(panel, "OK", "OK", kButton, {0.0f, -125.0f}, std::move(yes)));
+        node_.SetActive(false);
+        return;
+    }
     Text& text = kit.AddText(panel, "Question", question, 44, {680.0f, 160.0f}, {0.0f, 70.0f});
     text.SetWrap(true);
     focus_.Add(kit.AddButton(panel, "Yes", "Yes", kButton, {-150.0f, -100.0f}, std::move(yes)));

@@ -17,6 +17,7 @@ class ScreenKit;
 
 class ConfirmWindow {
 public:
+    // no empty: a notice instead, a few lines of text and one OK button that calls yes.
     ConfirmWindow(ScreenKit& kit, Node& parent, const char* name, std::string_view question, int sortOrder,
                   std::function<void()> yes, std::function<void()> no);
     ConfirmWindow(const ConfirmWindow&) = delete;

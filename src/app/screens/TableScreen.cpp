@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "app/WindowSpriteLoader.h"
 #include "engine/core/Node.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -48,7 +49,7 @@ void TableScreen::Build() {
 // ---- Keys -------------------------------------------------------------------------------------
 
 bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
-    for (ConfirmWindow* window : {escapeWindow_.get(), restartWindow_.get()}) {
+    for (ConfirmWindow* window : {escapeWindow_.get(), restartWindow_.get(), hintWindow_.get()}) {
         if (window != nullptr && window->Showing()) return window->PressKey(keyName);
     }
     if (!nav_.TableInFront()) return false;
@@ -84,6 +85,10 @@ bool TableScreen::PressKey(std::string_view keyName, bool ctrl) {
     const bool enter = keyName == "Return" || keyName == "Keypad Enter";
     if ((enter || keyName == "Space") && focus_.Focused() != nullptr) return focus_.PressKey(keyName);
     if (layout_.GameOver != nullptr && layout_.GameOver->ActiveInHierarchy() && (enter || keyName == "Space")) {
+        // Not yet seen by Update (shown in the frame just run) counts as just shown.
+        const Engine* engine = GetEngine();
+        const double now = engine != nullptr ? engine->GetTime().TimeSinceStart() : 0.0;
+        if (gameOverSince_ < 0.0 || now - gameOverSince_ < kNextGameKeyDelay) return false;
         return press(layout_.GameOver->FindChild("Buttons"));
     }
     if ((keyName == "T" || keyName == "D") && layout_.round->selectBtn_Activation && layout_.SelectBtn != nullptr) {
@@ -146,6 +151,37 @@ void TableScreen::Update() {
     FitCamera();
     HideParkedSeats();
     UpdateHint();
+    FollowGameOver();
+    ShowFirstStartHintOnce();
+}
+
+void TableScreen::FollowGameOver() {
+    const Engine* engine = GetEngine();
+    if (layout_.GameOver == nullptr || !layout_.GameOver->ActiveInHierarchy() || engine == nullptr) {
+        gameOverSince_ = -1.0;
+    } else if (gameOverSince_ < 0.0) {
+        gameOverSince_ = engine->GetTime().TimeSinceStart();
+    }
+}
+
+void TableScreen::ShowFirstStartHintOnce() {
+    if (firstStartHintChecked_ || firstStartHint == nullptr) return;
+    PreferenceStore& store = layout_.setting.Store();
+    if (store.GetInt(kFirstStartHintKey, 0) == 1) {
+        firstStartHintChecked_ = true;
+        return;
+    }
+    // At the first turn of the first game, once the deal has settled and nothing else shows.
+    const RoundStatus state = layout_.round->RoundState;
+    if ((state != RoundStatus::AtkRound && state != RoundStatus::DefRound) || !nav_.TableInFront() ||
+        layout_.cardInteraction().tweening) {
+        return;
+    }
+    firstStartHintChecked_ = true;
+    // Stored as it opens: shown once, even if the game is left with it open.
+    store.SetInt(kFirstStartHintKey, 1);
+    hintWindow_->Show();
+    nav_.OpenWindow(*firstStartHint);
 }
 
 // ---- 3. Construction helpers --------------------------------------------------------------------
@@ -231,6 +267,9 @@ void TableScreen::BuildWindows() {
         [this] { nav_.RestartConfirmed(); }, [this] { nav_.Back(); });
     escapeConfirmWindow = &escapeWindow_->GetNode();
     restartConfirmWindow = &restartWindow_->GetNode();
+    hintWindow_ = std::make_unique<ConfirmWindow>(kit_, *layout_.game, "FirstStartHint", kFirstStartHintText,
+                                                  kWindowOrder, [this] { nav_.Back(); }, nullptr);
+    firstStartHint = &hintWindow_->GetNode();
 }
 
 void TableScreen::BuildGameOver() {

@@ -62,11 +62,15 @@ public:
     // arrows, Return and Space. A key only presses a button that is showing, as a click would,
     // and none while a confirmation window or a screen is over the table. Returns whether the key
     // did something.
+    // Space also means "Push On" while the human is out, so a press in the first
+    // kNextGameKeyDelay seconds of the game-over panel is taken for one meant before it showed,
+    // and does not dismiss the result unseen.
     bool PressKey(std::string_view keyName, bool ctrl);
     // The lower `fraction` of the window is covered by another layer (the advert banner): the
     // table is shown whole in the window above it. 0 gives the whole window back.
     void SetBottomInset(float fraction);
     const FocusRing& Focus() const { return focus_; }
+    static constexpr double kNextGameKeyDelay = 0.5;
 
     // ---- Built nodes ------------------------------------------------------------------------
     Node* felt = nullptr;
@@ -77,6 +81,13 @@ public:
     Node* settingsBtn = nullptr;
     Node* escapeConfirmWindow = nullptr;
     Node* restartConfirmWindow = nullptr;
+    // Shown once, at the first turn of the first game: what the name bars' colours and the
+    // turn timer mean (the timer has no consequence, which nothing else tells a new player).
+    Node* firstStartHint = nullptr;
+    static constexpr const char* kFirstStartHintKey = "FirstStartHint";
+    static constexpr const char* kFirstStartHintText =
+        "A red name bar marks the seat that attacks, a blue one the seat that defends. The bar over "
+        "your cards drains during your turn: take your time, nothing happens when it runs out.";
     Button* undoButton = nullptr;
     Text* takePassText = nullptr;
     Text* drawPileText = nullptr;
@@ -100,6 +111,8 @@ private:
     // Shows the hint control on the player's turns and hands the answer to the table once ready.
     void UpdateHint();
     bool hintAsked_ = false;
+    void ShowFirstStartHintOnce();
+    void FollowGameOver();
 
     static constexpr float kHalfHeight = 5.0f;   // the camera's half-height at 16:9 and wider
     static constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit of the panels
@@ -118,6 +131,9 @@ private:
     std::array<Node*, 6> nameBars_{};
     std::unique_ptr<ConfirmWindow> escapeWindow_;
     std::unique_ptr<ConfirmWindow> restartWindow_;
+    std::unique_ptr<ConfirmWindow> hintWindow_;
+    bool firstStartHintChecked_ = false;
+    double gameOverSince_ = -1.0;  // game time the game-over panel was first seen; -1: not showing
     FocusRing focus_;
 };
 

@@ -27,9 +27,11 @@ constexpr int kFeltOrder = -1000;
 // Name bars: world size and where they sit from the seat. Six seats stand 2 units apart, so a
 // wider bar would run into its neighbour's.
 constexpr float kNameBarWidth = 1.9f;
-const Vec3 kHumanNameBar{-5.2f, -0.05f, 0.5f};
+// The human's bar and count stand left of the widest hand (the fan, or the rows of a big hand,
+// whose front row reaches lowest at its left end), the count outermost.
+const Vec3 kHumanNameBar{-5.65f, -0.05f, 0.5f};
 const Vec3 kNpcNameBar{0.0f, 1.15f, 0.5f};
-const Vec3 kHumanCount{-3.75f, -0.05f, -0.1f};
+const Vec3 kHumanCount{-7.0f, -0.05f, -0.1f};
 // Seats beyond the number of players are parked off the left edge; their bars would show.
 constexpr float kParkedX = -8.5f;
 // Names are measured at PlayerStatus::kNameFontSize; this canvas unit makes that size fit
@@ -83,7 +85,7 @@ void TableScreen::BuildSeats() {
             kit_.SetArt(countCanvas.AddComponent<Image>(), "TolvarNewUI/ui/Panel", 64.0f);
             kit_.AddText(countCanvas, "CardsCount", "", 34, {64.0f, 64.0f});
             marker->CardsCount = countCanvas.GetComponentInChildren<Text>(true);
-            // The human's count goes beside the name, clear of the hand.
+            // The human's count goes beside the name, clear of every card of the hand.
             if (s == 0) seat.countBox->SetLocalPosition(kHumanCount);
         }
     }

@@ -233,7 +233,12 @@ bool SdlApp::RunFrame(Engine& engine) {
     engine.SetDrawHook(this);
     engine.Step(static_cast<float>(delta));
     engine.SetDrawHook(nullptr);
-    if (!drew_) return !quitRequested_;
+    // A quit asked during the step (a button's handler) leaves like a closed window.
+    if (quitRequested_) {
+        engine.NotifyAppBackground();
+        return false;
+    }
+    if (!drew_) return true;
 
     if (changed_ != FrameDamage::Result::None) {
         stats_.Record(Seconds(start, SDL_GetPerformanceCounter()));
@@ -252,7 +257,7 @@ bool SdlApp::RunFrame(Engine& engine) {
         if (presented_) presented_();
     }
     Pace(engine, start, changed_ != FrameDamage::Result::None);
-    return !quitRequested_;
+    return true;
 }
 
 void SdlApp::Present() {

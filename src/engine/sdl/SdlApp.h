@@ -29,7 +29,8 @@
 // (or it being shown or focused again while not minimised) delivers "app returns"; closing the
 // window delivers "goes to background" before Run returns, so quitting saves like leaving the
 // app does. While in the background no frame runs and the loop waits for window events.
-// GoHome (HomeScreen) minimises the window.
+// GoHome (HomeScreen) minimises the window. A quit asked during a frame (a button's handler)
+// ends that frame and delivers "goes to background" all the same.
 //
 // SDL is process-wide, so at most one SdlApp lives at a time (Create fails for a second one).
 

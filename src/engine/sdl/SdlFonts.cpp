@@ -260,6 +260,13 @@ int SdlFonts::LineHeight(std::string_view font, int size, FontStyle style) const
     return TTF_FontLineSkip(f);
 }
 
+bool SdlFonts::HasGlyph(std::string_view font, char32_t codePoint, FontStyle style) const {
+    // Any open size answers for the face; the size the labels use most is likely open already.
+    TTF_Font* f = Open(FaceOf(font), 32, style);
+    if (f == nullptr) return true;  // measured by the stand-in metrics, drawn by nothing: no boxes
+    return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+}
+
 void SdlFonts::Prepare(std::string_view font, std::string_view text, int size, FontStyle style) const {
     const int face = FaceOf(font);
     if (face < 0) return;

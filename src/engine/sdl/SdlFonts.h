@@ -64,6 +64,7 @@ public:
 
     // How many code points of `text` no file can draw (spaces and controls need nothing).
     int MissingGlyphs(std::string_view font, std::string_view text, FontStyle style = FontStyle::Normal) const;
+    bool HasGlyph(std::string_view font, char32_t codePoint, FontStyle style) const override;
 
     // ---- for drawing ----
     // A small number for a font name (resolving its files on first use); -1 for no usable file.

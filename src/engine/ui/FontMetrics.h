@@ -33,6 +33,12 @@ public:
     // the shaped line, giving each glyph's advance to the first code point it draws.
     virtual void Advances(std::string_view font, std::string_view text, int size, FontStyle style,
                           std::vector<int>& out) const;
+    // Whether the font has a glyph of its own for the code point (a missing one draws as an empty
+    // box). Measuring alone cannot tell: a missing glyph still has an advance.
+    virtual bool HasGlyph(std::string_view font, char32_t codePoint, FontStyle style) const {
+        (void)font, (void)codePoint, (void)style;
+        return true;
+    }
 };
 
 }  // namespace tolvar

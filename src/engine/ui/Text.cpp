@@ -150,4 +150,15 @@ std::string Text::Shorten(std::string_view text, float maxWidth, int size, std::
     return TextFit::Shorten(Metrics(), font_, text, size > 0 ? size : fontSize_, style_, maxWidth, suffix);
 }
 
+bool Text::CanDraw(std::string_view text) const {
+    const FontMetrics& metrics = Metrics();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t cp = Utf8::Next(text, pos);
+        if (cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r') continue;
+        if (!metrics.HasGlyph(font_, cp, style_)) return false;
+    }
+    return true;
+}
+
 }  // namespace tolvar

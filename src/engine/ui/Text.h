@@ -75,6 +75,9 @@ public:
     // `text` shortened to maxWidth in this label's font and style (TextFit::Shorten); size 0 means
     // the label's own size. Does not change the label.
     std::string Shorten(std::string_view text, float maxWidth, int size = 0, std::string_view suffix = "..") const;
+    // Whether this label's font draws every character of `text` (white space aside), rather than
+    // empty boxes for some.
+    bool CanDraw(std::string_view text) const;
 
 private:
     void Invalidate() { layoutDirty_ = true; }

@@ -529,6 +529,35 @@ TEST_F(SdlAppTest, MinimiseRestoreAndQuitDeliverTheLifecycle) {
     EXPECT_EQ(life.background, 2);
 }
 
+// Leaving the game on the desktop quits the program (the escape window's "Yes", the menu's Quit),
+// asked by a button's handler in the middle of a frame: the frame ends there and the game still
+// goes to the background first, so it is saved like closing the window.
+class QuitsOnUpdate : public Component {
+public:
+    explicit QuitsOnUpdate(SdlApp& app) : Component(FrameSteps::Update), app_(app) {}
+    bool armed = false;
+
+protected:
+    void Update() override {
+        if (armed) app_.RequestQuit();
+    }
+
+private:
+    SdlApp& app_;
+};
+
+TEST_F(SdlAppTest, AQuitAskedDuringAFrameSavesLikeClosingTheWindow) {
+    Lifecycle& life = engine_.Root().AddComponent<Lifecycle>();
+    QuitsOnUpdate& leaver = engine_.Root().AddComponent<QuitsOnUpdate>(*app_);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    leaver.armed = true;
+    EXPECT_FALSE(app_->RunFrame(engine_));
+    EXPECT_TRUE(app_->QuitRequested());
+    EXPECT_TRUE(engine_.InBackground());
+    EXPECT_EQ(life.background, 1);
+    EXPECT_EQ(life.returned, 0);
+}
+
 TEST_F(SdlAppTest, FramesAreTimedAndTheToastIsDrawnThenFades) {
     EXPECT_GE(app_->TimeToFirstFrame(), 0.0);
     NoticeToast toast;

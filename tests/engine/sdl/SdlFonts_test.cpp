@@ -51,6 +51,17 @@ TEST_F(SdlFontsTest, ShortenedLabelFitsItsWidth) {
     EXPECT_EQ(TextFit::Shorten(fonts, Text::kDefaultFont, "Ann", 32, FontStyle::Normal, 250.0f), "Ann");
 }
 
+// DejaVu covers Latin, Greek and Cyrillic but not the Japanese kana: those would draw as boxes.
+TEST_F(SdlFontsTest, TheFontSaysWhichCharactersItDraws) {
+    SdlFonts fonts;
+    for (const char32_t cp : {U'A', U'\u00c9', U'\u0416', U'\u03a9'}) {
+        EXPECT_TRUE(fonts.HasGlyph(Text::kDefaultFont, cp, FontStyle::Normal)) << static_cast<int>(cp);
+    }
+    for (const char32_t cp : {U'\u3055', U'\u5065'}) {
+        EXPECT_FALSE(fonts.HasGlyph(Text::kDefaultFont, cp, FontStyle::Normal)) << static_cast<int>(cp);
+    }
+}
+
 TEST_F(SdlFontsTest, MissingOrRefusedFontsMeasureWithTheHeadlessMetrics) {
     LogCapture log;
     SdlFonts fonts("/nonexistent/font/folder");
