@@ -16,7 +16,10 @@ DefaultAnalyticsSystem::~DefaultAnalyticsSystem() {
 
 void DefaultAnalyticsSystem::Init() {
     if (monoProxy_ == nullptr) {
-        OnDependencyCheck("unavailable (no analytics service in this program)");
+        // A program without the service (tests, the simulator): nothing to send, nothing wrong.
+        std::lock_guard lock(mutex_);
+        IsAnalyticsFail_ = true;
+        Log::Info("[IAnalyticsSystem] Init: no analytics service in this program; events are dropped");
         return;
     }
     monoProxy_->Attach(*this);

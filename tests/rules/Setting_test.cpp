@@ -188,13 +188,14 @@ TEST(SettingTest, ExpertOpponentsIsStoredApartFromTheTwentyOptions) {
         EXPECT_FALSE(first.ExpertOpponents.IsOn());
         for (const SettingOption* option : first.OptionsList) EXPECT_NE(option, &first.ExpertOpponents);
         first.ExpertOpponents.Apply(1);
-        first.AILevel.Apply(7);
+        store.SetInt("AILevel", 7);  // a store written by an older or another build
     }
     Setting second(store);
     second.Start();
     EXPECT_TRUE(second.ExpertOpponents.IsOn());
-    // The stored level keeps its own value (the opponent plays a value above 2 as 2).
-    EXPECT_EQ(second.AILevel.TempData(), 7);
+    // The stored level keeps its own value and reads as the level it plays as (above 2: 2).
+    EXPECT_EQ(store.GetInt("AILevel", -1), 7);
+    EXPECT_EQ(second.AILevel.TempData(), 2);
     // Anything but 1 is off.
     store.SetInt("ExpertOpponents", 9);
     Setting third(store);
