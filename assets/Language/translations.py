@@ -8942,6 +8942,104 @@ ms Petunjuk
 lb Tipp
 """)
 
+# ---- the first-start hint -----------------------------------------------------------------------
+
+T("A red name bar marks the seat that attacks, a blue one the seat that defends. The bar over your cards drains during your turn: take your time, nothing happens when it runs out.", """
+af 'n Rooi naambalk wys die speler wat aanval, 'n blou een die speler wat verdedig. Die balk bo jou kaarte loop leeg terwyl dit jou beurt is: neem jou tyd, niks gebeur wanneer dit leeg is nie.
+ar شريط الاسم الأحمر يميّز اللاعب المهاجم، والأزرق يميّز اللاعب المدافع. الشريط فوق أوراقك ينقص خلال دورك: خذ وقتك، فلا شيء يحدث عندما ينتهي.
+eu Izen-barra gorriak erasotzen duen jokalaria adierazten du, eta urdinak defendatzen duena. Zure karten gaineko barra hustu egiten da zure txandan: hartu behar duzun denbora, ez da ezer gertatzen amaitzen denean.
+be Чырвоная планка з імем пазначае таго, хто ходзіць, сіняя — таго, хто адбіваецца. Палоска над вашымі картамі змяншаецца падчас вашага ходу: не спяшайцеся, калі яна скончыцца, нічога не адбудзецца.
+bg Червената лента с името показва играча, който атакува, синята – играча, който се защитава. Лентата над картите ви намалява по време на вашия ход: не бързайте, нищо не става, когато свърши.
+ca Una barra de nom vermella marca el jugador que ataca, i una de blava, el que es defensa. La barra sobre les teves cartes es buida durant el teu torn: pren-te el temps que vulguis, no passa res quan s'acaba.
+cs Červený pruh se jménem označuje hráče, který útočí, modrý hráče, který se brání. Pruh nad tvými kartami během tvého tahu ubývá: nespěchej, když dojde, nic se nestane.
+da En rød navnebjælke viser spilleren, der angriber, en blå spilleren, der forsvarer. Bjælken over dine kort tømmes, mens det er din tur: tag dig god tid, der sker ikke noget, når den løber ud.
+nl Een rode naambalk toont de speler die aanvalt, een blauwe de speler die verdedigt. De balk boven je kaarten loopt leeg tijdens je beurt: neem je tijd, er gebeurt niets als hij leeg is.
+et Punane nimeriba tähistab ründavat mängijat, sinine kaitsvat. Sinu kaartide kohal olev riba tühjeneb sinu käigu ajal: võta aega, selle lõppedes ei juhtu midagi.
+fo Ein reyður navnabjálki vísir, hvør leypur á, ein blár, hvør verjir seg. Bjálkin omanfyri tíni kort minkar, meðan tað er tín umferð: tak tína tíð, einki hendir, tá ið hann er tómur.
+fi Punainen nimipalkki merkitsee hyökkäävää pelaajaa, sininen puolustavaa. Korttiesi yläpuolella oleva palkki tyhjenee vuorosi aikana: ota aikaa, mitään ei tapahdu, kun se loppuu.
+fr Un bandeau de nom rouge indique le joueur qui attaque, un bleu celui qui défend. La barre au-dessus de tes cartes se vide pendant ton tour : prends ton temps, rien ne se passe quand elle est vide.
+de Ein roter Namensbalken zeigt, wer angreift, ein blauer, wer verteidigt. Der Balken über deinen Karten läuft während deines Zugs ab: Lass dir Zeit, wenn er leer ist, passiert nichts.
+el Η κόκκινη μπάρα ονόματος δείχνει τον παίκτη που επιτίθεται, η μπλε αυτόν που αμύνεται. Η μπάρα πάνω από τα φύλλα σου αδειάζει όσο είναι η σειρά σου: μη βιάζεσαι, δεν συμβαίνει τίποτα όταν τελειώσει.
+he פס שם אדום מסמן את השחקן שתוקף, וכחול את השחקן שמגן. הפס מעל הקלפים שלך מתרוקן בזמן התור שלך: קח את הזמן, שום דבר לא קורה כשהוא נגמר.
+hu A piros névsáv a támadó játékost jelöli, a kék a védekezőt. A lapjaid feletti sáv a köröd alatt fogy: nyugodtan gondolkodj, semmi sem történik, amikor kifogy.
+is Rauð nafnastika merkir leikmanninn sem sækir, blá þann sem verst. Stikan yfir spilunum þínum tæmist meðan þú átt leik: gefðu þér tíma, ekkert gerist þegar hún klárast.
+id Bilah nama merah menandai pemain yang menyerang, bilah biru pemain yang bertahan. Bilah di atas kartumu berkurang selama giliranmu: santai saja, tidak terjadi apa-apa saat bilah itu habis.
+it Una barra del nome rossa indica il giocatore che attacca, una blu quello che difende. La barra sopra le tue carte si svuota durante il tuo turno: prenditi il tuo tempo, quando finisce non succede nulla.
+ja 赤い名前バーは攻撃する人、青い名前バーは防御する人を表します。手札の上のバーは自分の番の間に減っていきますが、なくなっても何も起きないので、ゆっくり考えてください。
+ko 빨간 이름 막대는 공격하는 사람, 파란 이름 막대는 방어하는 사람을 나타냅니다. 내 카드 위의 막대는 내 차례 동안 줄어들지만, 다 줄어도 아무 일도 일어나지 않으니 천천히 생각하세요.
+lv Sarkana vārda josla apzīmē spēlētāju, kurš uzbrūk, zila — to, kurš aizsargājas. Josla virs tavām kārtīm tava gājiena laikā sarūk: nesteidzies, kad tā beidzas, nekas nenotiek.
+lt Raudona vardo juosta žymi puolantį žaidėją, mėlyna – besiginantį. Juosta virš jūsų kortų jūsų ėjimo metu trumpėja: neskubėkite, jai pasibaigus nieko neįvyksta.
+no En rød navnelinje viser spilleren som angriper, en blå spilleren som forsvarer. Linjen over kortene dine tømmes mens det er din tur: ta deg god tid, ingenting skjer når den er tom.
+pl Czerwony pasek z imieniem oznacza gracza, który atakuje, niebieski – gracza, który się broni. Pasek nad twoimi kartami maleje podczas twojego ruchu: nie spiesz się, nic się nie stanie, gdy się skończy.
+pt Uma barra de nome vermelha indica o jogador que ataca, uma azul o que defende. A barra sobre suas cartas se esvazia durante a sua vez: não tenha pressa, nada acontece quando ela acaba.
+ro O bară de nume roșie arată jucătorul care atacă, una albastră pe cel care se apără. Bara de deasupra cărților tale scade în timpul rândului tău: nu te grăbi, nu se întâmplă nimic când se termină.
+ru Красная плашка с именем отмечает того, кто ходит, синяя — того, кто отбивается. Полоска над вашими картами убывает во время вашего хода: не спешите, когда она кончится, ничего не случится.
+sh Crvena traka s imenom označava igrača koji napada, plava igrača koji se brani. Traka iznad tvojih karata se prazni dok si na potezu: ne žuri, ništa se ne dešava kada se isprazni.
+sk Červený pruh s menom označuje hráča, ktorý útočí, modrý hráča, ktorý sa bráni. Pruh nad tvojimi kartami počas tvojho ťahu ubúda: neponáhľaj sa, keď sa minie, nič sa nestane.
+sl Rdeča vrstica z imenom označuje igralca, ki napada, modra igralca, ki se brani. Vrstica nad tvojimi kartami se med tvojo potezo prazni: ne hiti, ko se izprazni, se nič ne zgodi.
+es Una barra de nombre roja marca al jugador que ataca, y una azul al que defiende. La barra sobre tus cartas se vacía durante tu turno: tómate tu tiempo, no pasa nada cuando se acaba.
+sv En röd namnlist visar spelaren som anfaller, en blå spelaren som försvarar. Listen ovanför dina kort töms medan det är din tur: ta god tid på dig, inget händer när den tar slut.
+th แถบชื่อสีแดงแสดงผู้เล่นที่โจมตี แถบสีน้ำเงินแสดงผู้เล่นที่ป้องกัน แถบเหนือไพ่ของคุณจะลดลงระหว่างตาของคุณ: ไม่ต้องรีบ เมื่อแถบหมดก็ไม่มีอะไรเกิดขึ้น
+tr Kırmızı isim çubuğu saldıran oyuncuyu, mavi olan savunan oyuncuyu gösterir. Kartlarının üstündeki çubuk sıran boyunca azalır: acele etme, bittiğinde hiçbir şey olmaz.
+uk Червона плашка з ім'ям позначає того, хто ходить, синя — того, хто відбивається. Смужка над вашими картами зменшується під час вашого ходу: не поспішайте, коли вона скінчиться, нічого не станеться.
+vi Thanh tên màu đỏ đánh dấu người đang tấn công, màu xanh đánh dấu người đang phòng thủ. Thanh phía trên bài của bạn sẽ cạn dần trong lượt của bạn: cứ từ từ, khi thanh cạn cũng không có gì xảy ra.
+zh 红色名字条标出进攻的玩家，蓝色名字条标出防守的玩家。你手牌上方的进度条会在你的回合中逐渐减少：慢慢来，它走完时什么也不会发生。
+hi लाल नाम पट्टी हमला करने वाले खिलाड़ी को दिखाती है, नीली बचाव करने वाले को। आपके पत्तों के ऊपर की पट्टी आपकी बारी में घटती जाती है: आराम से खेलें, उसके ख़त्म होने पर कुछ नहीं होता।
+hk 紅色名字條標示進攻的玩家，藍色名字條標示防守的玩家。你手牌上方的進度條會在你的回合中慢慢減少：慢慢來，它走完時甚麼也不會發生。
+tw 紅色名字條標示進攻的玩家，藍色名字條標示防守的玩家。你手牌上方的進度條會在你的回合中逐漸減少：慢慢來，它走完時什麼也不會發生。
+hr Crvena traka s imenom označava igrača koji napada, plava igrača koji se brani. Traka iznad tvojih karata prazni se dok si na potezu: ne žuri, ništa se ne događa kad se isprazni.
+ms Bar nama merah menandakan pemain yang menyerang, bar biru pemain yang bertahan. Bar di atas kad anda berkurang semasa giliran anda: jangan tergesa-gesa, tiada apa-apa berlaku apabila ia habis.
+lb E roude Nummbalken weist, wien ugräift, e bloen, wien verdeedegt. De Balken iwwer denge Kaarte leeft während dengem Zuch of: huel der Zäit, wann en eidel ass, geschitt näischt.
+""")
+
+T("OK", """
+af OK
+ar حسنًا
+eu Ados
+be Добра
+bg Добре
+ca D'acord
+cs OK
+da OK
+nl OK
+et OK
+fo OK
+fi OK
+fr OK
+de OK
+el Εντάξει
+he אישור
+hu OK
+is Í lagi
+id OK
+it OK
+ja OK
+ko 확인
+lv Labi
+lt Gerai
+no OK
+pl OK
+pt OK
+ro OK
+ru ОК
+sh U redu
+sk OK
+sl V redu
+es Aceptar
+sv OK
+th ตกลง
+tr Tamam
+uk Гаразд
+vi OK
+zh 确定
+hi ठीक है
+hk 確定
+tw 確定
+hr U redu
+ms OK
+lb OK
+""")
+
 
 # ---- writing the files ------------------------------------------------------------------------
 
