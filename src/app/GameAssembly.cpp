@@ -67,7 +67,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
       kit(ui, loader, parts.texts),
       navigator(layout.screen->AddComponent<ButtonEvent>()),
       table(layout.screen->AddComponent<TableScreen>(layout, kit, navigator)),
-      context{kit, layout, staAndAch, navigator},
+      context{kit, layout, staAndAch, navigator, parts.languageChoice},
       mainMenu(BuildScreen<MainMenuScreen>(parts.engine, "MainMenu", context)),
       statistics(BuildScreen<StatisticsScreen>(parts.engine, "StatisticsMenu", context)),
       achievements(BuildScreen<AchievementsScreen>(parts.engine, "AchievmentMenu", context)),

@@ -39,6 +39,7 @@ class ButtonEvent;
 class IAdLibrary;
 class InviteToRatePanel;
 class IReviewService;
+class LanguageChoice;
 class LocalAdLibrary;
 class MainThreadQueue;
 class UiThread;
@@ -87,6 +88,8 @@ struct GameParts {
     // Quitting from the main menu (null: it goes home); the privacy policy's opener (null: none).
     std::function<void()> quit{};
     const UrlOpener* urlOpener = nullptr;
+    // The settings' language row (null: no row).
+    LanguageChoice* languageChoice = nullptr;
 };
 
 class GameAssembly {

@@ -217,6 +217,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     parts.quit = [&app] { app.RequestQuit(); };
     parts.urlOpener = &outside.urls;
     parts.outside = &outside;
+    parts.languageChoice = &languageChoice;
     GameAssembly game(parts);
     game.layout.saveAndRead->SetDataFolder(folder);
     game.StartOn(options.screen);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/GameAssembly.h"
+#include "app/screens/SettingsScreen.h"
+#include "shell/ButtonEvent.h"
 #include "engine/core/Node.h"
+#include "engine/ui/RectNode.h"
 #include "engine/platform/ClipPlayer.h"
 #include "engine/ui/NodeQuery.h"
 #include "engine/ui/Text.h"
@@ -41,8 +44,13 @@ struct LanguageGame {
     LanguageChoice choice{clock.store, texts};
     RecordingClipPlayer clips;
     CountingHomeScreen home;
-    GameAssembly game{GameParts{clock.engine(), clock.tweens, clock.store, *services, texts, NoArt, &clips, &home}};
+    GameAssembly game{Parts()};
 
+    GameParts Parts() {
+        GameParts parts{clock.engine(), clock.tweens, clock.store, *services, texts, NoArt, &clips, &home};
+        parts.languageChoice = &choice;
+        return parts;
+    }
     LanguageGame() {
         choice.Load();
         clock.engine().Root().AddComponent<LanguageInitial>(texts);
@@ -97,6 +105,55 @@ TEST(LanguageSwitch, EveryScreenFollowsTheChoiceAtOnce) {
     g.Settle();
     EXPECT_GT(g.Showing("Restart"), 0);
     EXPECT_EQ(g.Showing("Neu starten"), 0);
+}
+
+TEST(LanguageSwitch, TheSettingsRowCyclesStoresAndApplies) {
+    LanguageGame g;
+    g.Settle();
+    g.game.navigator.ToSetting();
+    g.Settle();
+    SettingsScreen& settings = *g.game.settings;
+    ASSERT_TRUE(settings.Showing());
+    ASSERT_NE(settings.languageValue, nullptr);
+    EXPECT_EQ(settings.languageValue->GetText(), "System");
+
+    // A press on the row steps forward, and the choice is stored at once (no Apply).
+    const Bounds r = static_cast<const RectNode&>(*settings.GetNode().FindInDescendants("Language")).ScreenRect();
+    const Vec2 at{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+    g.clock.backend.PressAt(at);
+    g.clock.Step();
+    g.clock.backend.ReleaseAt(at);
+    g.Settle();
+    EXPECT_EQ(g.choice.Selected(), 1);
+    EXPECT_EQ(settings.languageValue->GetText(), g.choice.EntryText(1));
+    EXPECT_EQ(g.clock.store.GetString(LanguageChoice::kKey, ""), MySystemLanguageNames::Name(*g.choice.Chosen()));
+
+    // The keyboard: Left from the first language wraps back to "System", then on from the last.
+    settings.PressKey("Tab");  // the row is the page's first control
+    settings.PressKey("Left");
+    EXPECT_EQ(g.choice.Selected(), 0);
+    EXPECT_EQ(g.clock.store.GetString(LanguageChoice::kKey, ""), "System");
+    settings.PressKey("Left");
+    EXPECT_EQ(g.choice.Selected(), g.choice.Count() - 1);
+
+    const int french = g.IndexOf("Français");
+    ASSERT_GT(french, 0);
+    for (int i = 0; i < g.choice.Count() && g.choice.Selected() != french; ++i) settings.PressKey("Right");
+    ASSERT_EQ(g.choice.Selected(), french);
+    g.Settle();
+    EXPECT_EQ(g.clock.store.GetString(LanguageChoice::kKey, ""), MySystemLanguageNames::Name(MySystemLanguage::French));
+    EXPECT_EQ(g.texts.currentLanguage, MySystemLanguage::French);
+    EXPECT_EQ(g.Showing("Language"), 0);
+    EXPECT_GT(g.Showing("Langue"), 0);
+    EXPECT_EQ(settings.languageValue->GetText(), "Français");
+
+    // Back to "System": its entry reads in the language it brings back (English here).
+    settings.PressKey("Return");
+    for (int i = 0; i < g.choice.Count() && g.choice.Selected() != 0; ++i) settings.PressKey("Right");
+    g.Settle();
+    EXPECT_EQ(g.clock.store.GetString(LanguageChoice::kKey, ""), "System");
+    EXPECT_GT(g.Showing("Language"), 0);
+    EXPECT_EQ(settings.languageValue->GetText(), "System");
 }
 
 }  // namespace

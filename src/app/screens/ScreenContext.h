@@ -1,8 +1,8 @@
 #pragma once
 // What every screen of the window is built from: the common look and the texts (ScreenKit, which
 // also reaches the UI system and the sprite loader), the game's screen set (options, round, saved
-// game), the statistics and the navigator. One per game, owned by GameAssembly; screens keep the
-// reference.
+// game), the statistics, the navigator and the language choice (null where there is none: tests
+// and the simulator). One per game, owned by GameAssembly; screens keep the reference.
 //
 //     MainMenuScreen& menu = node.AddComponent<MainMenuScreen>(context);
 //     menu.Build();
@@ -10,6 +10,7 @@
 namespace tolvar {
 
 class ButtonEvent;
+class LanguageChoice;
 class ScreenKit;
 class ScreenLayout;
 class StatisticsAndAchievment;
@@ -19,6 +20,7 @@ struct ScreenContext {
     ScreenLayout& layout;
     StatisticsAndAchievment& staAndAch;
     ButtonEvent& navigator;
+    LanguageChoice* language = nullptr;
 };
 
 }  // namespace tolvar

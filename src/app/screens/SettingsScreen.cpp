@@ -20,6 +20,7 @@
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
 #include "shell/ButtonEvent.h"
+#include "shell/LanguageChoice.h"
 #include "shell/PageDrag.h"
 
 namespace tolvar {
@@ -38,6 +39,7 @@ SettingsScreen::SettingsScreen(ScreenContext& context)
       kit_(context.kit),
       ui_(context.kit.Ui()),
       texts_(context.kit.Texts()),
+      language_(context.language),
       model_(context.layout.setting, context.layout.cardInfo, *this) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
@@ -231,6 +233,11 @@ void SettingsScreen::SyncLabels() {
         FitLabel(*sortingValue_, texts_.GetString(order) + ", " + texts_.GetString(where), size);
     }
     if (opponentNames != nullptr) FitLabel(*opponentNames, model_.OpponentNamesText(), size);
+    if (languageValue != nullptr && language_ != nullptr) {
+        const int selected = language_->Selected();
+        FitLabel(*languageValue, selected == 0 ? texts_.GetString(LanguageChoice::kSystem) : language_->EntryText(selected),
+                 size);
+    }
 }
 
 void SettingsScreen::ShowTopPage() {
@@ -355,6 +362,10 @@ bool SettingsScreen::StepFocused(int delta) {
     if (focus_ < 0) return false;
     const Focusable& item = focusables_[static_cast<std::size_t>(focus_)];
     if (!Usable(item)) return false;
+    if (item.control == languageButton_) {
+        StepLanguage(delta);
+        return true;
+    }
     if (item.choice != nullptr) {
         item.choice->Step(delta);
         return true;

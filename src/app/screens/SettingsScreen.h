@@ -45,6 +45,7 @@ class Button;
 class ChoiceControl;
 class FadeGroup;
 class FontMetrics;
+class LanguageChoice;
 class Node;
 class PageDrag;
 class RectNode;
@@ -110,6 +111,9 @@ public:
     Text* noticeText = nullptr;
     bool NoticeShowing() const;
     Text* opponentNames = nullptr;  // opponent_name_text
+    // The language row's value (its entry: "System" translated, or the language's own name);
+    // null when the context has no language choice.
+    Text* languageValue = nullptr;
     // The focused control's node, or null while no key has moved the focus.
     Node* FocusedNode() const;
     ScrollPage* TopScrollPage() const;
@@ -192,6 +196,9 @@ private:
                    const std::vector<std::string>& entryKeys);
     Text& LinkRow(PageView& page, float& y, std::string_view key, std::string_view target);
     void NameRow(PageView& page, float& y, std::string_view key, int index);
+    // The language: a press or Right steps to the next entry, Left to the one before; applied at once.
+    void LanguageRow(PageView& page, float& y);
+    void StepLanguage(int delta);
     void RadioList(PageView& page, float& y, std::size_t position, const std::vector<std::string>& entries);
     Text& Label(RectNode& parent, std::string_view text, int size, const RectLayout& layout, TextAlignX align);
     Button& FrameButton(RectNode& parent, const char* name, std::string_view key, const RectLayout& layout,
@@ -233,6 +240,8 @@ private:
     Text* deckValue_ = nullptr;
     Text* dealModeValue_ = nullptr;
     Text* sortingValue_ = nullptr;
+    LanguageChoice* language_ = nullptr;
+    Button* languageButton_ = nullptr;
     std::uint64_t shownRevision_ = 0;
     int focus_ = -1;  // index into focusables_, -1: none shown
     std::vector<int> pageFocus_;  // per page: the focus it had when another page went over it

@@ -18,6 +18,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/LanguageChoice.h"
 #include "shell/PageDrag.h"
 
 namespace tolvar {
@@ -160,6 +161,8 @@ void SettingsScreen::FinishPage(PageView& page, float height) {
 void SettingsScreen::BuildMainPage() {
     PageView& page = AddPage(S::kMainMenu, "Settings");
     float y = 0.0f;
+    // First, where a player who cannot read the current language looks.
+    if (language_ != nullptr) LanguageRow(page, y);
     Section(page, y, "Players");
     NameRow(page, y, "Your name", 0);
     playerCountValue_ = &LinkRow(page, y, "Number of players", S::kPlayersMenu);
@@ -337,6 +340,29 @@ void SettingsScreen::NameRow(PageView& page, float& y, std::string_view key, int
     input.EditEnded().Add([this](const std::string&) { model_.EmptyNameSetDefault(); });
     nameInputs[static_cast<std::size_t>(index)] = &input;
     AddFocusable(pages_.size() - 1, input, row);
+}
+
+void SettingsScreen::LanguageRow(PageView& page, float& y) {
+    RectNode& row = Row(page, y, kRowHeight);
+    row.SetName("Language");
+    Image& shade = Fill(row, kRowShade);
+    Label(row, texts_.GetString("Language"), kLabelSize, LeftAt(28.0f, {kLabelWidth - 40.0f, kRowHeight}), TextAlignX::Left);
+    Label(row, "<", 40, RightAt(kControlWidth - 20.0f, {40.0f, kRowHeight}), TextAlignX::Center).SetColor(kGold);
+    languageValue = &Label(row, "", kLabelSize, RightAt(70.0f, {kControlWidth - 120.0f, kRowHeight}), TextAlignX::Center);
+    fitted_.pop_back();  // the entry's text, set on every sync
+    languageValue->SetColor(kGold);
+    Label(row, ">", 40, RightAt(24.0f, {40.0f, kRowHeight}), TextAlignX::Center).SetColor(kGold);
+    languageButton_ = &row.AddComponent<Button>();
+    languageButton_->SetTintTarget(&shade);
+    languageButton_->Clicked().Add([this] { StepLanguage(1); });
+    AddFocusable(pages_.size() - 1, *languageButton_, row);
+}
+
+void SettingsScreen::StepLanguage(int delta) {
+    const int count = language_->Count();
+    language_->Select(((language_->Selected() + delta) % count + count) % count);
+    // The new language's texts follow once loaded; the entry shows now.
+    SyncLabels();
 }
 
 void SettingsScreen::RadioList(PageView& page, float& y, std::size_t position, const std::vector<std::string>& entries) {
