@@ -39,8 +39,8 @@ SettingsScreen::SettingsScreen(ScreenContext& context)
       kit_(context.kit),
       ui_(context.kit.Ui()),
       texts_(context.kit.Texts()),
-      language_(context.language),
-      model_(context.layout.setting, context.layout.cardInfo, *this) {}
+      model_(context.layout.setting, context.layout.cardInfo, *this),
+      language_(context.language) {}
 
 // ---- 1. Handlers --------------------------------------------------------------------------------
 
