@@ -37,9 +37,7 @@ constexpr float kLabelWidth = 540.0f;   // the left part of a row, its label
 constexpr float kControlWidth = 520.0f; // the right part, its control
 constexpr int kEntrySize = 28;
 
-constexpr Color kCream{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr Color kGold{0.96f, 0.76f, 0.33f, 1.0f};
-constexpr Color kDark{0.12f, 0.10f, 0.08f, 1.0f};
 constexpr Color kColumnShade{0.05f, 0.07f, 0.08f, 0.78f};
 constexpr Color kRowShade{1.0f, 1.0f, 1.0f, 0.07f};
 constexpr Color kEntryOff{0.90f, 0.88f, 0.82f, 1.0f};
@@ -327,7 +325,7 @@ void SettingsScreen::NameRow(PageView& page, float& y, std::string_view key, int
     input.SetCharacterLimit(ScrollBarSetting::kNameLimit);
     Text& text = Label(field, "", kLabelSize, RectLayout::Fill({18.0f, 0.0f}, {18.0f, 0.0f}), TextAlignX::Left);
     fitted_.pop_back();  // the field keeps its own text (within its limit, which fits)
-    text.SetColor(kDark);
+    text.SetColor(ScreenKit::kDark);
     Text& placeholder = Label(field, std::string(Setting::DefaultPlayerName(index)), kLabelSize,
                               RectLayout::Fill({18.0f, 0.0f}, {18.0f, 0.0f}), TextAlignX::Left);
     placeholder.SetColor(kPlaceholder);
@@ -395,7 +393,7 @@ Text& SettingsScreen::Label(RectNode& parent, std::string_view text, int size, c
     Text& label = node.AddComponent<Text>(text);
     label.SetFontSize(size);
     label.SetAlignment(align, TextAlignY::Middle);
-    label.SetColor(kCream);
+    label.SetColor(ScreenKit::kLabel);
     fitted_.push_back({&label, std::string(text), size});
     return label;
 }
