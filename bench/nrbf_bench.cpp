@@ -26,6 +26,21 @@ void BM_WriteSaveData(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSaveData)->Unit(benchmark::kMillisecond);
 
+// What a save after a move costs: the writer keeps the last file's object graph and refills it.
+void BM_WriteSaveDataReused(benchmark::State& state) {
+    const SaveData data = BigSaveStack();
+    SaveDataScratch scratch;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto& bytes = SaveDataFormat::Write(data, scratch);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_WriteSaveDataReused)->Unit(benchmark::kMillisecond);
+
 void BM_ReadSaveData(benchmark::State& state) {
     const auto bytes = SaveDataFormat::Write(BigSaveStack());
     for (auto _ : state) {

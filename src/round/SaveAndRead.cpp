@@ -125,7 +125,7 @@ bool SaveAndRead::WriteData(std::string_view fileName) {
     WaitForWrites();
     // Write(): the file's root takes the controller's stack for the length of the write.
     std::swap(saveData_.retractStack, r_Controller.retractStack);
-    const SaveDataWriteOutcome outcome = SaveDataWriter::WriteNow(*folder_, std::string(fileName), saveData_);
+    const SaveDataWriteOutcome outcome = writer_.WriteNow(*folder_, std::string(fileName), saveData_);
     std::swap(saveData_.retractStack, r_Controller.retractStack);
     NoteWrite(outcome.ok, outcome.fault);
     return outcome.ok;

@@ -176,13 +176,18 @@ std::string EnumFault(E value) {
 
 // ---- writing ----
 
+// Fills a document that may hold an earlier save's objects: they are overwritten in place, so
+// a save after every move reuses their storage instead of allocating tens of thousands of
+// member lists again.
 class Encoder {
 public:
-    explicit Encoder(const SaveData& data) : data_(data) {}
+    Encoder(const SaveData& data, NrbfDocument& doc) : data_(data), doc_(doc) {}
 
-    NrbfDocument Run() {
+    void Run() {
         const TypeNames& n = Names();
         doc_.libraries = {n.gameLibrary, n.systemLibrary};
+        doc_.classes.clear();
+        used_ = 0;
         const NrbfType i32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
         saveDataClass_ = AddClass(n.saveData, kGame, kSaveDataMembers, {NrbfType::Class(n.stack, kSystem)});
         stackClass_ = AddClass(n.stack, kSystem, kStackMembers, {NrbfType::Class(n.gameData + "[]", kGame), i32, i32});
@@ -212,7 +217,7 @@ public:
         doc_.objects[stack].members = {NrbfValue::Object(array), NrbfValue::Int32(size), NrbfValue::Int32(size)};
         doc_.root = NewClass(saveDataClass_, false);
         doc_.objects[doc_.root].members = {NrbfValue::Object(stack)};
-        return std::move(doc_);
+        doc_.objects.resize(used_);
     }
 
 private:
@@ -241,21 +246,35 @@ private:
         else return NrbfType::Primitive(NrbfPrimitiveType::Int32);  // ints and enumerations
     }
 
-    std::uint32_t NewClass(std::uint32_t classIndex, bool inlineValue) {
-        NrbfObject& o = doc_.objects.emplace_back();
-        o.kind = NrbfObject::Kind::Class;
-        o.classIndex = classIndex;
-        o.inlineValue = inlineValue;
-        return static_cast<std::uint32_t>(doc_.objects.size() - 1);
+    // The next object, blank but keeping the storage of what an earlier save left there.
+    NrbfObject& Next(NrbfObject::Kind kind) {
+        if (used_ == doc_.objects.size()) doc_.objects.emplace_back();
+        NrbfObject& o = doc_.objects[used_++];
+        o.kind = kind;
+        o.inlineValue = false;
+        o.streamId = 0;
+        o.classIndex = 0;
+        o.members.clear();
+        o.length = 0;
+        o.elements.clear();
+        o.text.clear();
+        return o;
     }
 
-    std::uint32_t NewArray(NrbfType elementType, std::size_t length) {
-        NrbfObject& o = doc_.objects.emplace_back();
-        o.kind = NrbfObject::Kind::Array;
-        o.elementType = std::move(elementType);
+    std::uint32_t NewClass(std::uint32_t classIndex, bool inlineValue) {
+        NrbfObject& o = Next(NrbfObject::Kind::Class);
+        o.classIndex = classIndex;
+        o.inlineValue = inlineValue;
+        o.elementType = NrbfType::Object();
+        return static_cast<std::uint32_t>(used_ - 1);
+    }
+
+    std::uint32_t NewArray(const NrbfType& elementType, std::size_t length) {
+        NrbfObject& o = Next(NrbfObject::Kind::Array);
+        o.elementType = elementType;
         o.length = static_cast<std::int32_t>(length);
         o.elements.reserve(length);
-        return static_cast<std::uint32_t>(doc_.objects.size() - 1);
+        return static_cast<std::uint32_t>(used_ - 1);
     }
 
     std::uint32_t Card(const Card_I& c) {
@@ -312,16 +331,18 @@ private:
     }
 
     std::uint32_t EncodeGameData(const GameData& g) {
-        std::vector<NrbfValue> members;
-        members.reserve(kGameDataMemberCount);
-        ForEachGameDataMember(g, [&](const char*, const auto& m) { members.push_back(Member(m)); });
+        // Gathered aside: the members' own objects are made first and may move the document's.
+        members_.clear();
+        ForEachGameDataMember(g, [&](const char*, const auto& m) { members_.push_back(Member(m)); });
         const std::uint32_t o = NewClass(gameDataClass_, true);
-        doc_.objects[o].members = std::move(members);
+        doc_.objects[o].members.assign(members_.begin(), members_.end());
         return o;
     }
 
     const SaveData& data_;
-    NrbfDocument doc_;
+    NrbfDocument& doc_;
+    std::size_t used_ = 0;
+    std::vector<NrbfValue> members_;
     std::uint32_t saveDataClass_ = 0, stackClass_ = 0, cardListClass_ = 0, seatListClass_ = 0, cardClass_ = 0,
                   gameDataClass_ = 0;
     std::optional<std::uint32_t> emptyCards_, emptySeats_;
@@ -532,9 +553,17 @@ void SaveDataFormat::Validate(const SaveData& data) {
 }
 
 std::vector<std::uint8_t> SaveDataFormat::Write(const SaveData& data) {
+    SaveDataScratch scratch;
+    Write(data, scratch);
+    return std::move(scratch.bytes);
+}
+
+const std::vector<std::uint8_t>& SaveDataFormat::Write(const SaveData& data, SaveDataScratch& scratch) {
     Validate(data);
     try {
-        return NrbfWriter::Write(Encoder(data).Run());
+        Encoder(data, scratch.document).Run();
+        NrbfWriter::Write(scratch.document, scratch.bytes);
+        return scratch.bytes;
     } catch (const NrbfError& e) {
         throw SaveDataError(e.what());
     }

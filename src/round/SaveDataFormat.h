@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/NrbfDocument.h"
 #include "round/SaveData.h"
 
 namespace tolvar {
@@ -32,10 +33,19 @@ public:
     explicit SaveDataError(const std::string& message) : std::runtime_error(message) {}
 };
 
+struct SaveDataScratch {
+    NrbfDocument document;
+    std::vector<std::uint8_t> bytes;
+};
+
 class SaveDataFormat {
 public:
     // Throws SaveDataError when Validate does: a record out of range never reaches the file.
     static std::vector<std::uint8_t> Write(const SaveData& data);
+    // The same into `scratch`, which a caller saving again and again keeps: the file's object
+    // graph and bytes are overwritten in place, sparing the allocations of fresh ones. The bytes
+    // returned live in the scratch until its next use.
+    static const std::vector<std::uint8_t>& Write(const SaveData& data, SaveDataScratch& scratch);
 
     // Throws SaveDataError saying what is wrong and where.
     static SaveData Read(std::span<const std::uint8_t> bytes);

@@ -48,7 +48,7 @@ SaveDataWriteOutcome SaveDataWriter::WriteNow(const DataFolder& folder, const st
     const auto start = std::chrono::steady_clock::now();
     SaveDataWriteOutcome outcome;
     try {
-        const std::vector<std::uint8_t> bytes = SaveDataFormat::Write(data);
+        const std::vector<std::uint8_t>& bytes = SaveDataFormat::Write(data, scratch_);
         outcome.ok = folder.WriteAtomically(fileName, bytes, &outcome.fault);
     } catch (const std::exception& e) {
         // A record out of range, or no memory: the previous file stays as it was.

@@ -22,6 +22,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIo.h"
 #include "round/SaveData.h"
+#include "round/SaveDataFormat.h"
 
 namespace tolvar {
 
@@ -48,8 +49,9 @@ public:
     // The outcome of the newest finished write that was not taken yet.
     std::optional<SaveDataWriteOutcome> TakeOutcome();
 
-    // Encodes and writes on the calling thread; what the worker runs for each copy.
-    static SaveDataWriteOutcome WriteNow(const DataFolder& folder, const std::string& fileName, const SaveData& data);
+    // Encodes and writes on the calling thread; what the worker runs for each copy. Only while
+    // the worker is idle (after Wait), since both use the same encoding scratch.
+    SaveDataWriteOutcome WriteNow(const DataFolder& folder, const std::string& fileName, const SaveData& data);
 
 private:
     struct Job {
@@ -67,6 +69,9 @@ private:
     bool stopping_ = false;                      // guarded by mutex_
     std::optional<SaveDataWriteOutcome> outcome_;  // guarded by mutex_
     std::thread worker_;                         // main thread only
+    // The object graph of the last file written, reused by the next: the worker's, or the
+    // caller's of WriteNow while the worker idles.
+    SaveDataScratch scratch_;
 };
 
 }  // namespace tolvar

@@ -39,6 +39,17 @@ TEST(SaveDataFormat, RandomStacksRoundTripExactly) {
     }
 }
 
+// The writer keeps one scratch for every save of a game: stacks of every size written through
+// it, in turn, must give the bytes a fresh write gives (nothing of a longer stack left over).
+TEST(SaveDataFormat, AReusedScratchWritesWhatAFreshWriteDoes) {
+    std::mt19937 rng(20261225);
+    SaveDataScratch scratch;
+    for (int i = 0; i < 60; ++i) {
+        const SaveData data = i % 7 == 3 ? SaveData{} : testdata::RandomSaveData(rng, 1 + i % 9);
+        ASSERT_EQ(SaveDataFormat::Write(data, scratch), SaveDataFormat::Write(data)) << "iteration " << i;
+    }
+}
+
 TEST(SaveDataFormat, EmptyStackRoundTrips) {
     const auto bytes = SaveDataFormat::Write(SaveData{});
     EXPECT_TRUE(SaveDataFormat::Read(bytes).retractStack.empty());

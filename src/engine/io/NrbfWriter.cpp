@@ -1,6 +1,7 @@
 #include "engine/io/NrbfWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <deque>
 #include <string>
@@ -15,18 +16,19 @@ using Rec = NrbfRecordType;
 
 class Emitter {
 public:
-    explicit Emitter(const NrbfDocument& doc)
+    Emitter(const NrbfDocument& doc, std::vector<std::uint8_t>& out)
         : doc_(doc),
+          out_(out),
           objectId_(doc.objects.size(), 0),
           classMetadataId_(doc.classes.size(), 0),
           libraryId_(doc.libraries.size(), 0),
           inlineUsed_(doc.objects.size(), false) {}
 
-    std::vector<std::uint8_t> Run() {
+    void Run() {
         if (doc_.root >= doc_.objects.size()) Bad("root index out of range");
         if (doc_.objects[doc_.root].inlineValue) Bad("the root cannot be an in-place value");
         // Most records take a few dozen bytes: one allocation instead of a dozen regrowths.
-        out_.reserve(64 + 48 * doc_.objects.size());
+        out_.resize(std::max(out_.capacity(), 64 + 48 * doc_.objects.size()));
         Rec0(Rec::SerializedStreamHeader);
         I32(1);   // root id: the root is always numbered first
         I32(-1);  // header id
@@ -39,19 +41,35 @@ public:
             Object(next);
         }
         Rec0(Rec::MessageEnd);
-        return std::move(out_);
+        out_.resize(used_);
     }
 
 private:
     [[noreturn]] static void Bad(const std::string& what) { throw NrbfError("cannot write document: " + what); }
 
-    void U8(std::uint8_t v) { out_.push_back(v); }
+    // Room for n more bytes; the buffer is sized ahead and trimmed at the end, so a write is a
+    // store, not a vector insert.
+    std::uint8_t* Room(std::size_t n) {
+        if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
+        std::uint8_t* at = out_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    void U8(std::uint8_t v) { *Room(1) = v; }
     void Rec0(Rec r) { U8(static_cast<std::uint8_t>(r)); }
+    template <std::size_t N>
+    static void StoreLE(std::uint8_t* at, std::uint64_t v) {
+        for (std::size_t i = 0; i < N; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    // Fixed widths, so each store compiles to one move instead of a byte loop.
     void RawLE(std::uint64_t v, std::size_t n) {
-        // Bytes gathered first and appended at once: one capacity check instead of one per byte.
-        std::uint8_t bytes[8];
-        for (std::size_t i = 0; i < n && i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
-        out_.insert(out_.end(), bytes, bytes + std::min<std::size_t>(n, 8));
+        switch (n) {
+            case 0: return;
+            case 1: StoreLE<1>(Room(1), v); return;
+            case 2: StoreLE<2>(Room(2), v); return;
+            case 4: StoreLE<4>(Room(4), v); return;
+            default: StoreLE<8>(Room(8), v); return;
+        }
     }
     void I32(std::int32_t v) { RawLE(static_cast<std::uint32_t>(v), 4); }
     void Lps(const std::string& s) {
@@ -63,7 +81,7 @@ private:
             if (n != 0) b |= 0x80;
             U8(b);
         } while (n != 0);
-        out_.insert(out_.end(), s.begin(), s.end());
+        if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
     }
 
     std::int32_t NextId() {
@@ -249,7 +267,8 @@ private:
     }
 
     const NrbfDocument& doc_;
-    std::vector<std::uint8_t> out_;
+    std::vector<std::uint8_t>& out_;
+    std::size_t used_ = 0;
     std::vector<std::int32_t> objectId_;
     std::vector<std::int32_t> classMetadataId_;
     std::vector<std::int32_t> libraryId_;
@@ -262,7 +281,13 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> NrbfWriter::Write(const NrbfDocument& document) {
-    return Emitter(document).Run();
+    std::vector<std::uint8_t> out;
+    Write(document, out);
+    return out;
+}
+
+void NrbfWriter::Write(const NrbfDocument& document, std::vector<std::uint8_t>& out) {
+    Emitter(document, out).Run();
 }
 
 }  // namespace tolvar

@@ -23,6 +23,9 @@ namespace tolvar {
 class NrbfWriter {
 public:
     static std::vector<std::uint8_t> Write(const NrbfDocument& document);
+    // The same into `out`, replacing what it held and keeping its storage: a caller writing
+    // again and again spares the fresh buffer's page faults.
+    static void Write(const NrbfDocument& document, std::vector<std::uint8_t>& out);
 };
 
 }  // namespace tolvar
