@@ -173,7 +173,7 @@ if [ -x "$game" ]; then
   echo "tolvar:     deal finished (the human's turn, no card moving) ${t_finished} s by the game's clock (informational)"
   sol=$(command -v sol || echo /usr/games/sol)
   if [ -x "$sol" ]; then
-    read -r s_map _ s_rss < <(HOME="$tmp" measure sol "$sol")
+    read -r s_map _ s_rss _ < <(HOME="$tmp" measure sol "$sol")
     printf "aisleriot:  window mapped %6s s (cards dealt with it),   %6s MiB resident at 3 s\n" "$s_map" "$s_rss"
     r_map=$(awk -v a="$t_map" -v b="$s_map" 'BEGIN { printf "%.2f", a / b }')
     r_dealt=$(awk -v a="$t_dealt" -v b="$s_map" 'BEGIN { printf "%.2f", a / b }')
