@@ -38,7 +38,9 @@ bench_cpu_ms() {  # <output file> <benchmark name>
 # One figure's line: "<label> <value> <unit> (<reference>; goal <op> <goal>)  goal met|GOAL MISSED".
 figure() {  # <label> <value> <unit> <reference> <op: <= or >=> <goal>
   local met
-  if awk -v v="$2" -v g="$6" -v op="$5" 'BEGIN { exit !(v != "" && (op == "<=" ? v + 0 <= g + 0 : v + 0 >= g + 0)) }'; then
+  # Only a number can meet a goal: "nan" (a figure that never came) or an empty value misses it.
+  if [[ "$2" =~ ^[0-9]+([.][0-9]+)?$ ]] &&
+    awk -v v="$2" -v g="$6" -v op="$5" 'BEGIN { exit !(op == "<=" ? v + 0 <= g + 0 : v + 0 >= g + 0) }'; then
     met="goal met"
   else
     met="GOAL MISSED"
@@ -125,7 +127,7 @@ since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
 startup() {  # <name> <command...>
   local name=$1
   shift
-  local log="$tmp/$name.log" start pid mapped dealt="" rss=""
+  local log="$tmp/$name.log" start pid mapped dealt="" rss="" finished
   start=$(now)
   "$@" >"$log" 2>&1 &
   pid=$!
@@ -146,7 +148,9 @@ startup() {  # <name> <command...>
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  echo "$mapped ${dealt:-nan} ${rss:-nan}"
+  # Informational: the end of the deal by the game's own clock, when it came before the kill.
+  finished=$(sed -n 's/.*deal finished \([0-9.]*\) s after start.*/\1/p' "$log" | head -1)
+  echo "$mapped ${dealt:-nan} ${rss:-nan} ${finished:-nan}"
 }
 measure() {  # <name> <command...>: medians of $runs start-ups
   local name=$1 i
@@ -156,16 +160,20 @@ measure() {  # <name> <command...>: medians of $runs start-ups
     rm -rf "$tmp/data"
     startup "$name" "$@" >>"$tmp/$name.runs"
   done
-  echo "$(cut -d' ' -f1 "$tmp/$name.runs" | median) $(cut -d' ' -f2 "$tmp/$name.runs" | median) $(cut -d' ' -f3 "$tmp/$name.runs" | median)"
+  echo "$(cut -d' ' -f1 "$tmp/$name.runs" | median) $(cut -d' ' -f2 "$tmp/$name.runs" | median)" \
+    "$(cut -d' ' -f3 "$tmp/$name.runs" | median) $(cut -d' ' -f4 "$tmp/$name.runs" | median)"
 }
 
 game="$build/src/app/tolvar"
 if [ -x "$game" ]; then
-  read -r t_map t_dealt t_rss < <(TOLVAR_SEED=7 measure tolvar "$game" --data-dir "$tmp/data")
+  read -r t_map t_dealt t_rss t_finished < <(TOLVAR_SEED=7 measure tolvar "$game" --data-dir "$tmp/data")
   printf "tolvar:     window mapped %6s s, dealt table shown %6s s, %6s MiB resident at 3 s\n" "$t_map" "$t_dealt" "$t_rss"
+  # The deal's own animation follows the first dealt frame; on a first start the rules hint
+  # window holds the round before the human's turn, so the end may not come at all.
+  echo "tolvar:     deal finished (the human's turn, no card moving) ${t_finished} s by the game's clock (informational)"
   sol=$(command -v sol || echo /usr/games/sol)
   if [ -x "$sol" ]; then
-    read -r s_map _ s_rss < <(HOME="$tmp" measure sol "$sol")
+    read -r s_map _ s_rss _ < <(HOME="$tmp" measure sol "$sol")
     printf "aisleriot:  window mapped %6s s (cards dealt with it),   %6s MiB resident at 3 s\n" "$s_map" "$s_rss"
     r_map=$(awk -v a="$t_map" -v b="$s_map" 'BEGIN { printf "%.2f", a / b }')
     r_dealt=$(awk -v a="$t_dealt" -v b="$s_map" 'BEGIN { printf "%.2f", a / b }')

@@ -238,18 +238,29 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     app.SetBackKeyHandler([&game] { game.BackKey(); });
     app.SetKeyHandler([&game](std::string_view key, bool ctrl) { game.PressKey(key, ctrl); });
     app.SetWheelHandler([&game](float notches) { game.Wheel(notches); });
-    // The start-up figure a player feels: the dealt table on screen, the human's turn, no card moving.
+    // The start-up figures. "dealt table shown": the first presented frame after the deal began
+    // (or a saved game was restored), which draws the dealt cards' art; the deal's own animation
+    // is still under way. "deal finished": the first presented frame at the human's turn with no
+    // card moving; a first-start hint window holds the round before that until it is closed.
     bool dealtShown = false;
-    app.SetPresentedHandler([&game, &dealtShown] {
-        if (dealtShown) return;
+    bool dealFinished = false;
+    const bool onTable = options.screen == "table";
+    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable] {
+        if (dealFinished || !onTable) return;
         const RoundController& r = *game.layout.round;
+        char line[64];
+        if (!dealtShown) {
+            if (r.RoundState == RoundStatus::Begin) return;
+            std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
+            Log::Info(line);
+            dealtShown = true;
+        }
         const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
                           (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);
         if (!turn || game.layout.cardInteraction().tweening) return;
-        char line[64];
-        std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
+        std::snprintf(line, sizeof line, "deal finished %.3f s after start", Time::RealTimeSinceStartup());
         Log::Info(line);
-        dealtShown = true;
+        dealFinished = true;
     });
 
     int status = 0;

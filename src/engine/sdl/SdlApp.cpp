@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -59,6 +62,12 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     options_.width = std::max(options_.width, 1);
     options_.height = std::max(options_.height, 1);
     createdAt_ = SDL_GetPerformanceCounter();
+#if defined(__GLIBC__)
+    // Pictures are let go once they are held at the size shown (SdlTextureCache): a fixed
+    // threshold keeps every block that large in a mapping of its own, given back to the system
+    // when freed; glibc's moving threshold put them on the heap, where freed ones stay resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events

@@ -493,7 +493,7 @@ void SdlRenderer::DrawUiItem(const UiDrawItem& item) {
     if (item.kind == UiDrawKind::Image) {
         const SpriteImage& sprite = static_cast<const Image*>(item.graphic)->GetSprite();
         if (!sprite.texture.empty()) {
-            const SdlTexture& tex = textures_.ForImage(sprite);
+            const SdlTexture& tex = textures_.ForSdlImage(sprite);
             if (tex.texture == nullptr) return;
             texture = tex.texture;
             if (!sprite.Empty()) {
@@ -509,7 +509,7 @@ void SdlRenderer::DrawUiItem(const UiDrawItem& item) {
         }
     } else {  // RawImage: a texture path and a rectangle of it in 0..1 from the bottom left
         const auto* raw = static_cast<const RawImage*>(item.graphic);
-        const SdlTexture& tex = textures_.ForPath(raw->Texture());
+        const SdlTexture& tex = textures_.ForSdlPath(raw->Texture());
         if (tex.texture == nullptr) return;
         texture = tex.texture;
         const Bounds r = raw->UvRect();

@@ -3,10 +3,36 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/sdl/SoftwareTexture.h"
 
 namespace tolvar {
+
+namespace {
+
+// The width and height in a PNG file's header, or false when it is not a PNG (or not a
+// plausible one: the decoder then says what is wrong).
+bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> h{};
+    if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return false;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), h.begin())) return false;
+    const auto be = [&h](int at) {
+        return std::uint32_t{h[at]} << 24 | std::uint32_t{h[at + 1]} << 16 | std::uint32_t{h[at + 2]} << 8 | h[at + 3];
+    };
+    const std::uint32_t w = be(16), ht = be(20);
+    constexpr std::uint32_t kLargest = 16384;
+    if (w == 0 || ht == 0 || w > kLargest || ht > kLargest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(ht);
+    return true;
+}
+
+}  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources)
     : renderer_(renderer), resources_(std::move(resources)) {
@@ -15,6 +41,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources
                 SDL_strcmp(info.name, "software") == 0;
     textures_.reserve(256);
     softwareTextures_.reserve(256);
+    sources_.reserve(256);
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -45,13 +72,55 @@ SDL_Texture* SdlTextureCache::MakeTexture(SDL_Surface* surface) {
 
 std::uint32_t SdlTextureCache::Insert(std::string_view resourcePath, SdlTexture texture) {
     if (software_) {
-        softwareTextures_.push_back(std::make_unique<SoftwareTexture>(texture.texture, texture.width, texture.height));
+        softwareTextures_.push_back(
+            texture.texture != nullptr ? std::make_unique<SoftwareTexture>(texture.texture, texture.width, texture.height)
+                                       : nullptr);
         texture.software = softwareTextures_.back().get();
     }
     textures_.push_back(texture);
+    sources_.emplace_back();
     const auto handle = static_cast<std::uint32_t>(textures_.size());
     byPath_.insert_or_assign(std::string(resourcePath), handle);
     return handle;
+}
+
+SDL_Texture* SdlTextureCache::Decode(const std::filesystem::path& file, int& width, int& height) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface == nullptr) {
+        Log::Warning("sprite \"" + file.string() + "\" does not load: " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = MakeTexture(surface);
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);  // the texture holds the pixels now
+    if (texture == nullptr) {
+        Log::Warning("texture for \"" + file.string() + "\" not made: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
+    SdlTexture& t = textures_[slot];
+    SDL_Texture* made = nullptr;
+    if (whole) {
+        int w = 0, h = 0;
+        made = Decode(sources_[slot].file, w, h);
+        if (made != nullptr && (w != t.width || h != t.height)) {  // the file changed under us
+            SDL_DestroyTexture(made);
+            made = nullptr;
+        }
+    } else {
+        // Its own, so every picture keeps a texture of its own (frames compare them).
+        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+        if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    }
+    if (made == nullptr) return nullptr;
+    SDL_DestroyTexture(t.texture);
+    t.texture = made;
+    return made;
 }
 
 std::uint32_t SdlTextureCache::Handle(std::string_view resourcePath) {
@@ -63,15 +132,48 @@ std::uint32_t SdlTextureCache::Handle(std::string_view resourcePath) {
         byPath_.emplace(std::string(resourcePath), 0u);
         return 0;
     }
-    SDL_Surface* surface = IMG_Load(file->c_str());
-    if (surface == nullptr) {
-        Log::Warning("sprite \"" + file->string() + "\" does not load: " + IMG_GetError());
+    int width = 0, height = 0;
+    if (software_ && PngSize(*file, width, height)) {
+        // Decoded when first drawn (Ready).
+        const std::uint32_t handle = Insert(resourcePath, {nullptr, width, height, nullptr});
+        sources_.back() = {*file, true};
+        return handle;
+    }
+    SDL_Texture* texture = Decode(*file, width, height);
+    if (texture == nullptr) {
         byPath_.emplace(std::string(resourcePath), 0u);
         return 0;
     }
-    const std::uint32_t handle = AddSurface(resourcePath, surface);
-    SDL_FreeSurface(surface);
+    const std::uint32_t handle = Insert(resourcePath, {texture, width, height});
+    sources_.back().file = *file;
     return handle;
+}
+
+const SdlTexture& SdlTextureCache::Ready(std::uint32_t handle) {
+    if (handle == 0 || handle > textures_.size()) return none_;
+    const std::size_t slot = handle - 1;
+    SdlTexture& t = textures_[slot];
+    Source& source = sources_[slot];
+    if (!source.pending) return t;
+    source.pending = false;
+    int w = 0, h = 0;
+    SDL_Texture* texture = Decode(source.file, w, h);
+    if (texture != nullptr && (w != t.width || h != t.height)) {
+        Log::Warning("sprite \"" + source.file.string() + "\" is not the size its header gives");
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (texture == nullptr) return t;  // stays without a texture: drawn as missing, logged once
+    t.texture = texture;
+    softwareTextures_[slot] = std::make_unique<SoftwareTexture>(texture, w, h);
+    softwareTextures_[slot]->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
+    t.software = softwareTextures_[slot].get();
+    return t;
+}
+
+const SdlTexture& SdlTextureCache::KeptWhole(const SdlTexture& texture) {
+    if (texture.software != nullptr) texture.software->KeepWhole();
+    return texture;
 }
 
 std::uint32_t SdlTextureCache::AddSurface(std::string_view resourcePath, SDL_Surface* surface) {
@@ -85,8 +187,9 @@ std::uint32_t SdlTextureCache::AddSurface(std::string_view resourcePath, SDL_Sur
     if (auto it = byPath_.find(resourcePath); it != byPath_.end() && it->second != 0) {
         const std::size_t slot = it->second - 1;
         SdlTexture& old = textures_[slot];
-        SDL_DestroyTexture(old.texture);
+        if (old.texture != nullptr) SDL_DestroyTexture(old.texture);
         old = {texture, surface->w, surface->h, nullptr};
+        sources_[slot] = {};
         if (software_) {
             softwareTextures_[slot] = std::make_unique<SoftwareTexture>(texture, surface->w, surface->h);
             old.software = softwareTextures_[slot].get();
@@ -102,14 +205,14 @@ const SdlTexture& SdlTextureCache::Get(std::uint32_t handle) const {
 }
 
 const SdlTexture& SdlTextureCache::ForImage(const SpriteImage& image) {
-    if (image.textureHandle != 0 && image.textureHandle <= textures_.size()) return textures_[image.textureHandle - 1];
+    if (image.textureHandle != 0 && image.textureHandle <= textures_.size()) return Ready(image.textureHandle);
     return ForPath(image.texture);
 }
 
 std::optional<SpriteImage> SdlTextureCache::Describe(std::string_view resourcePath) {
     const std::uint32_t handle = Handle(resourcePath);
     const SdlTexture& t = Get(handle);
-    if (t.texture == nullptr) return std::nullopt;
+    if (handle == 0 || t.width <= 0 || t.height <= 0) return std::nullopt;
     SpriteImage image;
     image.texture = std::string(resourcePath);
     image.width = t.width;
@@ -120,7 +223,7 @@ std::optional<SpriteImage> SdlTextureCache::Describe(std::string_view resourcePa
 
 std::size_t SdlTextureCache::SoftwareBytes() const {
     std::size_t n = 0;
-    for (const auto& t : softwareTextures_) n += t->ExtraBytes();
+    for (const auto& t : softwareTextures_) n += t != nullptr ? t->ExtraBytes() : 0;
     return n;
 }
 

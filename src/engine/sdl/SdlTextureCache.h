@@ -10,8 +10,14 @@
 // On the software renderer every texture is made streaming (ARGB8888) and gets a
 // SoftwareTexture, so SoftwareRaster can read its pixels in place; other renderers keep static
 // textures in whatever format SDL picks.
+//
+// On the software renderer a PNG is decoded when it is first drawn, not when it is described
+// (its size comes from the file's header), so art that is never shown is never held and the
+// first frame waits only for what it shows; a picture the raster only samples smaller is then
+// held at the size shown (SoftwareTexture), and decoded again should it be shown larger.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +58,10 @@ public:
     const SdlTexture& Get(std::uint32_t handle) const;
     // By the image's handle when it has one, else by its path.
     const SdlTexture& ForImage(const SpriteImage& image);
-    const SdlTexture& ForPath(std::string_view resourcePath) { return Get(Handle(resourcePath)); }
+    const SdlTexture& ForPath(std::string_view resourcePath) { return Ready(Handle(resourcePath)); }
+    // The same for a picture SDL draws itself (UI images): held whole from then on.
+    const SdlTexture& ForSdlImage(const SpriteImage& image) { return KeptWhole(ForImage(image)); }
+    const SdlTexture& ForSdlPath(std::string_view resourcePath) { return KeptWhole(ForPath(resourcePath)); }
 
     // A whole-texture SpriteImage of the file (size filled in, handle set), or nullopt when it
     // does not load: what a resource loader needs to make sprites from paths.
@@ -62,6 +71,7 @@ public:
     // pixels, not the surface. For pictures made at run time.
     std::uint32_t AddSurface(std::string_view resourcePath, SDL_Surface* surface);
 
+    // Textures decoded and held (one described but not drawn yet is not).
     std::size_t LoadedCount() const;
     bool Software() const { return software_; }
     // Bytes the software copies (halved copies, kept copies) hold beside the textures.
@@ -74,6 +84,13 @@ private:
     };
 
     std::uint32_t Insert(std::string_view resourcePath, SdlTexture texture);
+    // The texture of a handle, decoded first if it waits for that.
+    const SdlTexture& Ready(std::uint32_t handle);
+    const SdlTexture& KeptWhole(const SdlTexture& texture);
+    // The file decoded into a texture of its own (null, logged, when it does not load).
+    SDL_Texture* Decode(const std::filesystem::path& file, int& width, int& height);
+    // Swaps a slot's SDL texture for the whole picture again or a 1 x 1 stand-in.
+    SDL_Texture* Remake(std::size_t slot, bool whole);
     // The texture of the surface (streaming ARGB8888 on the software renderer), or null.
     SDL_Texture* MakeTexture(SDL_Surface* surface);
 
@@ -82,6 +99,11 @@ private:
     bool software_ = false;
     std::vector<SdlTexture> textures_;
     std::vector<std::unique_ptr<SoftwareTexture>> softwareTextures_;  // parallel to textures_
+    struct Source {
+        std::filesystem::path file;  // empty: made from pixels in memory
+        bool pending = false;        // described, not decoded yet
+    };
+    std::vector<Source> sources_;  // parallel to textures_
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> byPath_;  // value 0: missing
     SdlTexture none_;
 };

@@ -29,6 +29,7 @@ SoftwareTexture::~SoftwareTexture() = default;
 
 bool SoftwareTexture::Lock() {
     if (locked_ != nullptr) return true;
+    if (base_ > 0) return false;  // the full-size picture is not held
     void* pixels = nullptr;
     int pitch = 0;
     if (texture_ == nullptr || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0 || pixels == nullptr) {
@@ -49,20 +50,60 @@ int SoftwareTexture::LevelFor(float texelsPerPixel) {
     // The smallest copy still at least as fine as the screen: sharper than the nearest one in
     // size (rounding), which turned the card edges' thin lines to a grey blur, and between one
     // and two texels a pixel, where a bilinear sample still sees every texel.
-    if (!(texelsPerPixel >= 2.0f)) return 0;  // also NaN
-    int level = static_cast<int>(std::floor(std::log2(std::min(texelsPerPixel, 65536.0f))));
-    int w = width_, h = height_, deepest = 0;
-    while (deepest < level && deepest + 1 < kMaxLevels && std::min(w, h) / 2 >= kSmallestSide) {
-        w = (w + 1) / 2;
-        h = (h + 1) / 2;
-        ++deepest;
+    int level = 0;
+    if (texelsPerPixel >= 2.0f) {  // also rejects NaN
+        level = static_cast<int>(std::floor(std::log2(std::min(texelsPerPixel, 65536.0f))));
+        int w = width_, h = height_, deepest = 0;
+        while (deepest < level && deepest + 1 < kMaxLevels && std::min(w, h) / 2 >= kSmallestSide) {
+            w = (w + 1) / 2;
+            h = (h + 1) / 2;
+            ++deepest;
+        }
+        level = std::min(level, deepest);
     }
-    level = std::min(level, deepest);
+    if (level < base_ && !Restore()) return base_;  // coarser than asked, but drawn
     if (level > 0 && !MakeLevels(level)) return 0;
+    // One level of room above the one drawn: a card growing to twice its size (picked up,
+    // a larger window) does not decode its file again.
+    const int keep = std::max(1, level - 1);
+    if (level > 0 && keep > base_ && remake_ && !whole_ && locked_ == nullptr) Trim(keep);
     return level;
 }
 
+void SoftwareTexture::Trim(int level) {
+    // What is read from the full-size picture is read now, while it is there.
+    Opaque();
+    OpaqueArea();
+    if (base_ == 0) {
+        SDL_Texture* standIn = remake_(false);
+        if (standIn == nullptr) return;
+        texture_ = standIn;
+    }
+    for (int l = std::max(base_, 1); l < level; ++l) {
+        std::vector<std::uint32_t>().swap(levels_[static_cast<std::size_t>(l) - 1].pixels);
+    }
+    base_ = level;
+}
+
+bool SoftwareTexture::Restore() {
+    if (base_ == 0) return true;
+    if (!remake_) return false;
+    SDL_Texture* whole = remake_(true);
+    if (whole == nullptr) return false;
+    texture_ = whole;
+    base_ = 0;
+    levels_.clear();  // made again from the full-size picture: the same texels
+    kept_.valid = false;
+    return true;
+}
+
+bool SoftwareTexture::KeepWhole() {
+    whole_ = true;
+    return Restore();
+}
+
 SoftwareTexture::Level SoftwareTexture::GetLevel(int level) const {
+    if (level < base_) return {};
     if (level <= 0) return {locked_, lockedPitch_, width_, height_, false};
     if (static_cast<std::size_t>(level) > levels_.size()) return {};
     const Owned& o = levels_[static_cast<std::size_t>(level) - 1];

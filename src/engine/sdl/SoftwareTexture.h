@@ -9,8 +9,16 @@
 // are made the first time a draw needs them and kept (a third of the picture's size in all);
 // the kept copy is at most the drawable's size, redrawn only when the picture moves or the
 // window changes. Nothing here allocates once the levels a scene uses exist.
+//
+// A picture that can be made again (SetRemake: the texture cache decodes its file again) is
+// held at the size it is shown: once the raster samples only halved copies of it, the
+// full-size pixels and the copies finer than one level above the one drawn are let go (the SDL
+// texture becomes a 1 x 1 stand-in), and a draw that needs a finer copy makes the full-size
+// picture again first. The levels kept are the ones the chain made from the full-size picture,
+// so what is drawn does not change by a bit. A picture SDL draws itself (UI images) stays whole.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/sdl/SoftwareRaster.h"
@@ -86,6 +94,16 @@ public:
     // Bytes held beside the SDL texture.
     std::size_t ExtraBytes() const;
 
+    // How the full-size picture is let go and made again: remake(true) returns a new SDL
+    // texture of the whole picture, remake(false) a 1 x 1 stand-in; either replaces the one
+    // held (the callee destroys it) or returns null and leaves it. Without one, nothing is let go.
+    using Remake = std::function<SDL_Texture*(bool whole)>;
+    void SetRemake(Remake remake) { remake_ = std::move(remake); }
+    // The whole picture from now on (SDL draws it): made again if it was let go; false if that failed.
+    bool KeepWhole();
+    // The finest level held: 0 while the full-size picture is.
+    int Base() const { return base_; }
+
 private:
     struct Owned {
         std::vector<std::uint32_t> pixels;
@@ -94,6 +112,9 @@ private:
     };
 
     bool MakeLevels(int upTo);
+    // Lets go of every level finer than `level` (at least 1), the full-size picture included.
+    void Trim(int level);
+    bool Restore();
 
     SDL_Texture* texture_;
     int width_;
@@ -105,6 +126,9 @@ private:
     OpaqueCross opaqueArea_;
     std::vector<Owned> levels_;  // levels 1, 2, ... (index 0 is level 1)
     KeptCopy kept_;
+    Remake remake_;
+    int base_ = 0;  // levels below it are not held; above 0 the SDL texture is the stand-in
+    bool whole_ = false;  // never trimmed
 };
 
 }  // namespace tolvar
