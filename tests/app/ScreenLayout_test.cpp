@@ -215,7 +215,9 @@ TEST(ScreenLayoutTest, OptionsOutsideTheirRangeReadAsTheirRepairEverywhere) {
             const bool parked = !marker->GetNode().ActiveSelf() || marker->GetNode().LocalPosition().x == -9.0f;
             EXPECT_EQ(parked, seat >= launch.seats) << "seat " << seat;
             // DisplayCardCount reads as off: no seat shows a count.
-            if (marker->cardsCountDisplay != nullptr) EXPECT_FALSE(marker->cardsCountDisplay->ActiveSelf());
+            if (marker->cardsCountDisplay != nullptr) {
+                EXPECT_FALSE(marker->cardsCountDisplay->ActiveSelf());
+            }
         }
         int humanCards = 0;
         ASSERT_TRUE(PlayToEnd(g, human, humanCards));

@@ -134,7 +134,7 @@ TEST_F(WindowSpriteLoaderTest, StripsAreBarsOfTheRequestedSize) {
 // through a still table only when it hears that nothing plays.
 TEST_F(WindowSpriteLoaderTest, TheLoopHearsWhenTheNextTweenIsDue) {
     EXPECT_EQ(engine.SecondsToNextDeadline(), std::numeric_limits<float>::infinity());
-    Tween call = tweens.DelayedCall(4.0f, [] {});
+    tweens.DelayedCall(4.0f, [] {});
     EXPECT_NEAR(engine.SecondsToNextDeadline(), 4.0f, 1e-4f);
     engine.Step(1.0f / 3.0f);
     EXPECT_NEAR(engine.SecondsToNextDeadline(), 4.0f - 1.0f / 3.0f, 1e-3f);
