@@ -65,13 +65,13 @@ void Engine::Step(float rawDeltaSeconds) {
     FreeDestroyed();
 }
 
-float Engine::SecondsToNextDeadline(bool eventsOnly) const {
+float Engine::SecondsToNextDeadline(bool eventsOnly, bool conditionsAtEvents) const {
     // A press, a release or a held pointer changes the input the next frame reads.
     if (lifecycleDirty_ || input_.QueuedEvents() > 0 || input_.PointerDown() || input_.PointerUp() ||
         input_.PointerHeld()) {
         return 0.0f;
     }
-    const float routines = routines_.SecondsToNextWake();
+    const float routines = routines_.SecondsToNextWake(conditionsAtEvents);
     if (routines <= 0.0f) return 0.0f;
     const float tweens = tweenDriver_ == nullptr ? std::numeric_limits<float>::infinity()
                          : eventsOnly          ? tweenDriver_->SecondsToNextEvent()
