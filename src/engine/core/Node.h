@@ -165,6 +165,8 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
     void UpdateWorld() const;
+    // The inverse of LocalToWorld, or null where it has none (a zero scale).
+    const Matrix4* WorldInverse() const;
     Quaternion ParentWorldRotation() const;
 
     std::string name_;
@@ -188,6 +190,9 @@ private:
     mutable Quaternion worldRotation_;
     mutable Vec3 worldScale_{1.0f, 1.0f, 1.0f};
     mutable bool worldRotationIsLocal_ = true;  // no ancestor is rotated
+    mutable bool inverseKnown_ = false;         // inverse_ is of the current world_
+    mutable bool inverseExists_ = false;
+    mutable Matrix4 inverse_;
 };
 
 }  // namespace tolvar

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -66,7 +67,10 @@ std::uint32_t TweenEngine::Allocate(Kind kind) {
     Slot& s = At(index);
     head = s.nextFree;
     const std::uint32_t generation = s.generation;
-    s = Slot{};
+    // Made anew in place: assigning a fresh Slot would build a second one and move five empty
+    // callables across.
+    std::destroy_at(&s);
+    std::construct_at(&s);
     s.generation = generation;
     s.kind = kind;
     s.alive = true;

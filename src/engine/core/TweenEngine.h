@@ -150,6 +150,18 @@ public:
     // Something with this target or id is active and not finished (waiting in its delay counts).
     bool IsTweening(const void* target) const;
     bool IsTweeningId(TweenId id) const;
+    // IsTweening for a set of targets in one pass: `picks(target)` says whether it is one.
+    template <class Picks>
+    bool IsTweeningAny(Picks picks) const {
+        for (const std::uint32_t index : active_) {
+            const Slot& s = At(index);
+            if (s.alive && s.parent == tween_detail::kNone && s.phase != Phase::Done && s.target != nullptr &&
+                picks(s.target)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // --- Pool figures ------------------------------------------------------------------------
 
