@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Engine.h"
@@ -67,7 +68,7 @@ bool CardInteraction::AnyCardMoving() const {
     // One pass over the playing tweens rather than one per card: this runs every frame while
     // the flag is up.
     return tweens.IsTweeningAny(
-        [this](const void* target) { return std::binary_search(cardNodes_.begin(), cardNodes_.end(), target); });
+        [this](const void* target) { return std::binary_search(cardNodes_.begin(), cardNodes_.end(), target, std::less<>()); });
 }
 
 void CardInteraction::FixedUpdate() { CardDragUpdate(); }
@@ -108,7 +109,7 @@ void CardInteraction::CreateDrawpile() {
     }
     cardNodes_.clear();
     for (const Card* card : cardList) cardNodes_.push_back(&card->GetNode());
-    std::sort(cardNodes_.begin(), cardNodes_.end());
+    std::sort(cardNodes_.begin(), cardNodes_.end(), std::less<>());
     trumpCard = nullptr;
 }
 

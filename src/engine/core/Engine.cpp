@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -138,8 +139,11 @@ void Engine::SetUpdateOrder(std::span<Component* const> order) {
         if (std::find(result.begin(), result.end(), c) != result.end()) continue;
         result.push_back(c);
     }
+    // The listed ones looked up sorted: a screen set orders a handful among hundreds.
+    std::vector<Component*> listed = result;
+    std::sort(listed.begin(), listed.end(), std::less<>());
     for (Component* c : components_) {
-        if (c != nullptr && std::find(result.begin(), result.end(), c) == result.end()) result.push_back(c);
+        if (c != nullptr && !std::binary_search(listed.begin(), listed.end(), c, std::less<>())) result.push_back(c);
     }
     components_ = std::move(result);
     hasHoles_ = false;

@@ -243,10 +243,9 @@ Quaternion Node::ParentWorldRotation() const {
     return parent_ != nullptr ? parent_->WorldRotation() : Quaternion::Identity();
 }
 
-Vec3 Node::WorldPosition() const {
-    if (!worldDirty_) return world_.Translation();
-    // A moved node asked only where it is (a tween just wrote it): the translation column of
-    // parent x local, the very sums UpdateWorld forms, without the rotation and scale.
+// A moved node asked only where it is (a tween just wrote it): the translation column of
+// parent x local, the very sums UpdateWorld forms, without the rotation and scale.
+Vec3 Node::MovedWorldPosition() const {
     if (parent_ == nullptr) return localPosition_;
     return parent_->LocalToWorld().MultiplyPoint(localPosition_);
 }

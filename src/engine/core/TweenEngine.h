@@ -244,7 +244,15 @@ private:
     void Forget(const void* part, const void* whole);
     void SilenceChildren(std::uint32_t sequence, const void* part, const void* whole);
 
-    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    // Raw memory for kChunkSize slots each; a slot is constructed when first handed out.
+    std::vector<Slot*> chunks_;
+    // Index ranges never handed out yet, per pool (slots from `next` to `end` are unmade).
+    struct Untouched {
+        std::uint32_t next;
+        std::uint32_t end;
+        bool sequencePool;
+    };
+    std::vector<Untouched> untouched_;
     std::uint32_t slotCount_ = 0;
     std::uint32_t tweenFree_ = tween_detail::kNone;
     std::uint32_t sequenceFree_ = tween_detail::kNone;
