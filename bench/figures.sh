@@ -42,7 +42,8 @@ bench_cpu_ms() {  # <output file> <benchmark name>
 # One figure's line: "<label> <value> <unit> (<reference>; goal <op> <goal>)  goal met|GOAL MISSED".
 figure() {  # <label> <value> <unit> <reference> <op: <= or >=> <goal>
   local met
-  if awk -v v="$2" -v g="$6" -v op="$5" 'BEGIN { exit !(v != "" && (op == "<=" ? v + 0 <= g + 0 : v + 0 >= g + 0)) }'; then
+  # A value that is not a number (nan: the figure never came) misses its goal.
+  if awk -v v="$2" -v g="$6" -v op="$5" 'BEGIN { exit !(v ~ /^-?[0-9]+(\.[0-9]+)?$/ && (op == "<=" ? v + 0 <= g + 0 : v + 0 >= g + 0)) }'; then
     met="goal met"
   else
     met="GOAL MISSED"
