@@ -2,7 +2,8 @@
 # The lean-and-quick figures, each beside its reference, measured in one run:
 #   1. the window benchmark's quiet frame and undo re-layout (1920 x 1080, 104 cards);
 #   2. saving the 200-snapshot stack;
-#   3. the simulator's games per second against a reference commit's, same seed, same traces;
+#   3. the simulator's games per second against a fixed reference commit's and the previous
+#      commit's, and its seeded traces against the previous commit's (they must be the same);
 #   4. under one Xvfb: the game's window mapped, its dealt table shown and its resident memory
 #      3 s after start, against the desktop's own card game (aisleriot's sol) side by side;
 #      idle CPU over 10 s at the human's turn and on the game-over panel.
@@ -10,7 +11,9 @@
 # aisleriot where sol is missing.
 #
 #   bench/figures.sh [BUILD_DIR]       (default build/release; ./tolvar bench builds it and runs this)
-#   TOLVAR_BENCH_BASE=<commit>         the simulator's reference (default: the previous commit, HEAD~1)
+#   TOLVAR_BENCH_SPEED_BASE=<commit>   the simulator's speed reference (default 3a661a7, the build the
+#                                      speed goal was set against: the goal is 10 times its games per second)
+#   TOLVAR_BENCH_BASE=<commit>         the simulator's trace reference, its speed shown too (default HEAD~1)
 #   TOLVAR_BENCH_RUNS=N                start-ups measured per program, the median shown (default 3)
 #   TOLVAR_BENCH_JOBS=N                build jobs for the reference simulator (default: every core)
 set -uo pipefail
@@ -18,6 +21,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/release}
 base_rev=${TOLVAR_BENCH_BASE:-HEAD~1}
+speed_rev=${TOLVAR_BENCH_SPEED_BASE:-3a661a7}
 runs=${TOLVAR_BENCH_RUNS:-3}
 status=0
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tolvar-figures-XXXXXX")
@@ -71,35 +75,43 @@ else
   echo "skipped: $build/bench/savegame_bench is not built"
 fi
 
-echo "== 3. simulator, default options, against $base_rev"
+echo "== 3. simulator, default options, against $speed_rev (speed) and $base_rev (speed and traces)"
 sim="$build/tools/sim/tolvar-sim"
-base_src="$build/figures-base/src"
-base_sim="$build/figures-base/build/tools/sim/tolvar-sim"
-if rev=$(git rev-parse --verify -q "$base_rev^{commit}"); then
-  if [ ! -x "$base_sim" ] || [ "$(cat "$build/figures-base/rev" 2>/dev/null)" != "$rev" ]; then
-    echo "building the reference simulator at ${rev:0:10} (once) ..."
-    rm -rf "$build/figures-base"
-    mkdir -p "$base_src"
-    git archive "$rev" | tar -x -C "$base_src"
-    (cmake -S "$base_src" -B "$build/figures-base/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_SANITIZE=OFF \
-       >/dev/null && cmake --build "$build/figures-base/build" --target tolvar-sim -j "${TOLVAR_BENCH_JOBS:-$(nproc)}" >/dev/null) &&
-      echo "$rev" >"$build/figures-base/rev"
+# The simulator of a commit, built once and kept by commit under $build/figures-base/<commit>;
+# prints its path, or nothing when the commit is unknown or does not build.
+reference_sim() {  # <revision>
+  local rev dir
+  rev=$(git rev-parse --verify -q "$1^{commit}") || return 0
+  dir="$build/figures-base/$rev"
+  if [ ! -x "$dir/build/tools/sim/tolvar-sim" ]; then
+    echo "building the simulator of ${rev:0:10} (once) ..." >&2
+    rm -rf "$dir"
+    mkdir -p "$dir/src"
+    git archive "$rev" | tar -x -C "$dir/src"
+    (cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_SANITIZE=OFF >/dev/null &&
+      cmake --build "$dir/build" --target tolvar-sim -j "${TOLVAR_BENCH_JOBS:-$(nproc)}" >/dev/null) >&2
   fi
-fi
-if [ -x "$sim" ] && [ -x "$base_sim" ]; then
+  [ -x "$dir/build/tools/sim/tolvar-sim" ] && echo "$dir/build/tools/sim/tolvar-sim"
+}
+# The single-commit cache of earlier versions of this script.
+[ -f "$build/figures-base/rev" ] && rm -rf "$build/figures-base/src" "$build/figures-base/build" "$build/figures-base/rev"
+speed_sim=$(reference_sim "$speed_rev")
+base_sim=$(reference_sim "$base_rev")
+if [ -x "$sim" ] && [ -n "$speed_sim" ] && [ -n "$base_sim" ]; then
   best() { for _ in 1 2 3; do "$1" --games 300 | awk '/games per second/ { print $4 }'; done | sort -n | tail -1; }
   new_gps=$(best "$sim")
-  old_gps=$(best "$base_sim")
-  ratio=$(awk -v a="$new_gps" -v b="$old_gps" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
+  speed_gps=$(best "$speed_sim")
+  if [ "$base_sim" = "$speed_sim" ]; then base_gps=$speed_gps; else base_gps=$(best "$base_sim"); fi
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }'; }
   "$sim" --games 100 --trace "$tmp/new.jsonl" >/dev/null
   "$base_sim" --games 100 --trace "$tmp/old.jsonl" >/dev/null
   same=$(cmp -s "$tmp/new.jsonl" "$tmp/old.jsonl" && echo "the same" || echo "DIFFERENT")
   [ "$same" = "the same" ] || status=1
-  echo "games per second: $new_gps here, $old_gps at ${base_rev}"
-  figure "simulator, times the reference" "$ratio" "x" "80 games/s before" ">=" 10
-  echo "traces of 100 seeded games: $same"
+  echo "games per second: $new_gps here, $speed_gps at $speed_rev, $base_gps at $base_rev ($(ratio "$new_gps" "$base_gps") x)"
+  figure "simulator, times $speed_rev's" "$(ratio "$new_gps" "$speed_gps")" "x" "$speed_gps games/s there" ">=" 10
+  echo "traces of 100 seeded games against $base_rev: $same"
 else
-  echo "skipped: no simulator to compare ($sim, $base_sim)"
+  echo "skipped: no simulator to compare (here: $sim; $speed_rev: ${speed_sim:-none}; $base_rev: ${base_sim:-none})"
 fi
 
 echo "== 4. on a display (Xvfb)"

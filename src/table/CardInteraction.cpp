@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Engine.h"
@@ -48,6 +49,7 @@ CardInteraction::CardInteraction(TweenEngine& tweens_, CardInfo& card_Ctrl_, Set
     hits_.reserve(CardInfo::kListCapacity + 8);
     scratch_.reserve(CardInfo::kListCapacity);
     pileIndex_.reserve(CardInfo::kListCapacity);
+    cardNodes_.reserve(CardInfo::kListCapacity);
 }
 
 void CardInteraction::Start() { tweening = false; }
@@ -63,10 +65,10 @@ void CardInteraction::Update() {
 }
 
 bool CardInteraction::AnyCardMoving() const {
-    for (const Card* card : cardList) {
-        if (tweens.IsTweening(&card->GetNode())) return true;
-    }
-    return false;
+    // One pass over the playing tweens rather than one per card: this runs every frame while
+    // the flag is up.
+    return tweens.IsTweeningAny(
+        [this](const void* target) { return std::binary_search(cardNodes_.begin(), cardNodes_.end(), target, std::less<>()); });
 }
 
 void CardInteraction::FixedUpdate() { CardDragUpdate(); }
@@ -105,6 +107,9 @@ void CardInteraction::CreateDrawpile() {
         node.SetActive(true);
         cardList.push_back(&card);
     }
+    cardNodes_.clear();
+    for (const Card* card : cardList) cardNodes_.push_back(&card->GetNode());
+    std::sort(cardNodes_.begin(), cardNodes_.end(), std::less<>());
     trumpCard = nullptr;
 }
 
@@ -115,6 +120,7 @@ void CardInteraction::DestroyCards() {
         card->GetNode().SetActive(false);
     }
     cardList.clear();
+    cardNodes_.clear();
     trumpCard = nullptr;
 }
 

@@ -302,6 +302,8 @@ private:
     std::vector<BoxCollider*> hits_;
     std::vector<Card_I> scratch_;
     std::vector<int> pileIndex_;
+    // The nodes of cardList, sorted (AnyCardMoving looks tween targets up in it).
+    std::vector<const void*> cardNodes_;
 };
 
 }  // namespace tolvar

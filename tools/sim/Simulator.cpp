@@ -236,7 +236,7 @@ float Simulator::FrameTime(bool botActed) const {
     if (!config_.jumpIdleFrames || botActed) return config_.dt;
     // The game's own waits count frame time in Update (a computer seat's pause, the automatic
     // pass), so a longer frame ends them no later in game time than the frames it stands for.
-    const float ahead = world_->backend.GetEngine().SecondsToNextDeadline(true);
+    const float ahead = world_->backend.GetEngine().SecondsToNextDeadline(true, true);
     return ahead > config_.dt ? std::min(ahead, Time::kMaxDeltaTime) : config_.dt;
 }
 

@@ -11,7 +11,13 @@ namespace tolvar {
 
 Vec2 BoxCollider::Size() const {
     if (hasSize_) return size_;
-    if (const Sprite* sprite = GetNode().GetComponent<Sprite>()) return sprite->LocalSize();
+    // The node's first sprite, as GetComponent<Sprite> finds it.
+    const Node& node = GetNode();
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Component& c = node.ComponentAt(i);
+        if (c.IsDestroyed()) continue;
+        if (const Sprite* sprite = c.AsSprite()) return sprite->LocalSize();
+    }
     return {};
 }
 

@@ -30,6 +30,7 @@ namespace tolvar {
 
 class Engine;
 class Node;
+class Sprite;
 
 // The per-frame steps a component takes part in. Data-only components (sprites, colliders)
 // take none, so the frame loop passes over them.
@@ -49,6 +50,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // This component as a sprite, or null: a collider sized by its sprite asks on every hit
+    // test, and this is cheaper than a dynamic_cast's search.
+    virtual const Sprite* AsSprite() const { return nullptr; }
 
     // Destroys this component alone (see Node::Destroy for the node and its subtree): OnDisable
     // and OnDestroy run now, the object is freed at the end of the frame (as for nodes).

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -65,13 +66,13 @@ void Engine::Step(float rawDeltaSeconds) {
     FreeDestroyed();
 }
 
-float Engine::SecondsToNextDeadline(bool eventsOnly) const {
+float Engine::SecondsToNextDeadline(bool eventsOnly, bool conditionsAtEvents) const {
     // A press, a release or a held pointer changes the input the next frame reads.
     if (lifecycleDirty_ || input_.QueuedEvents() > 0 || input_.PointerDown() || input_.PointerUp() ||
         input_.PointerHeld()) {
         return 0.0f;
     }
-    const float routines = routines_.SecondsToNextWake();
+    const float routines = routines_.SecondsToNextWake(conditionsAtEvents);
     if (routines <= 0.0f) return 0.0f;
     const float tweens = tweenDriver_ == nullptr ? std::numeric_limits<float>::infinity()
                          : eventsOnly          ? tweenDriver_->SecondsToNextEvent()
@@ -138,8 +139,11 @@ void Engine::SetUpdateOrder(std::span<Component* const> order) {
         if (std::find(result.begin(), result.end(), c) != result.end()) continue;
         result.push_back(c);
     }
+    // The listed ones looked up sorted: a screen set orders a handful among hundreds.
+    std::vector<Component*> listed = result;
+    std::sort(listed.begin(), listed.end(), std::less<>());
     for (Component* c : components_) {
-        if (c != nullptr && std::find(result.begin(), result.end(), c) == result.end()) result.push_back(c);
+        if (c != nullptr && !std::binary_search(listed.begin(), listed.end(), c, std::less<>())) result.push_back(c);
     }
     components_ = std::move(result);
     hasHoles_ = false;

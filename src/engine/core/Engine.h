@@ -92,8 +92,10 @@ public:
     // none of them has anything ahead. A playing tween is due every frame (what is drawn
     // changes); with eventsOnly, only when it starts, ends or calls back (nobody draws: the
     // simulator). Components' own Update code is not seen: a caller that jumps ahead by this
-    // still steps frames no longer than the frame cap.
-    float SecondsToNextDeadline(bool eventsOnly = false) const;
+    // still steps frames no longer than the frame cap. With conditionsAtEvents a routine's
+    // condition that does not hold now is not due either (the simulator, whose game changes
+    // what such conditions read only at a tween's event, a routine's wake or input).
+    float SecondsToNextDeadline(bool eventsOnly = false, bool conditionsAtEvents = false) const;
     bool InFrame() const { return inFrame_; }
 
     void NotifyAppBackground();

@@ -236,15 +236,18 @@ void Node::UpdateWorld() const {
         worldRotationIsLocal_ = true;
     }
     worldDirty_ = false;
+    inverseKnown_ = false;
 }
 
 Quaternion Node::ParentWorldRotation() const {
     return parent_ != nullptr ? parent_->WorldRotation() : Quaternion::Identity();
 }
 
-Vec3 Node::WorldPosition() const {
-    UpdateWorld();
-    return world_.Translation();
+// A moved node asked only where it is (a tween just wrote it): the translation column of
+// parent x local, the very sums UpdateWorld forms, without the rotation and scale.
+Vec3 Node::MovedWorldPosition() const {
+    if (parent_ == nullptr) return localPosition_;
+    return parent_->LocalToWorld().MultiplyPoint(localPosition_);
 }
 
 void Node::SetWorldPosition(Vec3 position) {
@@ -252,9 +255,9 @@ void Node::SetWorldPosition(Vec3 position) {
         SetLocalPosition(position);
         return;
     }
-    Matrix4 inverse;
-    if (!parent_->LocalToWorld().InverseAffine(inverse)) return;  // a zero scale above: no local point maps there
-    SetLocalPosition(inverse.MultiplyPoint(position));
+    const Matrix4* inverse = parent_->WorldInverse();
+    if (inverse == nullptr) return;  // a zero scale above: no local point maps there
+    SetLocalPosition(inverse->MultiplyPoint(position));
 }
 
 Quaternion Node::WorldRotation() const {
@@ -304,9 +307,19 @@ const Matrix4& Node::LocalToWorld() const {
 }
 
 Matrix4 Node::WorldToLocal() const {
-    Matrix4 inverse;
-    if (!LocalToWorld().InverseAffine(inverse)) return Matrix4::Identity();
-    return inverse;
+    const Matrix4* inverse = WorldInverse();
+    return inverse != nullptr ? *inverse : Matrix4::Identity();
+}
+
+// Kept until the world transform changes: a tween moving a card in world space inverts the
+// card's parent on every write, and the parent rarely moves.
+const Matrix4* Node::WorldInverse() const {
+    UpdateWorld();
+    if (!inverseKnown_) {
+        inverseExists_ = world_.InverseAffine(inverse_);
+        inverseKnown_ = true;
+    }
+    return inverseExists_ ? &inverse_ : nullptr;
 }
 
 void Node::RotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {

@@ -95,7 +95,7 @@ public:
     void SetLocalScale(Vec3 scale);
 
     // ---- world transform ----
-    Vec3 WorldPosition() const;
+    Vec3 WorldPosition() const { return worldDirty_ ? MovedWorldPosition() : world_.Translation(); }
     // Computes the local position under the parent; ignored under a parent whose scale is 0.
     void SetWorldPosition(Vec3 position);
     Quaternion WorldRotation() const;
@@ -165,6 +165,9 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
     void UpdateWorld() const;
+    Vec3 MovedWorldPosition() const;
+    // The inverse of LocalToWorld, or null where it has none (a zero scale).
+    const Matrix4* WorldInverse() const;
     Quaternion ParentWorldRotation() const;
 
     std::string name_;
@@ -188,6 +191,9 @@ private:
     mutable Quaternion worldRotation_;
     mutable Vec3 worldScale_{1.0f, 1.0f, 1.0f};
     mutable bool worldRotationIsLocal_ = true;  // no ancestor is rotated
+    mutable bool inverseKnown_ = false;         // inverse_ is of the current world_
+    mutable bool inverseExists_ = false;
+    mutable Matrix4 inverse_;
 };
 
 }  // namespace tolvar

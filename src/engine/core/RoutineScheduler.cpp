@@ -153,11 +153,15 @@ void RoutineScheduler::Sweep() {
     sweeping_ = false;
 }
 
-float RoutineScheduler::SecondsToNextWake() const {
+float RoutineScheduler::SecondsToNextWake(bool testConditions) const {
     float next = std::numeric_limits<float>::infinity();
     for (const Entry& e : entries_) {
         if (e.stopped || !e.root) continue;
         const RoutineWait& wait = e.root.promise().ownWait;
+        if (testConditions && wait.kind == RoutineWait::Kind::Until && wait.check != nullptr &&
+            !wait.check(wait.awaiter)) {
+            continue;
+        }
         if (wait.kind != RoutineWait::Kind::Seconds) return 0.0f;
         next = std::min(next, std::max(wait.remaining, 0.0f));
     }

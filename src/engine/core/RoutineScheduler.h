@@ -39,8 +39,10 @@ public:
     void ResumeAll(float frameDelta);
     std::uint64_t Frame() const { return frame_; }
     // Frame time until a routine may go on: 0 when one waits for a frame or a condition (tested
-    // every frame), the shortest WaitSeconds left otherwise, infinity with none waiting.
-    float SecondsToNextWake() const;
+    // every frame), the shortest WaitSeconds left otherwise, infinity with none waiting. With
+    // testConditions a condition is tested now, and one that does not hold is not due: for a
+    // caller that knows its conditions change only when something else is due.
+    float SecondsToNextWake(bool testConditions = false) const;
 
 private:
     struct Entry {

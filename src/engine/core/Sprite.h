@@ -73,6 +73,7 @@ public:
 
     // The image's size in world units before the node's scale.
     Vec2 LocalSize() const { return image_.WorldSize(); }
+    const Sprite* AsSprite() const override { return this; }
     // World x/y of the rectangle's corners: bottom-left, bottom-right, top-right, top-left (in
     // the sprite's own frame; a mirrored node swaps them on screen).
     void WorldCorners(Vec2 out[4]) const;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -28,20 +30,28 @@ TweenEngine::TweenEngine(std::size_t tweenCapacity, std::size_t sequenceCapacity
     AddSlots(true, std::max<std::size_t>(sequenceCapacity, 1));
 }
 
-TweenEngine::~TweenEngine() { Detach(); }
+TweenEngine::~TweenEngine() {
+    Detach();
+    // Only the slots ever handed out were made; the rest of a chunk is raw memory.
+    for (std::uint32_t i = 0; i < slotCount_; ++i) {
+        const bool untouched = std::any_of(untouched_.begin(), untouched_.end(),
+                                           [i](const Untouched& u) { return i >= u.next && i < u.end; });
+        if (!untouched) std::destroy_at(&At(i));
+    }
+    for (Slot* chunk : chunks_) ::operator delete(chunk, std::align_val_t{alignof(Slot)});
+}
 
+// The memory is taken here, and a slot is made when first handed out: an engine that uses a
+// few dozen slots of its 1,500 neither writes nor faults in the rest.
 void TweenEngine::AddSlots(bool sequencePool, std::size_t count) {
     const std::uint32_t first = slotCount_;
     const std::uint32_t last = first + static_cast<std::uint32_t>(count);  // exclusive
-    while (chunks_.size() * kChunkSize < last) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    while (chunks_.size() * kChunkSize < last) {
+        chunks_.push_back(static_cast<Slot*>(::operator new(sizeof(Slot) * kChunkSize, std::align_val_t{alignof(Slot)})));
+    }
     slotCount_ = last;
     // Lowest index first out, so a fresh engine hands out slots in order.
-    std::uint32_t& head = sequencePool ? sequenceFree_ : tweenFree_;
-    for (std::uint32_t i = last; i-- > first;) {
-        At(i).nextFree = head;
-        At(i).fromSequencePool = sequencePool;
-        head = i;
-    }
+    untouched_.push_back({first, last, sequencePool});
     (sequencePool ? sequenceCapacity_ : tweenCapacity_) += count;
     // Every slot has at most one entry in each list, so these never reallocate mid-frame.
     active_.reserve(slotCount_);
@@ -56,17 +66,30 @@ void TweenEngine::Reserve(std::size_t tweens, std::size_t sequences) {
 std::uint32_t TweenEngine::Allocate(Kind kind) {
     const bool sequencePool = kind == Kind::Sequence;
     std::uint32_t& head = sequencePool ? sequenceFree_ : tweenFree_;
-    if (head == kNone) {
+    const auto fresh = [&] {
+        return std::find_if(untouched_.rbegin(), untouched_.rend(),
+                            [&](const Untouched& u) { return u.sequencePool == sequencePool && u.next < u.end; });
+    };
+    if (head == kNone && fresh() == untouched_.rend()) {
         AddSlots(sequencePool, kChunkSize);
         Log::Warning(std::string("tween pool exhausted, grown to ") +
                      std::to_string(sequencePool ? sequenceCapacity_ : tweenCapacity_) +
                      (sequencePool ? " sequences" : " tweens"));
     }
-    const std::uint32_t index = head;
-    Slot& s = At(index);
-    head = s.nextFree;
-    const std::uint32_t generation = s.generation;
-    s = Slot{};
+    std::uint32_t index;
+    std::uint32_t generation = 1;
+    if (head != kNone) {
+        // A recycled slot, made anew in place (assigning a fresh Slot would build a second one
+        // and move five empty callables across).
+        index = head;
+        Slot& old = At(index);
+        head = old.nextFree;
+        generation = old.generation;
+        std::destroy_at(&old);
+    } else {
+        index = fresh()->next++;
+    }
+    Slot& s = *std::construct_at(&At(index));
     s.generation = generation;
     s.kind = kind;
     s.alive = true;

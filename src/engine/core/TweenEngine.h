@@ -150,6 +150,18 @@ public:
     // Something with this target or id is active and not finished (waiting in its delay counts).
     bool IsTweening(const void* target) const;
     bool IsTweeningId(TweenId id) const;
+    // IsTweening for a set of targets in one pass: `picks(target)` says whether it is one.
+    template <class Picks>
+    bool IsTweeningAny(Picks picks) const {
+        for (const std::uint32_t index : active_) {
+            const Slot& s = At(index);
+            if (s.alive && s.parent == tween_detail::kNone && s.phase != Phase::Done && s.target != nullptr &&
+                picks(s.target)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // --- Pool figures ------------------------------------------------------------------------
 
@@ -232,7 +244,15 @@ private:
     void Forget(const void* part, const void* whole);
     void SilenceChildren(std::uint32_t sequence, const void* part, const void* whole);
 
-    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    // Raw memory for kChunkSize slots each; a slot is constructed when first handed out.
+    std::vector<Slot*> chunks_;
+    // Index ranges never handed out yet, per pool (slots from `next` to `end` are unmade).
+    struct Untouched {
+        std::uint32_t next;
+        std::uint32_t end;
+        bool sequencePool;
+    };
+    std::vector<Untouched> untouched_;
     std::uint32_t slotCount_ = 0;
     std::uint32_t tweenFree_ = tween_detail::kNone;
     std::uint32_t sequenceFree_ = tween_detail::kNone;

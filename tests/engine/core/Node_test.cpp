@@ -89,6 +89,37 @@ TEST(Node, WorldSettersRoundTripUnderTurnedScaledParents) {
     ExpectNear({0.25f, -4, 1}, c.InverseTransformPoint(c.TransformPoint({0.25f, -4, 1})), 1e-3f);
 }
 
+// A moved node's position is read without building its whole world matrix, and the parent's
+// inverse is kept between writes: both must give exactly what the full matrices give, and the
+// kept inverse must follow the parent when it moves.
+TEST(Node, QuickPositionsAndKeptInversesMatchTheWholeMatrices) {
+    const auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    Node root("root");
+    Node& a = root.CreateChild("a");
+    a.SetLocalPosition({3, -1, 2});
+    a.SetLocalEulerAngles({10, 20, 30});
+    a.SetLocalScale({2, 0.5f, 1.5f});
+    Node& c = a.CreateChild("c");
+    for (const Vec3 local : {Vec3{0.1f, 0.2f, 0.3f}, Vec3{-7.5f, 3.25f, 9.0f}, Vec3{1e-3f, -2e4f, 0.7f}}) {
+        c.SetLocalPosition(local);
+        const Vec3 quick = c.WorldPosition();  // c is stale here
+        EXPECT_TRUE(same(quick, c.LocalToWorld().Translation()));
+        EXPECT_TRUE(same(quick, a.LocalToWorld().MultiplyPoint(local)));
+    }
+    root.SetLocalPosition({1, 1, 1});  // every world below is stale, the root's included
+    EXPECT_TRUE(same(a.WorldPosition(), a.LocalToWorld().Translation()));
+
+    c.SetWorldPosition({4, 5, 6});
+    ExpectNear({4, 5, 6}, c.WorldPosition());
+    a.SetLocalEulerAngles({0, 0, 90});  // the kept inverse of a is stale now
+    c.SetWorldPosition({4, 5, 6});
+    ExpectNear({4, 5, 6}, c.WorldPosition());
+    a.SetLocalScale({1, 1, 1});
+    c.SetWorldPosition({-1, 2, 0});
+    ExpectNear({-1, 2, 0}, c.WorldPosition());
+    ExpectNear({0.25f, -4, 1}, a.InverseTransformPoint(a.TransformPoint({0.25f, -4, 1})), 1e-3f);
+}
+
 TEST(Node, WorldPositionUnderAZeroScaleParentIsLeftAlone) {
     Node root("root");
     Node& flat = root.CreateChild("flat");

@@ -114,5 +114,33 @@ TEST(TweenDeadline, TheFrameLoopAddsRoutinesInputAndComponentsNotYetStarted) {
     tweens.Detach();
 }
 
+Routine WaitForFlag(const bool& flag) { co_await WaitUntil([&flag] { return flag; }); }
+
+// A condition is tested every frame, so it is due at once; a caller whose conditions change
+// only when something else is due (the simulator) may ask for the condition to be tested now.
+TEST(TweenDeadline, AConditionThatDoesNotHoldIsDueOnlyForTheFrameLoop) {
+    Engine engine;
+    TweenEngine tweens;
+    tweens.AttachTo(engine);
+    Waiter& waiter = engine.Root().CreateChild("w").AddComponent<Waiter>();
+    engine.Step(0.01f);
+    engine.Step(0.01f);
+    bool flag = false;
+    waiter.StartRoutine(WaitForFlag(flag));
+    EXPECT_EQ(engine.SecondsToNextDeadline(), 0.0f);
+    EXPECT_EQ(engine.SecondsToNextDeadline(true), 0.0f);
+    EXPECT_EQ(engine.SecondsToNextDeadline(true, true), kNever);
+    tweens.DelayedCall(0.5f, [&flag] { flag = true; });
+    EXPECT_FLOAT_EQ(engine.SecondsToNextDeadline(true, true), 0.5f);  // what may change it
+    engine.Step(0.25f);
+    EXPECT_NEAR(engine.SecondsToNextDeadline(true, true), 0.25f, 1e-6f);
+    engine.Step(0.25f);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(engine.SecondsToNextDeadline(true, true), 0.0f);  // holds: the routine goes on next frame
+    engine.Step(0.01f);
+    EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+    tweens.Detach();
+}
+
 }  // namespace
 }  // namespace tolvar
