@@ -582,6 +582,8 @@ FrameDamage::Result SdlApp::RenderContent(const Engine& engine) {
     if (result == FrameDamage::Result::Partial && target == nullptr) result = FrameDamage::Result::Full;
 
     const int passes = result == FrameDamage::Result::Full ? 1 : static_cast<int>(damage_.Rects().size());
+    const PixelRect bounds = damage_.Bounds();
+    drawer_->SetPassBounds(result == FrameDamage::Result::Full ? nullptr : &bounds);
     for (int i = 0; i < passes; ++i) {
         const PixelRect* region = result == FrameDamage::Result::Full ? nullptr : &damage_.Rects()[static_cast<std::size_t>(i)];
         drawer_->BeginFrame(mapping_, options_.background, target, region);
