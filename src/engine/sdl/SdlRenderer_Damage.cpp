@@ -294,8 +294,14 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
     }
     // A sprite that changed under an opaque one (a shadow fading under its card) damages only
     // the rim that shows; only on the software renderer, the one that redraws parts.
+    // Worth it for a few such sprites; when many change (a relayout) their rectangles are large
+    // and overlap anyway.
     if (!textures_.Software()) return;
     const std::vector<DrawItem>& items = list.Items();
+    constexpr int kMostChanged = 4;
+    int changed = 0;
+    for (std::size_t i = 0; i < items.size() && changed <= kMostChanged; ++i) changed += damage.Changed(i) ? 1 : 0;
+    if (changed > kMostChanged) return;
     PixelRect covered[FrameDamage::kMaxCovered];
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].maskCount > 0 || !damage.Changed(i)) continue;
