@@ -30,7 +30,12 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t Mix(std::uint64_t h, float v) { return Mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
 std::uint64_t Mix(std::uint64_t h, const void* p) { return Mix(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
 std::uint64_t Mix(std::uint64_t h, Vec2 v) { return Mix(Mix(h, v.x), v.y); }
-std::uint64_t Mix(std::uint64_t h, Color c) { return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a); }
+// A colour as it is drawn: 8 bits a channel, so a fade step too small to show changes nothing.
+std::uint64_t Mix(std::uint64_t h, Color c) {
+    std::uint64_t bytes = 0;
+    for (const float v : {c.r, c.g, c.b, c.a}) bytes = (bytes << 8) | static_cast<std::uint64_t>(std::lround(Clamp01(v) * 255.0f));
+    return Mix(h, bytes);
+}
 std::uint64_t Mix(std::uint64_t h, std::string_view s) { return Mix(h, static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
 
 // Grows [x0, y0, x1, y1] by a point.

@@ -366,6 +366,10 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
     }
     EXPECT_GT(drawn, 2);
     EXPECT_LT(drawn, 10);  // the slides by part of a pixel drew nothing
+    // A fade step too small to change a channel's 8 bits changes no pixel: nothing is drawn.
+    bar.SetColor({1, 0.5f, 0, 0.4f + 0.0005f});
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::None);
     // The shadow glowing frame after frame (each frame then knows the last one's covered part).
     for (const float alpha : {0.4f, 0.55f, 0.7f, 0.85f}) {
         shadow.SetColor({1, 0.8f, 0.2f, alpha});
