@@ -1,6 +1,7 @@
 #include "engine/sdl/FrameDamage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -30,10 +31,13 @@ FrameDamage::FrameDamage() {
     previous_.reserve(1024);
     current_.reserve(1024);
     rects_.reserve(64);
+    previousCovered_.reserve(64);
+    currentCovered_.reserve(64);
 }
 
 void FrameDamage::Begin(std::uint64_t globalHash) {
     current_.clear();
+    currentCovered_.clear();
     currentGlobal_ = globalHash;
     everything_ = false;
     matched_ = false;
@@ -123,11 +127,11 @@ bool FrameDamage::GrowOverWhole(const PixelRect& viewport) {
     return grew;
 }
 
-bool FrameDamage::SamePlace(const Footprint& a, const Footprint& b) {
+bool FrameDamage::SamePlace(const Footprint& a, const Footprint& b) const {
     if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.coveredCount != b.coveredCount) return false;
     for (int i = 0; i < a.coveredCount; ++i) {
-        const PixelRect& p = a.covered[static_cast<std::size_t>(i)];
-        const PixelRect& q = b.covered[static_cast<std::size_t>(i)];
+        const PixelRect& p = currentCovered_[static_cast<std::size_t>(a.coveredFirst + i)];
+        const PixelRect& q = previousCovered_[static_cast<std::size_t>(b.coveredFirst + i)];
         if (p.x != q.x || p.y != q.y || p.w != q.w || p.h != q.h) return false;
     }
     return true;
@@ -136,11 +140,22 @@ bool FrameDamage::SamePlace(const Footprint& a, const Footprint& b) {
 void FrameDamage::AddCovered(std::size_t index, int x0, int y0, int x1, int y1) {
     if (index >= current_.size() || x1 <= x0 || y1 <= y0) return;
     Footprint& f = current_[index];
+    // An item's parts lie together: only the item that set parts last may add more.
+    if (f.coveredCount == 0) {
+        f.coveredFirst = static_cast<int>(currentCovered_.size());
+    } else if (f.coveredFirst + f.coveredCount != static_cast<int>(currentCovered_.size())) {
+        return;
+    }
     if (f.coveredCount >= kMaxCovered) return;
-    f.covered[static_cast<std::size_t>(f.coveredCount++)] = {x0, y0, x1 - x0, y1 - y0};
+    currentCovered_.push_back({x0, y0, x1 - x0, y1 - y0});
+    ++f.coveredCount;
 }
 
-void FrameDamage::Damage(const Footprint& f, const PixelRect& viewport) {
+void FrameDamage::Damage(const Footprint& f, const std::vector<PixelRect>& covered, const PixelRect& viewport) {
+    if (f.coveredCount == 0) {
+        Damage(f.x0, f.y0, f.x1, f.y1, viewport);
+        return;
+    }
     // The rectangle cut by each covered part in turn: what is left of a piece that meets one
     // is up to four bands around it.
     constexpr std::size_t kPieces = 96;
@@ -149,7 +164,7 @@ void FrameDamage::Damage(const Footprint& f, const PixelRect& viewport) {
     std::size_t count = 0;
     pieces[count++] = {f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0};
     for (int c = 0; c < f.coveredCount; ++c) {
-        const PixelRect& k = f.covered[static_cast<std::size_t>(c)];
+        const PixelRect& k = covered[static_cast<std::size_t>(f.coveredFirst + c)];
         if (count + 4 > kPieces) break;  // cut finely enough: the rest stays whole
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -282,7 +297,7 @@ FrameDamage::Result FrameDamage::Finish(const PixelRect& viewport) {
             const long j = PreviousOf(i);
             const Footprint& now = current_[i];
             if (j < 0) {  // came: where it shows now
-                Damage(now, viewport);
+                Damage(now, currentCovered_, viewport);
                 continue;
             }
             const Footprint& before = previous_[static_cast<std::size_t>(j)];
@@ -294,10 +309,10 @@ FrameDamage::Result FrameDamage::Finish(const PixelRect& viewport) {
                 continue;
             }
             // Changed in place (a fade): the same pieces twice would only be merged again.
-            if (!SamePlace(now, before)) Damage(before, viewport);
-            Damage(now, viewport);
+            if (!SamePlace(now, before)) Damage(before, previousCovered_, viewport);
+            Damage(now, currentCovered_, viewport);
         }
-        for (std::size_t j = head_; j + tail_ < m && n != m; ++j) Damage(previous_[j], viewport);  // went
+        for (std::size_t j = head_; j + tail_ < m && n != m; ++j) Damage(previous_[j], previousCovered_, viewport);  // went
         if (!rects_.empty()) {
             MergeRects();
             // A grown rectangle may cut another such item, or meet another rectangle.
@@ -314,6 +329,7 @@ FrameDamage::Result FrameDamage::Finish(const PixelRect& viewport) {
     if (result == Result::None) return result;
     previousGlobal_ = currentGlobal_;
     previous_.swap(current_);
+    previousCovered_.swap(currentCovered_);
     return result;
 }
 

@@ -19,7 +19,6 @@
 // until at most kMaxRects remain (each redrawn rectangle walks the draw list once, so a few
 // large ones beat many small ones).
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -88,7 +87,7 @@ private:
         bool clipped = false;
         std::uint64_t content = 0;
         int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-        std::array<PixelRect, kMaxCovered> covered{};
+        int coveredFirst = 0;  // into its frame's covered parts
         int coveredCount = 0;
         bool whole = false;
     };
@@ -96,15 +95,15 @@ private:
     static bool Same(const Footprint& a, const Footprint& b) {
         return a.hash == b.hash && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
     }
-    // The same rectangle with the same parts covered: damaged alike.
-    static bool SamePlace(const Footprint& a, const Footprint& b);
+    // The same rectangle with the same parts covered (a this frame's, b the last one's): damaged alike.
+    bool SamePlace(const Footprint& a, const Footprint& b) const;
     // Finds the runs of items that stayed at the start and at the end of the order.
     void Match();
     // The last frame's item that current item `index` is compared with, or -1 (it came).
     long PreviousOf(std::size_t index) const;
 
-    // f's rectangle less the parts it marks covered.
-    void Damage(const Footprint& f, const PixelRect& viewport);
+    // f's rectangle less the parts it marks covered (listed in `covered`, its frame's).
+    void Damage(const Footprint& f, const std::vector<PixelRect>& covered, const PixelRect& viewport);
     void Damage(int x0, int y0, int x1, int y1, const PixelRect& viewport);
     // Where `a`'s clipped rectangle shows and `b`'s does not, grown by the margin.
     void DamageUncovered(const Footprint& a, const Footprint& b, const PixelRect& viewport);
@@ -114,6 +113,8 @@ private:
 
     std::vector<Footprint> previous_;
     std::vector<Footprint> current_;
+    std::vector<PixelRect> previousCovered_;
+    std::vector<PixelRect> currentCovered_;
     std::vector<PixelRect> rects_;
     std::uint64_t previousGlobal_ = 0;
     std::uint64_t currentGlobal_ = 0;
