@@ -228,6 +228,7 @@ bool SdlApp::RunFrame(Engine& engine) {
     }
     if (engine.InBackground()) {
         lastFrame_ = 0;  // the time away is no frame's time: the next frame counts as a fresh one
+        lastPresented_ = 0;
         damage_.Invalidate();
         return true;
     }
@@ -290,10 +291,31 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     if (fps == 0 && (!vsyncActive_ || !presented)) fps = DisplayRefreshRate();
     if (fps == 0) return;  // vsync paces
     double frame = 1.0 / fps;
+    const double events = targetFps_ == 0 ? static_cast<double>(engine.SecondsToNextDeadline(true)) : 0.0;
     if (!presented && targetFps_ == 0) {
         // Something plays but this frame showed nothing new (a timer's bar between two pixels):
-        // the next may come a frame later, never past a tween's or a routine's next event.
-        frame = std::max(frame, std::min(kQuietFrames * frame, static_cast<double>(engine.SecondsToNextDeadline(true))));
+        // the next may come a frame later, never past a tween's or a routine's next event. Just
+        // after a frame slept until a change was due, it comes at the next display frame.
+        const double quiet = changeDue_ ? 1.0 : kQuietFrames;
+        frame = std::max(frame, std::min(quiet * frame, events));
+    }
+    changeDue_ = false;
+    if (presented) {
+        // A picture changing at a steady pace slower than the display's (a timer's bar creeping
+        // a pixel at a time) changes next about one such interval on: the frame sleeps until a
+        // little before that instead of looking every frame or two. A little before, so that
+        // waking late does not add up; never past a tween's or a routine's next event.
+        const double interval = lastPresented_ != 0 ? Seconds(lastPresented_, frameStart) : 0.0;
+        if (targetFps_ == 0 && interval > kSteadyFrames * frame && presentInterval_ > 0.0 &&
+            std::fabs(interval - presentInterval_) <= kSteadyJitter * frame) {
+            const double due = std::min({interval - kWakeEarly * frame, kStillFrame, events});
+            if (due > frame) {
+                frame = due;
+                changeDue_ = true;
+            }
+        }
+        presentInterval_ = lastPresented_ != 0 ? interval : 0.0;
+        lastPresented_ = frameStart;
     }
     stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
     lastPaced_ = frameStart;
@@ -591,6 +613,8 @@ FrameDamage::Result SdlApp::RenderContent(const Engine& engine) {
     if (result == FrameDamage::Result::Partial && target == nullptr) result = FrameDamage::Result::Full;
 
     const int passes = result == FrameDamage::Result::Full ? 1 : static_cast<int>(damage_.Rects().size());
+    const PixelRect bounds = damage_.Bounds();
+    drawer_->SetPassBounds(result == FrameDamage::Result::Full ? nullptr : &bounds);
     for (int i = 0; i < passes; ++i) {
         const PixelRect* region = result == FrameDamage::Result::Full ? nullptr : &damage_.Rects()[static_cast<std::size_t>(i)];
         drawer_->BeginFrame(mapping_, options_.background, target, region);

@@ -21,6 +21,8 @@
 // input arrives (SDL_WaitEventTimeout), so a still table costs next to nothing. Once the picture
 // has been still for kStillBeforeSlowing, frames come at most kStillFrame apart (sooner when a
 // tween or routine is due, at once on input); each frame's time is what passed, below the cap.
+// While the picture changes at a steady pace slower than the display's (only a timer's bar
+// creeping), a frame sleeps until about when the next change is due.
 //
 // Renderer: on a machine without a GPU render node the window draws in software from the start,
 // without loading OpenGL; with one, SDL's accelerated renderer is taken, unless it turns out to
@@ -218,6 +220,12 @@ private:
     // After a frame that presented nothing, the next comes up to this many display frames later.
     static constexpr double kQuietFrames = 2.0;
     static constexpr double kLongStillFrame = 0.3;
+    // Presented frames this many display frames apart or more, and within kSteadyJitter of the
+    // interval before, make a steady pace; the next frame then sleeps until kWakeEarly display
+    // frames before the next change is due (at most kStillFrame).
+    static constexpr double kSteadyFrames = 1.5;
+    static constexpr double kSteadyJitter = 0.5;
+    static constexpr double kWakeEarly = 0.25;
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
     void Present();
@@ -273,6 +281,9 @@ private:
     std::uint64_t lastFrame_ = 0;
     std::uint64_t lastPaced_ = 0;
     double stillSeconds_ = 0.0;  // since a frame last presented anything
+    std::uint64_t lastPresented_ = 0;  // the start of the last presented frame
+    double presentInterval_ = 0.0;     // between the two presented before it
+    bool changeDue_ = false;           // this frame slept until a change was due
     double timeToFirstFrame_ = -1.0;
     std::uint64_t framesPresented_ = 0;
     FrameStats stats_;

@@ -282,7 +282,14 @@ bool SdlRenderer::CoversViewport(const DrawItem& item, const Engine& engine) {
 
 void SdlRenderer::DrawScene(const Engine& engine, DrawList& list) {
     engine.BuildDrawList(list);
+    occlusionFound_ = false;
     DrawBuiltScene(engine, list);
+}
+
+void SdlRenderer::SetPassBounds(const PixelRect* bounds) {
+    passBounds_ = bounds != nullptr ? *bounds : PixelRect{};
+    passBoundsSet_ = bounds != nullptr;
+    occlusionFound_ = false;
 }
 
 void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
@@ -294,17 +301,23 @@ void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
     backgroundPending_ = false;
     const bool skip = raster_.Active() && skipCovered_;
     cullSprites_ = partial_ && spriteBounds_.size() == items.size();
-    if (skip) FindOcclusion(list, engine);
+    // What covers what is the same in every pass over the frame's lists: found once.
+    if (skip && !occlusionFound_) {
+        FindOcclusion(list, engine);
+        occlusionFound_ = passBoundsSet_;
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
         DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
     }
 }
 
-bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const {
+bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const { return Outside(b, region_); }
+
+bool SdlRenderer::Outside(const std::array<float, 4>& b, const PixelRect& r) {
     // The footprints' bounds are already grown by their margin; one more pixel for rounding.
-    return b[2] < static_cast<float>(region_.x - 1) || b[0] > static_cast<float>(region_.x + region_.w + 1) ||
-           b[3] < static_cast<float>(region_.y - 1) || b[1] > static_cast<float>(region_.y + region_.h + 1);
+    return b[2] < static_cast<float>(r.x - 1) || b[0] > static_cast<float>(r.x + r.w + 1) ||
+           b[3] < static_cast<float>(r.y - 1) || b[1] > static_cast<float>(r.y + r.h + 1);
 }
 
 // The drawable quad of an unmasked sprite, u and v in 0..1 (false: nothing to draw).
@@ -327,8 +340,10 @@ void SdlRenderer::FindOcclusion(const DrawList& list, const Engine& engine) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.image == nullptr || item.color.a <= 0.0f) continue;
-        // Outside the region it neither shows nor covers anything that shows.
-        if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
+        // Outside the passes' regions it neither shows nor covers anything that shows.
+        if (cullSprites_ && (passBoundsSet_ ? Outside(spriteBounds_[i], passBounds_) : OutsideRegion(spriteBounds_[i]))) {
+            continue;
+        }
         const SdlTexture& tex = textures_.ForImage(*item.image);
         if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) continue;
         if (item.maskCount > 0) {
@@ -356,6 +371,20 @@ void SdlRenderer::FindOcclusion(const DrawList& list, const Engine& engine) {
         occlusion_.Add(i, quad, tex.width, tex.height, opaque, level);
     }
     occlusion_.Resolve();
+}
+
+bool SdlRenderer::OccluderShape(const DrawItem& item, const Engine& engine, RasterPoint quad[4],
+                                SoftwareTexture::OpaqueCross& opaque, int& level, int& width, int& height) {
+    if (item.image == nullptr || item.maskCount > 0 || Channel(item.color.a) != 255) return false;
+    const SdlTexture& tex = textures_.ForImage(*item.image);
+    if (tex.texture == nullptr || tex.software == nullptr || tex.width <= 0 || tex.height <= 0) return false;
+    if (!SpriteQuad(item, tex, engine, quad)) return false;
+    opaque = tex.software->OpaqueArea();
+    if (opaque.Empty()) return false;
+    level = tex.software->LevelFor(static_cast<float>(SoftwareRaster::TexelsPerPixel(quad, 4, tex.width, tex.height)));
+    width = tex.width;
+    height = tex.height;
+    return true;
 }
 
 void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole) {

@@ -29,6 +29,7 @@
 // skips the items whose footprint (RecordFootprints) lies outside its region.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "engine/core/Math.h"
 #include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SoftwareRaster.h"
+#include "engine/sdl/SoftwareTexture.h"
 #include "engine/sdl/SpriteOcclusion.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/TextLayout.h"
@@ -84,6 +86,9 @@ public:
     void DrawScene(const Engine& engine, DrawList& list);
     // Draws a list built this frame (one list serves several regions).
     void DrawBuiltScene(const Engine& engine, const DrawList& list);
+    // Before the passes over a frame's lists (after RecordFootprints): the bounds of all their
+    // regions, or null for one pass over everything. What covers what is then found once.
+    void SetPassBounds(const PixelRect* bounds);
     // showCaret: the blink phase; the caret stands after the focused text input's label (the
     // label in the field's subtree that shows the field's text).
     void DrawUi(const UiSystem& ui, UiDrawList& list, bool showCaret = false);
@@ -114,7 +119,15 @@ private:
     // The pixels [clip[0], clip[2]) x [clip[1], clip[3]) whose centres an upright mask covers.
     bool UprightClip(const DrawMask& mask, const Camera& camera, int clip[4]) const;
     std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
+    // Up to `most` upright rectangles of pixels of sprite `index` that later opaque sprites
+    // paint over (inside their holes, see SpriteOcclusion), the largest first; their count.
+    int CoveredParts(const DrawList& list, std::size_t index, const Engine& engine, PixelRect covered[], int most);
+    // An opaque sprite's quad, opaque cross and the texture level it is sampled from; false when
+    // it cannot cover anything (no software texture, translucent, masked, no area).
+    bool OccluderShape(const DrawItem& item, const Engine& engine, RasterPoint quad[4],
+                       SoftwareTexture::OpaqueCross& opaque, int& level, int& width, int& height);
     bool OutsideRegion(const std::array<float, 4>& bounds) const;
+    static bool Outside(const std::array<float, 4>& bounds, const PixelRect& rect);
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
     bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
     void FindOcclusion(const DrawList& list, const Engine& engine);
@@ -156,6 +169,9 @@ private:
     PixelRect sdlClip_;       // SDL's clip rectangle as last set
     bool partial_ = false;    // this pass redraws a region only
     bool cullSprites_ = false;
+    bool occlusionFound_ = false;  // for the passes since SetPassBounds
+    PixelRect passBounds_;
+    bool passBoundsSet_ = false;
     // Each item's drawable bounds from the last RecordFootprints, in list order.
     std::vector<std::array<float, 4>> spriteBounds_;
     std::vector<std::array<float, 4>> uiBounds_;

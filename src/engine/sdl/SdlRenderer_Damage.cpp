@@ -30,7 +30,12 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t Mix(std::uint64_t h, float v) { return Mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
 std::uint64_t Mix(std::uint64_t h, const void* p) { return Mix(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
 std::uint64_t Mix(std::uint64_t h, Vec2 v) { return Mix(Mix(h, v.x), v.y); }
-std::uint64_t Mix(std::uint64_t h, Color c) { return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a); }
+// A colour as it is drawn: 8 bits a channel, so a fade step too small to show changes nothing.
+std::uint64_t Mix(std::uint64_t h, Color c) {
+    std::uint64_t bytes = 0;
+    for (const float v : {c.r, c.g, c.b, c.a}) bytes = (bytes << 8) | static_cast<std::uint64_t>(std::lround(Clamp01(v) * 255.0f));
+    return Mix(h, bytes);
+}
 std::uint64_t Mix(std::uint64_t h, std::string_view s) { return Mix(h, static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
 
 // Grows [x0, y0, x1, y1] by a point.
@@ -60,6 +65,69 @@ int PixelCentreIndex(float v) {
 void Reset(float b[4]) {
     b[0] = b[1] = 1e30f;
     b[2] = b[3] = -1e30f;
+}
+
+// The x range [lo, hi] of the convex quad on the line at height y; false when the line misses it.
+bool SpanAt(const RasterPoint q[4], float y, float& lo, float& hi) {
+    lo = 1e30f;
+    hi = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const RasterPoint& a = q[i];
+        const RasterPoint& b = q[(i + 1) % 4];
+        if ((y < a.y && y < b.y) || (y > a.y && y > b.y) || a.y == b.y) continue;
+        const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    return lo < hi;
+}
+
+// Upright pixel rectangles, [x0, x1) x [y0, y1) each, whose pixel centres all lie inside one
+// of the convex quads (an opaque cross's two holes): the rows cut into slabs, each as wide as
+// the widest quad that spans it is at both of the slab's ends (a turned card loses only a small
+// wedge at each side of each slab). Their count, at most `most`.
+int SlabsInside(const RasterPoint (*quads)[4], int quadCount, PixelRect out[], int most) {
+    float y0 = 1e30f, y1 = -1e30f;
+    for (int k = 0; k < quadCount; ++k) {
+        for (const RasterPoint& p : quads[k]) {
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    if (!(y0 > -1e8f && y1 < 1e8f)) return 0;
+    // Row r's centre is r + 0.5: inside (a, b) for floor(a - 0.5) + 1 <= r < ceil(b - 0.5).
+    const int first = static_cast<int>(std::floor(y0 - 0.5f)) + 1;
+    const int end = static_cast<int>(std::ceil(y1 - 0.5f));
+    const int rows = end - first;
+    if (rows <= 0) return 0;
+    constexpr int kSlabRows = 12;
+    const int slabs = std::clamp(rows / kSlabRows, 1, most);
+    int n = 0;
+    for (int s = 0; s < slabs; ++s) {
+        const int r0 = first + rows * s / slabs, r1 = first + rows * (s + 1) / slabs;
+        int bx0 = 0, bx1 = 0;
+        for (int k = 0; k < quadCount && r1 > r0; ++k) {
+            float loA, hiA, loB, hiB;
+            if (!SpanAt(quads[k], static_cast<float>(r0) + 0.5f, loA, hiA) ||
+                !SpanAt(quads[k], static_cast<float>(r1) - 0.5f, loB, hiB)) {
+                continue;
+            }
+            const int x0 = static_cast<int>(std::floor(std::max(loA, loB) - 0.5f)) + 1;
+            const int x1 = static_cast<int>(std::ceil(std::min(hiA, hiB) - 0.5f));
+            if (x1 - x0 > bx1 - bx0) {
+                bx0 = x0;
+                bx1 = x1;
+            }
+        }
+        if (bx1 > bx0) out[n++] = {bx0, r0, bx1 - bx0, r1 - r0};
+    }
+    return n;
+}
+
+long Overlap(const PixelRect& a, const PixelRect& b) {
+    const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? static_cast<long>(w) * static_cast<long>(h) : 0;
 }
 
 }  // namespace
@@ -153,9 +221,54 @@ std::uint64_t SdlRenderer::UiFootprint(const UiDrawItem& item, const UiDrawList&
     return h;
 }
 
+int SdlRenderer::CoveredParts(const DrawList& list, std::size_t index, const Engine& engine, PixelRect covered[],
+                              int most) {
+    const std::vector<DrawItem>& items = list.Items();
+    const std::array<float, 4>& b = spriteBounds_[index];
+    if (!(b[0] > -1e8f && b[2] < 1e8f && b[1] > -1e8f && b[3] < 1e8f)) return 0;
+    const PixelRect self{static_cast<int>(std::floor(b[0])), static_cast<int>(std::floor(b[1])),
+                         static_cast<int>(std::ceil(b[2] - b[0])), static_cast<int>(std::ceil(b[3] - b[1]))};
+    constexpr int kCandidates = 96;
+    constexpr int kSlabs = 24;  // at most, of each occluder
+    PixelRect found[kCandidates];
+    int count = 0;
+    for (std::size_t j = index + 1; j < items.size() && count + kSlabs <= kCandidates; ++j) {
+        const std::array<float, 4>& o = spriteBounds_[j];
+        if (o[2] <= b[0] || b[2] <= o[0] || o[3] <= b[1] || b[3] <= o[1]) continue;
+        RasterPoint quad[4];
+        SoftwareTexture::OpaqueCross opaque;
+        int level = 0, width = 0, height = 0;
+        if (!OccluderShape(items[j], engine, quad, opaque, level, width, height)) continue;
+        RasterPoint holes[2][4];
+        int holeCount = 0;
+        for (const SoftwareTexture::TexelRect* rect : {&opaque.wide, &opaque.tall}) {
+            if (SpriteOcclusion::Hole(quad, width, height, *rect, level, holes[holeCount])) ++holeCount;
+        }
+        count += SlabsInside(holes, holeCount, found + count, kSlabs);
+    }
+    // The parts that take most of the sprite.
+    int taken = 0;
+    while (taken < most && count > 0) {
+        long best = 0;
+        int pick = -1;
+        for (int c = 0; c < count; ++c) {
+            const long area = Overlap(found[c], self);
+            if (area > best) {
+                best = area;
+                pick = c;
+            }
+        }
+        if (pick < 0) break;
+        covered[taken++] = found[pick];
+        found[pick] = found[--count];
+    }
+    return taken;
+}
+
 void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, const UiDrawList* ui,
                                    const SdlScreenMapping& mapping, FrameDamage& damage) {
     mapping_ = &mapping;
+    occlusionFound_ = false;
     // The bounds are kept: a redraw of a region passes over what lies outside it.
     spriteBounds_.clear();
     uiBounds_.clear();
@@ -172,11 +285,35 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
         }
         spriteBounds_.push_back(Grown(b));
     }
-    if (ui == nullptr) return;
-    for (const UiDrawItem& item : ui->Items()) {
-        const std::uint64_t h = UiFootprint(item, *ui, b);
-        damage.Add(h, b[0], b[1], b[2], b[3]);
-        uiBounds_.push_back(Grown(b));
+    if (ui != nullptr) {
+        for (const UiDrawItem& item : ui->Items()) {
+            const std::uint64_t h = UiFootprint(item, *ui, b);
+            damage.Add(h, b[0], b[1], b[2], b[3]);
+            // Pictures go through SDL's scaled copy, which steps its texture from the clip.
+            if (item.kind == UiDrawKind::RawImage ||
+                (item.kind == UiDrawKind::Image && !static_cast<const Image*>(item.graphic)->GetSprite().texture.empty())) {
+                damage.MarkWhole();
+            }
+            uiBounds_.push_back(Grown(b));
+        }
+    }
+    // A sprite that changed under an opaque one (a shadow fading under its card) damages only
+    // the rim that shows; only on the software renderer, the one that redraws parts.
+    // Worth it for a few such sprites; when many change (a relayout) their rectangles are large
+    // and overlap anyway.
+    if (!textures_.Software()) return;
+    const std::vector<DrawItem>& items = list.Items();
+    constexpr int kMostChanged = 4;
+    int changed = 0;
+    for (std::size_t i = 0; i < items.size() && changed <= kMostChanged; ++i) changed += damage.Changed(i) ? 1 : 0;
+    if (changed > kMostChanged) return;
+    PixelRect covered[FrameDamage::kMaxCovered];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].maskCount > 0 || !damage.Changed(i)) continue;
+        const int n = CoveredParts(list, i, engine, covered, FrameDamage::kMaxCovered);
+        for (int c = 0; c < n; ++c) {
+            damage.AddCovered(i, covered[c].x, covered[c].y, covered[c].x + covered[c].w, covered[c].y + covered[c].h);
+        }
     }
 }
 

@@ -38,11 +38,79 @@ TEST(FrameDamageTest, TheFirstFrameAndFrameWideChangesRedrawEverything) {
     EXPECT_EQ(Frame(d, kScene, 2), FrameDamage::Result::Full);  // e.g. the viewport or the caret
     d.Invalidate();
     EXPECT_EQ(Frame(d, kScene, 2), FrameDamage::Result::Full);
-    std::vector<Item> fewer(kScene.begin(), kScene.end() - 1);
-    EXPECT_EQ(Frame(d, fewer, 2), FrameDamage::Result::Full);
-    std::vector<Item> broken = fewer;
+    std::vector<Item> broken = kScene;
     broken[1].x1 = NAN;
     EXPECT_EQ(Frame(d, broken, 2), FrameDamage::Result::Full);
+}
+
+// Items that came or went damage where they show; the rest are matched by the runs that stayed
+// at the start and at the end of the order, so they damage nothing.
+TEST(FrameDamageTest, ItemsThatComeOrGoDamageOnlyWhereTheyShow) {
+    const int m = FrameDamage::kMargin;
+    const Item extra{9, 500, 200, 540, 260};
+    const PixelRect extraRect{500 - m, 200 - m, 40 + 2 * m, 60 + 2 * m};
+    struct Case {
+        const char* what;
+        std::vector<Item> before, after;
+        std::vector<PixelRect> rects;
+    };
+    const auto with = [](std::vector<Item> items, std::size_t at, const Item& item) {
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
+        return items;
+    };
+    std::vector<Item> moved = with(kScene, 2, extra);
+    moved.back().x0 += 10;  // the last card moved as well
+    moved.back().x1 += 10;
+    const Case cases[] = {
+        {"one came in the middle", kScene, with(kScene, 2, extra), {extraRect}},
+        {"one came at the end", kScene, with(kScene, kScene.size(), extra), {extraRect}},
+        {"one went from the middle", with(kScene, 1, extra), kScene, {extraRect}},
+        {"one came and another moved: all between them",
+         kScene,
+         moved,
+         {extraRect, {700 - m, 20 - m, 200 + 2 * m, 20 + 2 * m}, {400 - m, 300 - m, 70 + 2 * m, 80 + 2 * m}}},
+    };
+    for (const Case& c : cases) {
+        FrameDamage d;
+        Frame(d, c.before);
+        EXPECT_EQ(Frame(d, c.after), FrameDamage::Result::Partial) << c.what;
+        std::vector<PixelRect> rects = d.Rects();
+        EXPECT_EQ(rects.size(), c.rects.size()) << c.what;
+        for (const PixelRect& r : c.rects) {
+            EXPECT_NE(std::find(rects.begin(), rects.end(), r), rects.end()) << c.what << " " << r.x << "," << r.y;
+        }
+    }
+}
+
+// A shadow fading under its card: the part the card paints over in both frames is not redrawn,
+// but the rim around it is, in bands that stay apart (their union would be the whole shadow).
+TEST(FrameDamageTest, AChangeUnderAnOpaqueItemDamagesOnlyWhatShowsOfIt) {
+    const int m = FrameDamage::kMargin;
+    const auto frame = [](FrameDamage& d, std::uint64_t shadowHash, bool covered) {
+        d.Begin(1);
+        d.Add(1, 0, 0, 1000, 500);                 // felt
+        d.Add(shadowHash, 100, 100, 200, 240);     // the shadow
+        if (covered) d.AddCovered(1, 110, 120, 190, 220);
+        d.Add(5, 105, 105, 195, 235);              // its card, opaque over the covered part
+        return d.Finish(kViewport);
+    };
+    FrameDamage d;
+    frame(d, 2, false);
+    // The last frame set no covered part: all of the shadow where it was.
+    ASSERT_EQ(frame(d, 3, true), FrameDamage::Result::Partial);
+    ASSERT_EQ(d.Rects().size(), 1u);
+    EXPECT_EQ(d.Rects()[0], (PixelRect{100 - m, 100 - m, 100 + 2 * m, 140 + 2 * m}));
+    EXPECT_EQ(frame(d, 3, false), FrameDamage::Result::None);  // nothing changed: what was set stays
+    ASSERT_EQ(frame(d, 4, true), FrameDamage::Result::Partial);
+    std::vector<PixelRect> rects = d.Rects();
+    const std::vector<PixelRect> bands = {{100 - m, 100 - m, 100 + 2 * m, 20 + m},
+                                          {100 - m, 220, 100 + 2 * m, 20 + m},
+                                          {100 - m, 120, 10 + m, 100},
+                                          {190, 120, 10 + m, 100}};
+    EXPECT_EQ(rects.size(), bands.size());
+    for (const PixelRect& r : bands) {
+        EXPECT_NE(std::find(rects.begin(), rects.end(), r), rects.end()) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
 }
 
 TEST(FrameDamageTest, AChangedItemDamagesWhereItWasAndWhereItIs) {

@@ -280,6 +280,13 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
     Node& card = addPicture({-2, 1, 0}, {0, 0, 25}, {1, 1, 1});
     Node& flipping = addPicture({3, -1, 0}, {0, 40, 0}, {1, 1, 1});
     addPicture({-1, 0.5f, 0}, {0, 0, -10}, {1, 1, 1});  // over the card: covers part of it
+    // A translucent shadow under an opaque card turned a little, and a card beside it that
+    // covers part of its rim.
+    Sprite& shadow = AddSprite({-3, -2.5f, 0}, {1, 0.8f, 0.2f, 0.3f}, 0, "sprites/grad");
+    shadow.GetNode().SetLocalScale({1.25f, 1.25f, 1});
+    AddSprite({-3, -2.5f, 0}, {1, 1, 1, 1}).GetNode().SetLocalEulerAngles({0, 0, 8});
+    AddSprite({-1.9f, -2.6f, 0}, {0.9f, 0.9f, 1, 1}).GetNode().SetLocalEulerAngles({0, 0, -5});
+    Node* extra = nullptr;
     Sprite& bar = AddSprite({2, 3.5f, 0}, {1, 0.5f, 0, 1});
     bar.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     Node& mask = engine_.Root().CreateChild("mask");
@@ -316,6 +323,8 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
         {"a sprite fades", [&] { bar.SetColor({1, 0.5f, 0, 0.4f}); }},
         {"a label changes its text", [&] { text.SetText("9"); }},
         {"a UI image moves", [&] { panel.SetAnchoredPosition({3.5f, -2.25f}); }},
+        {"a sprite comes", [&] { extra = &AddSprite({1, -3, 0}, {0.3f, 1, 0.3f, 1}, 0, "sprites/grad").GetNode(); }},
+        {"a sprite goes", [&] { extra->SetActive(false); }},
     };
     // Pixels where what the window shows differs from a full redraw (which Shoot makes).
     const auto differingFromFullRedraw = [&]() -> int {
@@ -357,6 +366,17 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
     }
     EXPECT_GT(drawn, 2);
     EXPECT_LT(drawn, 10);  // the slides by part of a pixel drew nothing
+    // A fade step too small to change a channel's 8 bits changes no pixel: nothing is drawn.
+    bar.SetColor({1, 0.5f, 0, 0.4f + 0.0005f});
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::None);
+    // The shadow glowing frame after frame (each frame then knows the last one's covered part).
+    for (const float alpha : {0.4f, 0.55f, 0.7f, 0.85f}) {
+        shadow.SetColor({1, 0.8f, 0.2f, alpha});
+        ASSERT_TRUE(app_->RunFrame(engine_));
+        EXPECT_EQ(app_->LastFrameDrawing(), FrameDamage::Result::Partial) << alpha;
+    }
+    EXPECT_EQ(differingFromFullRedraw(), 0) << "the shadow glowing";
     app_->SetUi(nullptr);
 }
 
