@@ -366,6 +366,7 @@ void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
     bool moving = false;
     long relayouts = 0;
     long frames = 0;
+    long whole = 0;  // frames redrawn whole
     gAllocations = 0;
     for (auto _ : state) {
         if (!moving) {
@@ -379,12 +380,14 @@ void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
         }
         g->app->RunFrame(*g->engine);
         ++frames;
+        if (g->app->LastFrameDrawing() == FrameDamage::Result::Full) ++whole;
         moving = table.tweening || table.retracting;
     }
     gCounting = false;
     const double undos = relayouts > 0 ? static_cast<double>(relayouts) : 1.0;
     state.counters["allocations_per_undo"] = static_cast<double>(gAllocations.load()) / undos;
     state.counters["frames_per_undo"] = static_cast<double>(frames) / undos;
+    state.counters["whole_frames_per_undo"] = static_cast<double>(whole) / undos;
     state.counters["software_MB"] = static_cast<double>(g->app->Textures().SoftwareBytes()) / (1024.0 * 1024.0);
     state.counters["cards_in_hands"] = static_cast<double>(g->CardsInHands());
     state.counters["cards_on_desk"] = static_cast<double>(g->cards().Desk_Atk.size() + g->cards().Desk_Def.size());

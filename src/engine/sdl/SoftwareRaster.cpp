@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -126,9 +127,11 @@ inline __m128i Div255Epi16(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
+// One pixel at a time, with the sampler's clamps: a span's ends, where the samples reach past
+// the region's texels.
 template <bool kStraight, bool kTint>
-void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
-          const Sampler& sm, const Tint& tint) {
+void SpanEach(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+              const Sampler& sm, const Tint& tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintv = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
                                          static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
@@ -174,6 +177,117 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
         const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - sa))));
         dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(down, kept), zero)));
     }
+}
+
+// The pixels [first, end) of a span whose samples need no clamp: sLo <= s < sHi and
+// tLo <= t < tHi, so the texel to the right and the one below are inside the region as well.
+// A float estimate, then exact checks of both ends (the pixels that qualify are one run).
+void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt, const Sampler& sm,
+               int& first, int& end) {
+    const auto inside = [&](int i) {
+        const std::int64_t si = s + i * ds, ti = t + i * dt;
+        return si >= sm.sLo && si < sm.sHi && ti >= sm.tLo && ti < sm.tHi;
+    };
+    // i with lo <= v + i * dv < hi, roughly.
+    const auto axis = [count](std::int64_t v, std::int64_t dv, std::int64_t lo, std::int64_t hi, int& a, int& b) {
+        if (dv == 0) {
+            a = 0;
+            b = v >= lo && v < hi ? count : 0;
+            return;
+        }
+        const double d = static_cast<double>(dv);
+        double from = static_cast<double>(lo - v) / d, to = static_cast<double>(hi - v) / d;
+        if (dv < 0) std::swap(from, to);
+        a = static_cast<int>(std::clamp(from, 0.0, static_cast<double>(count))) + 1;
+        b = static_cast<int>(std::clamp(to, 0.0, static_cast<double>(count))) + 1;
+        a = std::max(a - 2, 0);  // the truncation's and the estimate's slack; checked below
+        b = std::min(b, count);
+    };
+    int a0, b0, a1, b1;
+    axis(s, ds, sm.sLo, sm.sHi, a0, b0);
+    axis(t, dt, sm.tLo, sm.tHi, a1, b1);
+    first = std::max(a0, a1);
+    end = std::min(b0, b1);
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+}
+
+// Two pixels' bilinear samples, blended over dst's two pixels in the 16-bit lanes of one
+// register (the first pixel in lanes 0-3): the arithmetic of SpanEach, without its clamps.
+template <bool kStraight, bool kTint>
+inline __m128i BlendTwo(const std::uint32_t* dst, std::int64_t sA, std::int64_t tA, std::int64_t sB,
+                        std::int64_t tB, const Sampler& sm, __m128i tintv) {
+    const __m128i zero = _mm_setzero_si128();
+    const std::uint32_t* a = sm.pixels + (tA >> kFixedBits) * sm.pitch + (sA >> kFixedBits);
+    const std::uint32_t* b = sm.pixels + (tB >> kFixedBits) * sm.pitch + (sB >> kFixedBits);
+    // A texel and the one to its right in one load; then the two pixels' left texels in one
+    // register and their right ones in another.
+    const __m128i topA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+    const __m128i topB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+    const __m128i botA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + sm.pitch));
+    const __m128i botB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + sm.pitch));
+    const __m128i top = _mm_unpacklo_epi32(topA, topB);
+    const __m128i bot = _mm_unpacklo_epi32(botA, botB);
+    __m128i tl = _mm_unpacklo_epi8(top, zero), tr = _mm_unpackhi_epi8(top, zero);
+    __m128i bl = _mm_unpacklo_epi8(bot, zero), br = _mm_unpackhi_epi8(bot, zero);
+    if constexpr (kStraight) {
+        // c * a / 255 on the colour lanes, alpha kept (the same as PremultiplyTexel).
+        const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+        const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+        const auto premultiply = [&](__m128i x) {
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+            return Div255Epi16(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(alpha, colour), alphaLane)));
+        };
+        tl = premultiply(tl);
+        tr = premultiply(tr);
+        bl = premultiply(bl);
+        br = premultiply(br);
+    }
+    // The weights, each pixel's in its four lanes: across (fx), then down (fy).
+    const auto fraction = [](std::int64_t v) { return static_cast<std::uint64_t>(v >> (kFixedBits - 8)) & 0xFFu; };
+    const __m128i f = _mm_cvtsi64_si128(
+        static_cast<long long>(fraction(sA) | fraction(sB) << 16 | fraction(tA) << 32 | fraction(tB) << 48));
+    const __m128i pairs = _mm_unpacklo_epi16(f, f);
+    const __m128i wx = _mm_unpacklo_epi32(pairs, pairs), wy = _mm_unpackhi_epi32(pairs, pairs);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i wxn = _mm_sub_epi16(full, wx), wyn = _mm_sub_epi16(full, wy);
+    const __m128i acrossTop = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tl, wxn), _mm_mullo_epi16(tr, wx)), 8);
+    const __m128i acrossBot = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(bl, wxn), _mm_mullo_epi16(br, wx)), 8);
+    __m128i down =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(acrossTop, wyn), _mm_mullo_epi16(acrossBot, wy)), 8);
+    if constexpr (kTint) down = Div255Epi16(_mm_mullo_epi16(down, tintv));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(down, 0xFF), 0xFF);
+    const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst)), zero);
+    const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    // A transparent sample leaves the pixel as it was (SpanEach skips it).
+    const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, _mm_add_epi16(down, kept)));
+}
+
+// The unclamped middle of a span four pixels at a time; SpanEach does the rest.
+template <bool kStraight, bool kTint>
+void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+          const Sampler& sm, const Tint& tint) {
+    int first = 0, end = 0;
+    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    if (end - first < 4) {
+        SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
+        return;
+    }
+    SpanEach<kStraight, kTint>(dst, first, s, t, ds, dt, sm, tint);
+    const __m128i tintv = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                         static_cast<short>(tint.r), static_cast<short>(tint.a),
+                                         static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                         static_cast<short>(tint.r), static_cast<short>(tint.a));
+    int i = first;
+    std::int64_t si = s + i * ds, ti = t + i * dt;
+    for (; i + 4 <= end; i += 4, si += 4 * ds, ti += 4 * dt) {
+        const __m128i lo = BlendTwo<kStraight, kTint>(dst + i, si, ti, si + ds, ti + dt, sm, tintv);
+        const __m128i hi =
+            BlendTwo<kStraight, kTint>(dst + i + 2, si + 2 * ds, ti + 2 * dt, si + 3 * ds, ti + 3 * dt, sm, tintv);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    SpanEach<kStraight, kTint>(dst + i, count - i, si, ti, ds, dt, sm, tint);
 }
 
 #else

@@ -183,6 +183,51 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
     }
 }
 
+// Long spans take a faster path than short ones (a region two pixels wide leaves only short
+// ones): both must write the same pixels, for every sampling case.
+TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
+    // Texels of every alpha, 0 and 255 included, colours unrelated to it.
+    auto texel = [](int x, int y) {
+        const int a = (x * 37 + y * 11) % 7 == 0 ? 0 : ((x + y) % 5 == 0 ? 255 : (x * 13 + y * 29) % 256);
+        return Argb(a, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    };
+    auto under = [](int x, int y) { return Argb(255, (x * 3) % 256, (y * 7) % 256, (x + y) % 256); };
+    SoftwareTexture& small = Texture(40, 30, texel);   // about its size: straight alpha
+    SoftwareTexture& large = Texture(200, 150, texel);  // a halved copy: premultiplied
+    const RasterColor tints[] = {{}, {200, 120, 60, 180}};
+    for (SoftwareTexture* tex : {&small, &large}) {
+        for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
+            for (const bool mirrored : {false, true}) {
+                for (const RasterColor& tint : tints) {
+                    SCOPED_TRACE(::testing::Message() << tex->Width() << " at " << degrees << (mirrored ? " mirrored" : "")
+                                                      << " tint " << int{tint.a});
+                    RasterPoint q[4];
+                    Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
+                    if (mirrored) {
+                        for (RasterPoint& p : q) p.u = 1.0f - p.u;
+                    }
+                    const auto draw = [&](int columns) {
+                        for (int y = 0; y < kH; ++y) {
+                            for (int x = 0; x < kW; ++x) {
+                                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                                 y * target_->pitch)[x] = under(x, y);
+                            }
+                        }
+                        for (int x = 0; x < kW; x += columns) {
+                            raster_.SetRegion(x, 0, columns, kH);
+                            EXPECT_TRUE(raster_.Draw(*tex, q, 4, tint));
+                        }
+                        raster_.SetRegion(0, 0, kW, kH);
+                        return Snapshot();
+                    };
+                    const auto whole = draw(kW);
+                    EXPECT_EQ(whole, draw(2));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareRasterTest, APictureShownSmallAveragesItsTexels) {
     // One-texel stripes: a nearest texel shows them as stripes again, an average as grey.
     SoftwareTexture& stripes = Texture(256, 256, [](int x, int) { return x % 2 == 0 ? 0xFFFFFFFFu : kBlack; });
