@@ -212,64 +212,60 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
     while (end > first && !inside(end - 1)) --end;
 }
 
-// Two pixels' bilinear samples, blended over dst's two pixels in the 16-bit lanes of one
-// register (the first pixel in lanes 0-3): the arithmetic of SpanEach, without its clamps.
-template <bool kStraight, bool kTint>
-inline __m128i BlendTwo(const std::uint32_t* dst, std::int64_t sA, std::int64_t tA, std::int64_t sB,
-                        std::int64_t tB, const Sampler& sm, __m128i tintv) {
+// Two pixels' bilinear samples in the 16-bit lanes of one register (the first pixel in lanes
+// 0-3), from their texels and the ones to their right (top: the two pixels' left texels, then
+// their right ones; bottom: the row below) and the weights in each pixel's four lanes: the
+// arithmetic of SpanEach, across first, then down.
+inline __m128i SampleTwo(__m128i top, __m128i bottom, __m128i wx, __m128i wy, bool premultiply) {
     const __m128i zero = _mm_setzero_si128();
-    const std::uint32_t* a = sm.pixels + (tA >> kFixedBits) * sm.pitch + (sA >> kFixedBits);
-    const std::uint32_t* b = sm.pixels + (tB >> kFixedBits) * sm.pitch + (sB >> kFixedBits);
-    // A texel and the one to its right in one load; then the two pixels' left texels in one
-    // register and their right ones in another.
-    const __m128i topA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
-    const __m128i topB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
-    const __m128i botA = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + sm.pitch));
-    const __m128i botB = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + sm.pitch));
-    const __m128i top = _mm_unpacklo_epi32(topA, topB);
-    const __m128i bot = _mm_unpacklo_epi32(botA, botB);
     __m128i tl = _mm_unpacklo_epi8(top, zero), tr = _mm_unpackhi_epi8(top, zero);
-    __m128i bl = _mm_unpacklo_epi8(bot, zero), br = _mm_unpackhi_epi8(bot, zero);
-    if constexpr (kStraight) {
+    __m128i bl = _mm_unpacklo_epi8(bottom, zero), br = _mm_unpackhi_epi8(bottom, zero);
+    if (premultiply) {
         // c * a / 255 on the colour lanes, alpha kept (the same as PremultiplyTexel).
         const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
         const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-        const auto premultiply = [&](__m128i x) {
+        const auto by = [&](__m128i x) {
             const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
             return Div255Epi16(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(alpha, colour), alphaLane)));
         };
-        tl = premultiply(tl);
-        tr = premultiply(tr);
-        bl = premultiply(bl);
-        br = premultiply(br);
+        tl = by(tl);
+        tr = by(tr);
+        bl = by(bl);
+        br = by(br);
     }
-    // The weights, each pixel's in its four lanes: across (fx), then down (fy).
-    const auto fraction = [](std::int64_t v) { return static_cast<std::uint64_t>(v >> (kFixedBits - 8)) & 0xFFu; };
-    const __m128i f = _mm_cvtsi64_si128(
-        static_cast<long long>(fraction(sA) | fraction(sB) << 16 | fraction(tA) << 32 | fraction(tB) << 48));
-    const __m128i pairs = _mm_unpacklo_epi16(f, f);
-    const __m128i wx = _mm_unpacklo_epi32(pairs, pairs), wy = _mm_unpackhi_epi32(pairs, pairs);
     const __m128i full = _mm_set1_epi16(256);
     const __m128i wxn = _mm_sub_epi16(full, wx), wyn = _mm_sub_epi16(full, wy);
     const __m128i acrossTop = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tl, wxn), _mm_mullo_epi16(tr, wx)), 8);
     const __m128i acrossBot = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(bl, wxn), _mm_mullo_epi16(br, wx)), 8);
-    __m128i down =
-        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(acrossTop, wyn), _mm_mullo_epi16(acrossBot, wy)), 8);
-    if constexpr (kTint) down = Div255Epi16(_mm_mullo_epi16(down, tintv));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(down, 0xFF), 0xFF);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(acrossTop, wyn), _mm_mullo_epi16(acrossBot, wy)), 8);
+}
+
+// Two premultiplied samples (16-bit lanes) over the two pixels at dst, as BlendOver does.
+inline __m128i OverTwo(const std::uint32_t* dst, __m128i sample) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, 0xFF), 0xFF);
     const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst)), zero);
     const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
     // A transparent sample leaves the pixel as it was (SpanEach skips it).
     const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
-    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, _mm_add_epi16(down, kept)));
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, _mm_add_epi16(sample, kept)));
 }
 
-// The unclamped middle of a span four pixels at a time; SpanEach does the rest.
+// Whether every alpha byte of x is 255.
+inline bool OpaqueBytes(__m128i x) {
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi32(-1))) & 0x8888) == 0x8888;
+}
+
+// The unclamped middle of a span four pixels at a time, coordinates in 32-bit lanes (a level
+// of any size a texture has here; larger ones go one pixel at a time); SpanEach does the rest.
 template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
+    constexpr std::int64_t kStep = std::int64_t{1} << 26;
+    const bool narrow = sm.sHi < (std::int64_t{1} << 30) && sm.tHi < (std::int64_t{1} << 30) && sm.pitch < 32768 &&
+                        ds > -kStep && ds < kStep && dt > -kStep && dt < kStep;
     int first = 0, end = 0;
-    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    if (count >= 8 && narrow) Unclamped(count, s, t, ds, dt, sm, first, end);
     if (end - first < 4) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;
@@ -279,15 +275,51 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
                                          static_cast<short>(tint.r), static_cast<short>(tint.a),
                                          static_cast<short>(tint.b), static_cast<short>(tint.g),
                                          static_cast<short>(tint.r), static_cast<short>(tint.a));
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    // _mm_madd_epi16 of (y, x) and (pitch, 1): the texel's offset.
+    const __m128i pitchAndOne = _mm_set1_epi32(static_cast<int>(sm.pitch) | 1 << 16);
+    const std::ptrdiff_t pitch = sm.pitch;
     int i = first;
-    std::int64_t si = s + i * ds, ti = t + i * dt;
-    for (; i + 4 <= end; i += 4, si += 4 * ds, ti += 4 * dt) {
-        const __m128i lo = BlendTwo<kStraight, kTint>(dst + i, si, ti, si + ds, ti + dt, sm, tintv);
-        const __m128i hi =
-            BlendTwo<kStraight, kTint>(dst + i + 2, si + 2 * ds, ti + 2 * dt, si + 3 * ds, ti + 3 * dt, sm, tintv);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    const std::int64_t s0 = s + i * ds, t0 = t + i * dt;
+    const auto lanes = [](std::int64_t v, std::int64_t dv) {
+        return _mm_setr_epi32(static_cast<int>(v), static_cast<int>(v + dv), static_cast<int>(v + 2 * dv),
+                              static_cast<int>(v + 3 * dv));
+    };
+    __m128i sv = lanes(s0, ds), tv = lanes(t0, dt);
+    const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
+    for (; i + 4 <= end; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+        const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srai_epi32(tv, kFixedBits),
+                                                       _mm_slli_epi32(_mm_srai_epi32(sv, kFixedBits), 16)),
+                                          pitchAndOne);
+        const std::uint32_t* p0 = sm.pixels + _mm_cvtsi128_si32(at);
+        const std::uint32_t* p1 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
+        const std::uint32_t* p2 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
+        const std::uint32_t* p3 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
+        const auto pair = [](const std::uint32_t* a, const std::uint32_t* b) {
+            return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+        };
+        const __m128i top01 = pair(p0, p1), bot01 = pair(p0 + pitch, p1 + pitch);
+        const __m128i top23 = pair(p2, p3), bot23 = pair(p2 + pitch, p3 + pitch);
+        // Each pixel's weights in its four lanes.
+        const __m128i f = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(sv, kFixedBits - 8), byte),
+                                          _mm_and_si128(_mm_srli_epi32(tv, kFixedBits - 8), byte));
+        const __m128i fx = _mm_unpacklo_epi16(f, f), fy = _mm_unpackhi_epi16(f, f);
+        // Opaque texels are their own premultiplied values.
+        const bool premultiply =
+            kStraight && !OpaqueBytes(_mm_and_si128(_mm_and_si128(top01, bot01), _mm_and_si128(top23, bot23)));
+        __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(fx, fx), _mm_unpacklo_epi32(fy, fy), premultiply);
+        __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(fx, fx), _mm_unpackhi_epi32(fy, fy), premultiply);
+        if constexpr (kTint) {
+            lo = Div255Epi16(_mm_mullo_epi16(lo, tintv));
+            hi = Div255Epi16(_mm_mullo_epi16(hi, tintv));
+        }
+        __m128i out = _mm_packus_epi16(lo, hi);
+        // Four opaque samples replace the pixels; otherwise they blend.
+        if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst + i, lo), OverTwo(dst + i + 2, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
-    SpanEach<kStraight, kTint>(dst + i, count - i, si, ti, ds, dt, sm, tint);
+    SpanEach<kStraight, kTint>(dst + i, count - i, s + i * ds, t + i * dt, ds, dt, sm, tint);
 }
 
 #else

@@ -186,16 +186,21 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
 // Long spans take a faster path than short ones (a region two pixels wide leaves only short
 // ones): both must write the same pixels, for every sampling case.
 TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
-    // Texels of every alpha, 0 and 255 included, colours unrelated to it.
+    // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
+    // a few (opaque runs take a shortcut).
     auto texel = [](int x, int y) {
         const int a = (x * 37 + y * 11) % 7 == 0 ? 0 : ((x + y) % 5 == 0 ? 255 : (x * 13 + y * 29) % 256);
         return Argb(a, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
     };
+    auto opaque = [](int x, int y) {
+        return Argb((x * y) % 29 == 1 ? 90 : 255, (x * 11) % 256, (y * 3) % 256, (x * y) % 256);
+    };
     auto under = [](int x, int y) { return Argb(255, (x * 3) % 256, (y * 7) % 256, (x + y) % 256); };
-    SoftwareTexture& small = Texture(40, 30, texel);   // about its size: straight alpha
-    SoftwareTexture& large = Texture(200, 150, texel);  // a halved copy: premultiplied
+    // About their size: straight alpha; larger: a halved copy, premultiplied.
+    SoftwareTexture* textures[] = {&Texture(40, 30, texel), &Texture(200, 150, texel), &Texture(40, 30, opaque),
+                                   &Texture(200, 150, opaque)};
     const RasterColor tints[] = {{}, {200, 120, 60, 180}};
-    for (SoftwareTexture* tex : {&small, &large}) {
+    for (SoftwareTexture* tex : textures) {
         for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
             for (const bool mirrored : {false, true}) {
                 for (const RasterColor& tint : tints) {
