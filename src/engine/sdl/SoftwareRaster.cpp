@@ -73,6 +73,7 @@ struct Sampler {
     std::ptrdiff_t pitch;
     std::int64_t sLo, sHi, tLo, tHi;  // texel centres of the region, fixed point
     int xMax, yMax;                   // the region's last texel
+    double perDs = 0, perDt = 0;      // 1 / the steps along a row (0 for none), for estimates
 };
 
 // Premultiplied, with alpha: each channel * a / 255, rounded.
@@ -189,14 +190,14 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
         return si >= sm.sLo && si < sm.sHi && ti >= sm.tLo && ti < sm.tHi;
     };
     // i with lo <= v + i * dv < hi, roughly.
-    const auto axis = [count](std::int64_t v, std::int64_t dv, std::int64_t lo, std::int64_t hi, int& a, int& b) {
+    const auto axis = [count](std::int64_t v, std::int64_t dv, double per, std::int64_t lo, std::int64_t hi, int& a,
+                              int& b) {
         if (dv == 0) {
             a = 0;
             b = v >= lo && v < hi ? count : 0;
             return;
         }
-        const double d = static_cast<double>(dv);
-        double from = static_cast<double>(lo - v) / d, to = static_cast<double>(hi - v) / d;
+        double from = static_cast<double>(lo - v) * per, to = static_cast<double>(hi - v) * per;
         if (dv < 0) std::swap(from, to);
         a = static_cast<int>(std::clamp(from, 0.0, static_cast<double>(count))) + 1;
         b = static_cast<int>(std::clamp(to, 0.0, static_cast<double>(count))) + 1;
@@ -204,8 +205,8 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
         b = std::min(b, count);
     };
     int a0, b0, a1, b1;
-    axis(s, ds, sm.sLo, sm.sHi, a0, b0);
-    axis(t, dt, sm.tLo, sm.tHi, a1, b1);
+    axis(s, ds, sm.perDs, sm.sLo, sm.sHi, a0, b0);
+    axis(t, dt, sm.perDt, sm.tLo, sm.tHi, a1, b1);
     first = std::max(a0, a1);
     end = std::min(b0, b1);
     while (first < end && !inside(first)) ++first;
@@ -278,7 +279,9 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
     const __m128i byte = _mm_set1_epi32(0xFF);
     // _mm_madd_epi16 of (y, x) and (pitch, 1): the texel's offset.
     const __m128i pitchAndOne = _mm_set1_epi32(static_cast<int>(sm.pitch) | 1 << 16);
+    // Copies: the stores through dst could otherwise alias them.
     const std::ptrdiff_t pitch = sm.pitch;
+    const std::uint32_t* const pixels = sm.pixels;
     int i = first;
     const std::int64_t s0 = s + i * ds, t0 = t + i * dt;
     const auto lanes = [](std::int64_t v, std::int64_t dv) {
@@ -291,10 +294,10 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
         const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srai_epi32(tv, kFixedBits),
                                                        _mm_slli_epi32(_mm_srai_epi32(sv, kFixedBits), 16)),
                                           pitchAndOne);
-        const std::uint32_t* p0 = sm.pixels + _mm_cvtsi128_si32(at);
-        const std::uint32_t* p1 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
-        const std::uint32_t* p2 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
-        const std::uint32_t* p3 = sm.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
+        const std::uint32_t* p0 = pixels + _mm_cvtsi128_si32(at);
+        const std::uint32_t* p1 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
+        const std::uint32_t* p2 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
+        const std::uint32_t* p3 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
         const auto pair = [](const std::uint32_t* a, const std::uint32_t* b) {
             return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
@@ -433,6 +436,7 @@ struct Edges {
     };
     Edge edge[SoftwareRaster::kMaxPoints];
     int count = 0;
+    float firstY = 1e30f, endY = -1e30f;  // rows outside meet no edge
 
     Edges(const RasterPoint* p, int n) {
         for (int i = 0; i < n; ++i) {
@@ -442,11 +446,17 @@ struct Edges {
             const RasterPoint& top = a.y < b.y ? a : b;
             const RasterPoint& bottom = a.y < b.y ? b : a;
             edge[count++] = {top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y)};
+            firstY = std::min(firstY, top.y);
+            endY = std::max(endY, bottom.y);
         }
     }
 
     // The pixels [first, end) of the row whose centres are inside; end <= first when none.
     void Span(float yc, int& first, int& end) const {
+        if (!(yc >= firstY && yc < endY)) {
+            first = end = 0;
+            return;
+        }
         float left = 1e30f, right = -1e30f;
         for (int e = 0; e < count; ++e) {
             if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
@@ -561,7 +571,9 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
                     static_cast<std::int64_t>(ry0) << kFixedBits,
                     static_cast<std::int64_t>(ry1) << kFixedBits,
                     rx1,
-                    ry1};
+                    ry1,
+                    0.0,
+                    0.0};
     rows.tint = {Div255(std::uint32_t{color.r} * color.a), Div255(std::uint32_t{color.g} * color.a),
                  Div255(std::uint32_t{color.b} * color.a), color.a};
     rows.span = nearest            ? (untinted ? SpanNearest<false> : SpanNearest<true>)
@@ -622,6 +634,9 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     const Edges holeA(holes > 0 ? r.hole->quad[0] : r.points, holes > 0 ? 4 : 0);
     const Edges holeB(holes > 1 ? r.hole->quad[1] : r.points, holes > 1 ? 4 : 0);
     const std::int64_t ds = ToFixed(r.sX), dt = ToFixed(r.tX);
+    Sampler sampler = r.sampler;
+    sampler.perDs = ds != 0 ? 1.0 / static_cast<double>(ds) : 0.0;
+    sampler.perDt = dt != 0 ? 1.0 / static_cast<double>(dt) : 0.0;
     long drawn = 0;
     for (int y = r.cy0; y < r.cy1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -641,7 +656,7 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             to = std::min(to, r.cx1);
             if (from >= to) return;
             const std::int64_t k = from - x0;
-            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, r.sampler, r.tint);
+            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
             drawn += to - from;
         };
         int h0 = 0, h1 = 0;
