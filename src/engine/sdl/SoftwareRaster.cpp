@@ -257,72 +257,138 @@ inline bool OpaqueBytes(__m128i x) {
     return (_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi32(-1))) & 0x8888) == 0x8888;
 }
 
-// The unclamped middle of a span four pixels at a time, coordinates in 32-bit lanes (a level
-// of any size a texture has here; larger ones go one pixel at a time); SpanEach does the rest.
+// What the four-pixel loop keeps in registers for a span.
+struct FourPixels {
+    const std::uint32_t* pixels;
+    std::ptrdiff_t pitch;
+    __m128i pitchAndOne;  // _mm_madd_epi16 of (y, x) and it: the texel's offset
+    __m128i sLo, sHi, tLo, tHi, xMax, yMax;
+    __m128i tint;
+
+    FourPixels(const Sampler& sm, const Tint& t)
+        : pixels(sm.pixels),
+          pitch(sm.pitch),
+          pitchAndOne(_mm_set1_epi32(static_cast<int>(sm.pitch) | 1 << 16)),
+          sLo(_mm_set1_epi32(static_cast<int>(sm.sLo))),
+          sHi(_mm_set1_epi32(static_cast<int>(sm.sHi))),
+          tLo(_mm_set1_epi32(static_cast<int>(sm.tLo))),
+          tHi(_mm_set1_epi32(static_cast<int>(sm.tHi))),
+          xMax(_mm_set1_epi32(sm.xMax)),
+          yMax(_mm_set1_epi32(sm.yMax)),
+          tint(_mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                              static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                              static_cast<short>(t.r), static_cast<short>(t.a))) {}
+};
+
+inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// Four pixels at dst sampled at the coordinates in sv and tv (16.16, 32-bit lanes), as SpanEach
+// samples them. kClamp: the coordinates may reach past the region's texels, and are clamped to
+// them; at the last texel column (row) the sample takes the one before it at no weight and
+// this one at full weight (256), the same value SpanEach takes from this one alone.
+template <bool kStraight, bool kTint, bool kClamp>
+inline void Four(std::uint32_t* dst, __m128i sv, __m128i tv, const FourPixels& k) {
+    if constexpr (kClamp) {
+        sv = Select(_mm_cmpgt_epi32(sv, k.sHi), k.sHi, sv);
+        sv = Select(_mm_cmplt_epi32(sv, k.sLo), k.sLo, sv);
+        tv = Select(_mm_cmpgt_epi32(tv, k.tHi), k.tHi, tv);
+        tv = Select(_mm_cmplt_epi32(tv, k.tLo), k.tLo, tv);
+    }
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    __m128i x = _mm_srai_epi32(sv, kFixedBits), y = _mm_srai_epi32(tv, kFixedBits);
+    __m128i fx = _mm_and_si128(_mm_srli_epi32(sv, kFixedBits - 8), byte);
+    __m128i fy = _mm_and_si128(_mm_srli_epi32(tv, kFixedBits - 8), byte);
+    if constexpr (kClamp) {
+        const __m128i atX = _mm_cmpeq_epi32(x, k.xMax), atY = _mm_cmpeq_epi32(y, k.yMax);
+        const __m128i whole = _mm_set1_epi32(256);
+        x = _mm_add_epi32(x, atX);  // -1 where equal
+        y = _mm_add_epi32(y, atY);
+        fx = _mm_or_si128(fx, _mm_and_si128(atX, whole));
+        fy = _mm_or_si128(fy, _mm_and_si128(atY, whole));
+    }
+    const __m128i at = _mm_madd_epi16(_mm_or_si128(y, _mm_slli_epi32(x, 16)), k.pitchAndOne);
+    const std::uint32_t* p0 = k.pixels + _mm_cvtsi128_si32(at);
+    const std::uint32_t* p1 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
+    const std::uint32_t* p2 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
+    const std::uint32_t* p3 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
+    const auto pair = [](const std::uint32_t* a, const std::uint32_t* b) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    };
+    const std::ptrdiff_t pitch = k.pitch;
+    const __m128i top01 = pair(p0, p1), bot01 = pair(p0 + pitch, p1 + pitch);
+    const __m128i top23 = pair(p2, p3), bot23 = pair(p2 + pitch, p3 + pitch);
+    // Each pixel's weights in its four lanes.
+    const __m128i f = _mm_packs_epi32(fx, fy);
+    const __m128i wx = _mm_unpacklo_epi16(f, f), wy = _mm_unpackhi_epi16(f, f);
+    // Opaque texels are their own premultiplied values.
+    const bool premultiply =
+        kStraight && !OpaqueBytes(_mm_and_si128(_mm_and_si128(top01, bot01), _mm_and_si128(top23, bot23)));
+    __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy), premultiply);
+    __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy), premultiply);
+    if constexpr (kTint) {
+        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
+        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
+    }
+    __m128i out = _mm_packus_epi16(lo, hi);
+    // Four opaque samples replace the pixels; otherwise they blend.
+    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
+// The pixels [from, to) of a span four at a time, the last few through a buffer.
+template <bool kStraight, bool kTint, bool kClamp>
+inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+                const FourPixels& k) {
+    if (from >= to) return;
+    const std::int64_t s0 = s + from * ds, t0 = t + from * dt;
+    __m128i sv = _mm_setr_epi32(static_cast<int>(s0), static_cast<int>(s0 + ds), static_cast<int>(s0 + 2 * ds),
+                                static_cast<int>(s0 + 3 * ds));
+    __m128i tv = _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t0 + dt), static_cast<int>(t0 + 2 * dt),
+                                static_cast<int>(t0 + 3 * dt));
+    const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
+    int i = from;
+    for (; i + 4 <= to; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+        Four<kStraight, kTint, kClamp>(dst + i, sv, tv, k);
+    }
+    if (i < to) {
+        std::uint32_t four[4] = {0, 0, 0, 0};
+        const auto n = static_cast<std::size_t>(to - i);
+        std::memcpy(four, dst + i, n * sizeof(std::uint32_t));
+        Four<kStraight, kTint, kClamp>(four, sv, tv, k);
+        std::memcpy(dst + i, four, n * sizeof(std::uint32_t));
+    }
+}
+
+// A span four pixels at a time, coordinates in 32-bit lanes (a level of any size a texture has
+// here; larger ones, and edge-on quads' wild steps, go one pixel at a time): the middle, where
+// no sample needs clamping, without the clamps.
 template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
-    constexpr std::int64_t kStep = std::int64_t{1} << 26;
-    const bool narrow = sm.sHi < (std::int64_t{1} << 30) && sm.tHi < (std::int64_t{1} << 30) && sm.pitch < 32768 &&
-                        ds > -kStep && ds < kStep && dt > -kStep && dt < kStep;
-    int first = 0, end = 0;
-    if (count >= 8 && narrow) Unclamped(count, s, t, ds, dt, sm, first, end);
-    if (end - first < 4) {
+    constexpr std::int64_t kStep = std::int64_t{1} << 26, kFar = std::int64_t{1} << 30;
+    // The lanes reach up to three pixels past the span's end.
+    const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
+    const bool narrow = sm.sHi < kFar && sm.tHi < kFar && sm.pitch < 32768 && sm.xMax >= 1 && sm.yMax >= 1 &&
+                        ds > -kStep && ds < kStep && dt > -kStep && dt < kStep && s > -kFar && s < kFar &&
+                        t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar && tEnd > -kFar && tEnd < kFar;
+    if (!narrow) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;
     }
-    SpanEach<kStraight, kTint>(dst, first, s, t, ds, dt, sm, tint);
-    const __m128i tintv = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
-                                         static_cast<short>(tint.r), static_cast<short>(tint.a),
-                                         static_cast<short>(tint.b), static_cast<short>(tint.g),
-                                         static_cast<short>(tint.r), static_cast<short>(tint.a));
-    const __m128i byte = _mm_set1_epi32(0xFF);
-    // _mm_madd_epi16 of (y, x) and (pitch, 1): the texel's offset.
-    const __m128i pitchAndOne = _mm_set1_epi32(static_cast<int>(sm.pitch) | 1 << 16);
-    // Copies: the stores through dst could otherwise alias them.
-    const std::ptrdiff_t pitch = sm.pitch;
-    const std::uint32_t* const pixels = sm.pixels;
-    int i = first;
-    const std::int64_t s0 = s + i * ds, t0 = t + i * dt;
-    const auto lanes = [](std::int64_t v, std::int64_t dv) {
-        return _mm_setr_epi32(static_cast<int>(v), static_cast<int>(v + dv), static_cast<int>(v + 2 * dv),
-                              static_cast<int>(v + 3 * dv));
-    };
-    __m128i sv = lanes(s0, ds), tv = lanes(t0, dt);
-    const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
-    for (; i + 4 <= end; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
-        const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srai_epi32(tv, kFixedBits),
-                                                       _mm_slli_epi32(_mm_srai_epi32(sv, kFixedBits), 16)),
-                                          pitchAndOne);
-        const std::uint32_t* p0 = pixels + _mm_cvtsi128_si32(at);
-        const std::uint32_t* p1 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
-        const std::uint32_t* p2 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
-        const std::uint32_t* p3 = pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
-        const auto pair = [](const std::uint32_t* a, const std::uint32_t* b) {
-            return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-        };
-        const __m128i top01 = pair(p0, p1), bot01 = pair(p0 + pitch, p1 + pitch);
-        const __m128i top23 = pair(p2, p3), bot23 = pair(p2 + pitch, p3 + pitch);
-        // Each pixel's weights in its four lanes.
-        const __m128i f = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(sv, kFixedBits - 8), byte),
-                                          _mm_and_si128(_mm_srli_epi32(tv, kFixedBits - 8), byte));
-        const __m128i fx = _mm_unpacklo_epi16(f, f), fy = _mm_unpackhi_epi16(f, f);
-        // Opaque texels are their own premultiplied values.
-        const bool premultiply =
-            kStraight && !OpaqueBytes(_mm_and_si128(_mm_and_si128(top01, bot01), _mm_and_si128(top23, bot23)));
-        __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(fx, fx), _mm_unpacklo_epi32(fy, fy), premultiply);
-        __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(fx, fx), _mm_unpackhi_epi32(fy, fy), premultiply);
-        if constexpr (kTint) {
-            lo = Div255Epi16(_mm_mullo_epi16(lo, tintv));
-            hi = Div255Epi16(_mm_mullo_epi16(hi, tintv));
-        }
-        __m128i out = _mm_packus_epi16(lo, hi);
-        // Four opaque samples replace the pixels; otherwise they blend.
-        if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst + i, lo), OverTwo(dst + i + 2, hi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    const FourPixels k(sm, tint);
+    int first = 0, end = 0;
+    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    end = first + (end - first) / 4 * 4;
+    if (end - first < 4) {
+        Run<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
+        return;
     }
-    SpanEach<kStraight, kTint>(dst + i, count - i, s + i * ds, t + i * dt, ds, dt, sm, tint);
+    Run<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
+    Run<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    Run<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
 }
 
 #else

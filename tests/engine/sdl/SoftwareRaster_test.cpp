@@ -183,8 +183,9 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
     }
 }
 
-// Long spans take a faster path than short ones (a region two pixels wide leaves only short
-// ones): both must write the same pixels, for every sampling case.
+// A region changes no pixel's value: drawn in strips two pixels wide (every span short, each
+// sample clamped to the texture), the picture is the one drawn whole (long spans, most samples
+// unclamped), for every sampling case.
 TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
     // a few (opaque runs take a shortcut).
