@@ -318,6 +318,17 @@ inline void Four(std::uint32_t* dst, __m128i sv, __m128i tv, const FourPixels& k
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
     };
     const std::ptrdiff_t pitch = k.pitch;
+    if constexpr (!kClamp) {
+        // The texels a few rows further down, which the next scan lines sample: a turned card
+        // walks its texture across the rows, which the hardware's prefetch does not follow.
+        // (An address, not a pointer: near the last rows it lies past the texture.)
+        const auto below = [pitch](const std::uint32_t* p) {
+            return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(p) +
+                                                 static_cast<std::uintptr_t>(4 * pitch) * sizeof(std::uint32_t));
+        };
+        _mm_prefetch(below(p0), _MM_HINT_T0);
+        _mm_prefetch(below(p3), _MM_HINT_T0);
+    }
     const __m128i top01 = pair(p0, p1), bot01 = pair(p0 + pitch, p1 + pitch);
     const __m128i top23 = pair(p2, p3), bot23 = pair(p2 + pitch, p3 + pitch);
     // Each pixel's weights in its four lanes.
