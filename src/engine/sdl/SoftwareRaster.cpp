@@ -68,12 +68,15 @@ namespace {
 constexpr int kFixedBits = 16;
 constexpr double kFixedOne = 65536.0;
 
+struct FourPixels;
+
 struct Sampler {
     const std::uint32_t* pixels;
     std::ptrdiff_t pitch;
     std::int64_t sLo, sHi, tLo, tHi;  // texel centres of the region, fixed point
     int xMax, yMax;                   // the region's last texel
     double perDs = 0, perDt = 0;      // 1 / the steps along a row (0 for none), for estimates
+    const FourPixels* four = nullptr;  // the four-pixel loop's set-up, when it can run
 };
 
 // Premultiplied, with alpha: each channel * a / 255, rounded.
@@ -257,13 +260,22 @@ inline bool OpaqueBytes(__m128i x) {
     return (_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi32(-1))) & 0x8888) == 0x8888;
 }
 
-// What the four-pixel loop keeps in registers for a span.
+// What the four-pixel loop keeps in registers, set up once a polygon.
 struct FourPixels {
+    static constexpr std::int64_t kStep = std::int64_t{1} << 26, kFar = std::int64_t{1} << 30;
+
     const std::uint32_t* pixels;
     std::ptrdiff_t pitch;
     __m128i pitchAndOne;  // _mm_madd_epi16 of (y, x) and it: the texel's offset
     __m128i sLo, sHi, tLo, tHi, xMax, yMax;
     __m128i tint;
+
+    // Whether the coordinates fit 32-bit lanes: a level of any size a texture has here, and a
+    // step per pixel below a thousand texels (not an edge-on quad's).
+    static bool Fit(const Sampler& sm, std::int64_t ds, std::int64_t dt) {
+        return sm.sHi < kFar && sm.tHi < kFar && sm.pitch < 32768 && sm.xMax >= 1 && sm.yMax >= 1 && ds > -kStep &&
+               ds < kStep && dt > -kStep && dt < kStep;
+    }
 
     FourPixels(const Sampler& sm, const Tint& t)
         : pixels(sm.pixels),
@@ -366,33 +378,32 @@ inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64
     }
     if (i < to) {
         std::uint32_t four[4] = {0, 0, 0, 0};
-        const auto n = static_cast<std::size_t>(to - i);
-        std::memcpy(four, dst + i, n * sizeof(std::uint32_t));
+        const int n = to - i;
+        for (int j = 0; j < n; ++j) four[j] = dst[i + j];
         Four<kStraight, kTint, kClamp>(four, sv, tv, k);
-        std::memcpy(dst + i, four, n * sizeof(std::uint32_t));
+        for (int j = 0; j < n; ++j) dst[i + j] = four[j];
     }
 }
 
-// A span four pixels at a time, coordinates in 32-bit lanes (a level of any size a texture has
-// here; larger ones, and edge-on quads' wild steps, go one pixel at a time): the middle, where
-// no sample needs clamping, without the clamps.
+// A span four pixels at a time where its coordinates fit the lanes (FourPixels::Fit), one at a
+// time otherwise: the middle, where no sample needs clamping, without the clamps; the groups
+// are laid so that at most one is short of four pixels.
 template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
-    constexpr std::int64_t kStep = std::int64_t{1} << 26, kFar = std::int64_t{1} << 30;
+    constexpr std::int64_t kFar = FourPixels::kFar;
     // The lanes reach up to three pixels past the span's end.
     const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
-    const bool narrow = sm.sHi < kFar && sm.tHi < kFar && sm.pitch < 32768 && sm.xMax >= 1 && sm.yMax >= 1 &&
-                        ds > -kStep && ds < kStep && dt > -kStep && dt < kStep && s > -kFar && s < kFar &&
-                        t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar && tEnd > -kFar && tEnd < kFar;
-    if (!narrow) {
+    if (sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
+                                tEnd > -kFar && tEnd < kFar)) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;
     }
-    const FourPixels k(sm, tint);
+    const FourPixels& k = *sm.four;
     int first = 0, end = 0;
     if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
-    end = first + (end - first) / 4 * 4;
+    first = (first + 3) / 4 * 4;  // the clamped groups before it cover the pixels up to it
+    end = first + std::max(end - first, 0) / 4 * 4;
     if (end - first < 4) {
         Run<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
         return;
@@ -650,7 +661,8 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
                     rx1,
                     ry1,
                     0.0,
-                    0.0};
+                    0.0,
+                    nullptr};
     rows.tint = {Div255(std::uint32_t{color.r} * color.a), Div255(std::uint32_t{color.g} * color.a),
                  Div255(std::uint32_t{color.b} * color.a), color.a};
     rows.span = nearest            ? (untinted ? SpanNearest<false> : SpanNearest<true>)
@@ -714,6 +726,10 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     Sampler sampler = r.sampler;
     sampler.perDs = ds != 0 ? 1.0 / static_cast<double>(ds) : 0.0;
     sampler.perDt = dt != 0 ? 1.0 / static_cast<double>(dt) : 0.0;
+#if defined(__SSE2__)
+    const FourPixels four(sampler, r.tint);
+    if (FourPixels::Fit(sampler, ds, dt)) sampler.four = &four;
+#endif
     long drawn = 0;
     for (int y = r.cy0; y < r.cy1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
