@@ -10,7 +10,8 @@
 //   move to the one before it: every card of the pile, the hands and the desk is sent to its
 //   place again (the discard pile's stay where they lie), and the frames are timed until the
 //   last card has landed; the later table is put back outside the timing before each undo.
-//   `cards_in_hands` and `cards_on_desk` are those of the table the undo goes back to.
+//   `cards_in_hands` and `cards_on_desk` are those of the table the undo goes back to;
+//   `whole_frames_per_undo` counts the frames drawn whole, not as damaged rectangles.
 //
 // One benchmark iteration is one frame of the program: its events, the engine's step, the
 // drawing, the present (SdlApp::RunFrame, with the pacing sleep turned off). Time is the wall
