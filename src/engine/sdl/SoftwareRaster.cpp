@@ -220,22 +220,24 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
 // 0-3), from their texels and the ones to their right (top: the two pixels' left texels, then
 // their right ones; bottom: the row below) and the weights in each pixel's four lanes: the
 // arithmetic of SpanEach, across first, then down.
+// Two straight-alpha texels in 16-bit lanes premultiplied: c * a / 255 on the colour lanes,
+// alpha kept (the same as PremultiplyTexel).
+inline __m128i PremultiplyTwo(__m128i x) {
+    const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+    return Div255Epi16(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(alpha, colour), alphaLane)));
+}
+
 inline __m128i SampleTwo(__m128i top, __m128i bottom, __m128i wx, __m128i wy, bool premultiply) {
     const __m128i zero = _mm_setzero_si128();
     __m128i tl = _mm_unpacklo_epi8(top, zero), tr = _mm_unpackhi_epi8(top, zero);
     __m128i bl = _mm_unpacklo_epi8(bottom, zero), br = _mm_unpackhi_epi8(bottom, zero);
     if (premultiply) {
-        // c * a / 255 on the colour lanes, alpha kept (the same as PremultiplyTexel).
-        const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-        const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-        const auto by = [&](__m128i x) {
-            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
-            return Div255Epi16(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(alpha, colour), alphaLane)));
-        };
-        tl = by(tl);
-        tr = by(tr);
-        bl = by(bl);
-        br = by(br);
+        tl = PremultiplyTwo(tl);
+        tr = PremultiplyTwo(tr);
+        bl = PremultiplyTwo(bl);
+        br = PremultiplyTwo(br);
     }
     const __m128i full = _mm_set1_epi16(256);
     const __m128i wxn = _mm_sub_epi16(full, wx), wyn = _mm_sub_epi16(full, wy);
@@ -361,6 +363,31 @@ inline void Four(std::uint32_t* dst, __m128i sv, __m128i tv, const FourPixels& k
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
 }
 
+// Four pixels whose centres sit on texel centres one to one (an unscaled, unturned picture at
+// whole pixels): each sample is its texel (the bilinear weights are 256 and 0), so the texels
+// are read as a row.
+template <bool kStraight, bool kTint>
+inline void FourTexels(std::uint32_t* dst, const std::uint32_t* texels, const FourPixels& k) {
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    if (!kTint && OpaqueBytes(row)) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), row);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_unpacklo_epi8(row, zero), hi = _mm_unpackhi_epi8(row, zero);
+    if constexpr (kStraight) {
+        lo = PremultiplyTwo(lo);
+        hi = PremultiplyTwo(hi);
+    }
+    if constexpr (kTint) {
+        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
+        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
+    }
+    __m128i out = _mm_packus_epi16(lo, hi);
+    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
 // The pixels [from, to) of a span four at a time, the last few through a buffer.
 template <bool kStraight, bool kTint, bool kClamp>
 inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
@@ -409,7 +436,13 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
         return;
     }
     Run<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
-    Run<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
+    if (ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0) {
+        const std::ptrdiff_t texel = (t >> kFixedBits) * k.pitch + (s >> kFixedBits);  // of pixel 0
+        for (int i = first; i < end; i += 4) FourTexels<kStraight, kTint>(dst + i, k.pixels + (texel + i), k);
+    } else {
+        Run<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    }
     Run<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
 }
 

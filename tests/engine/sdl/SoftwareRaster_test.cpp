@@ -201,33 +201,41 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     SoftwareTexture* textures[] = {&Texture(40, 30, texel), &Texture(200, 150, texel), &Texture(40, 30, opaque),
                                    &Texture(200, 150, opaque)};
     const RasterColor tints[] = {{}, {200, 120, 60, 180}};
+    const auto draw = [&](SoftwareTexture& tex, const RasterPoint* q, RasterColor tint, int columns) {
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) + y * target_->pitch)[x] =
+                    under(x, y);
+            }
+        }
+        for (int x = 0; x < kW; x += columns) {
+            raster_.SetRegion(x, 0, columns, kH);
+            EXPECT_TRUE(raster_.Draw(tex, q, 4, tint));
+        }
+        raster_.SetRegion(0, 0, kW, kH);
+        return Snapshot();
+    };
     for (SoftwareTexture* tex : textures) {
-        for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
-            for (const bool mirrored : {false, true}) {
-                for (const RasterColor& tint : tints) {
-                    SCOPED_TRACE(::testing::Message() << tex->Width() << " at " << degrees << (mirrored ? " mirrored" : "")
-                                                      << " tint " << int{tint.a});
-                    RasterPoint q[4];
-                    Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
-                    if (mirrored) {
-                        for (RasterPoint& p : q) p.u = 1.0f - p.u;
+        // Scaled, and its texels one to one at whole pixels.
+        for (const bool unit : {false, true}) {
+            for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
+                for (const bool mirrored : {false, true}) {
+                    for (const RasterColor& tint : tints) {
+                        SCOPED_TRACE(::testing::Message() << tex->Width() << (unit ? " unscaled" : "") << " at "
+                                                          << degrees << (mirrored ? " mirrored" : "") << " tint "
+                                                          << int{tint.a});
+                        RasterPoint q[4];
+                        if (unit) {
+                            Quad(20.0f, 10.0f, 20.0f + static_cast<float>(tex->Width()),
+                                 10.0f + static_cast<float>(tex->Height()), degrees, q);
+                        } else {
+                            Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
+                        }
+                        if (mirrored) {
+                            for (RasterPoint& p : q) p.u = 1.0f - p.u;
+                        }
+                        EXPECT_EQ(draw(*tex, q, tint, kW), draw(*tex, q, tint, 2));
                     }
-                    const auto draw = [&](int columns) {
-                        for (int y = 0; y < kH; ++y) {
-                            for (int x = 0; x < kW; ++x) {
-                                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                                 y * target_->pitch)[x] = under(x, y);
-                            }
-                        }
-                        for (int x = 0; x < kW; x += columns) {
-                            raster_.SetRegion(x, 0, columns, kH);
-                            EXPECT_TRUE(raster_.Draw(*tex, q, 4, tint));
-                        }
-                        raster_.SetRegion(0, 0, kW, kH);
-                        return Snapshot();
-                    };
-                    const auto whole = draw(kW);
-                    EXPECT_EQ(whole, draw(2));
                 }
             }
         }
