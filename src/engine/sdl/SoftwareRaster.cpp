@@ -298,6 +298,19 @@ inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
+// Four premultiplied samples (pixels 0 and 1 in lo, 2 and 3 in hi) tinted and put at dst: four
+// opaque ones replace the pixels, others blend.
+template <bool kTint>
+inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
+    if constexpr (kTint) {
+        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
+        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
+    }
+    __m128i out = _mm_packus_epi16(lo, hi);
+    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
 // Four pixels at dst sampled at the coordinates in sv and tv (16.16, 32-bit lanes), as SpanEach
 // samples them. kClamp: the coordinates may reach past the region's texels, and are clamped to
 // them; at the last texel column (row) the sample takes the one before it at no weight and
@@ -351,16 +364,9 @@ inline void Four(std::uint32_t* dst, __m128i sv, __m128i tv, const FourPixels& k
     // Opaque texels are their own premultiplied values.
     const bool premultiply =
         kStraight && !OpaqueBytes(_mm_and_si128(_mm_and_si128(top01, bot01), _mm_and_si128(top23, bot23)));
-    __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy), premultiply);
-    __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy), premultiply);
-    if constexpr (kTint) {
-        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
-        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
-    }
-    __m128i out = _mm_packus_epi16(lo, hi);
-    // Four opaque samples replace the pixels; otherwise they blend.
-    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+    const __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy), premultiply);
+    const __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy), premultiply);
+    PutFour<kTint>(dst, lo, hi, k);
 }
 
 // Four pixels whose centres sit on texel centres one to one (an unscaled, unturned picture at
@@ -379,13 +385,7 @@ inline void FourTexels(std::uint32_t* dst, const std::uint32_t* texels, const Fo
         lo = PremultiplyTwo(lo);
         hi = PremultiplyTwo(hi);
     }
-    if constexpr (kTint) {
-        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
-        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
-    }
-    __m128i out = _mm_packus_epi16(lo, hi);
-    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+    PutFour<kTint>(dst, lo, hi, k);
 }
 
 // The pixels [from, to) of a span four at a time, the last few through a buffer.
