@@ -413,15 +413,16 @@ inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64
 }
 
 // A span four pixels at a time where its coordinates fit the lanes (FourPixels::Fit), one at a
-// time otherwise: the middle, where no sample needs clamping, without the clamps; the groups
-// are laid so that at most one is short of four pixels.
+// time otherwise and when it has only a pixel or two (a rim beside a hole): the middle, where
+// no sample needs clamping, without the clamps; the groups are laid so that at most one is
+// short of four pixels.
 template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
     constexpr std::int64_t kFar = FourPixels::kFar;
     // The lanes reach up to three pixels past the span's end.
     const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
-    if (sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
+    if (count <= 2 || sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
                                 tEnd > -kFar && tEnd < kFar)) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;

@@ -183,9 +183,9 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
     }
 }
 
-// A region changes no pixel's value: drawn in strips two pixels wide (every span short, each
-// sample clamped to the texture), the picture is the one drawn whole (long spans, most samples
-// unclamped), for every sampling case.
+// A region changes no pixel's value: drawn in strips two pixels wide (every span a pixel or
+// two, sampled one at a time) or three (four-pixel groups cut short, every sample clamped), the
+// picture is the one drawn whole (long spans, most samples unclamped), for every sampling case.
 TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
     // a few (opaque runs take a shortcut).
@@ -234,7 +234,9 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
                         if (mirrored) {
                             for (RasterPoint& p : q) p.u = 1.0f - p.u;
                         }
-                        EXPECT_EQ(draw(*tex, q, tint, kW), draw(*tex, q, tint, 2));
+                        const auto strips = draw(*tex, q, tint, 2);
+                        EXPECT_EQ(draw(*tex, q, tint, kW), strips);
+                        EXPECT_EQ(draw(*tex, q, tint, 3), strips);
                     }
                 }
             }
