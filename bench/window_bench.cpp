@@ -10,7 +10,8 @@
 //   move to the one before it: every card of the pile, the hands and the desk is sent to its
 //   place again (the discard pile's stay where they lie), and the frames are timed until the
 //   last card has landed; the later table is put back outside the timing before each undo.
-//   `cards_in_hands` and `cards_on_desk` are those of the table the undo goes back to.
+//   `cards_in_hands` and `cards_on_desk` are those of the table the undo goes back to;
+//   `whole_frames_per_undo` counts the frames drawn whole, not as damaged rectangles.
 //
 // One benchmark iteration is one frame of the program: its events, the engine's step, the
 // drawing, the present (SdlApp::RunFrame, with the pacing sleep turned off). Time is the wall
@@ -366,6 +367,7 @@ void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
     bool moving = false;
     long relayouts = 0;
     long frames = 0;
+    long whole = 0;  // frames redrawn whole
     gAllocations = 0;
     for (auto _ : state) {
         if (!moving) {
@@ -379,12 +381,14 @@ void BM_UndoRelayout(benchmark::State& state, Scene* scene) {
         }
         g->app->RunFrame(*g->engine);
         ++frames;
+        if (g->app->LastFrameDrawing() == FrameDamage::Result::Full) ++whole;
         moving = table.tweening || table.retracting;
     }
     gCounting = false;
     const double undos = relayouts > 0 ? static_cast<double>(relayouts) : 1.0;
     state.counters["allocations_per_undo"] = static_cast<double>(gAllocations.load()) / undos;
     state.counters["frames_per_undo"] = static_cast<double>(frames) / undos;
+    state.counters["whole_frames_per_undo"] = static_cast<double>(whole) / undos;
     state.counters["software_MB"] = static_cast<double>(g->app->Textures().SoftwareBytes()) / (1024.0 * 1024.0);
     state.counters["cards_in_hands"] = static_cast<double>(g->CardsInHands());
     state.counters["cards_on_desk"] = static_cast<double>(g->cards().Desk_Atk.size() + g->cards().Desk_Def.size());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -67,11 +68,15 @@ namespace {
 constexpr int kFixedBits = 16;
 constexpr double kFixedOne = 65536.0;
 
+struct FourPixels;
+
 struct Sampler {
     const std::uint32_t* pixels;
     std::ptrdiff_t pitch;
     std::int64_t sLo, sHi, tLo, tHi;  // texel centres of the region, fixed point
     int xMax, yMax;                   // the region's last texel
+    double perDs = 0, perDt = 0;      // 1 / the steps along a row (0 for none), for estimates
+    const FourPixels* four = nullptr;  // the four-pixel loop's set-up, when it can run
 };
 
 // Premultiplied, with alpha: each channel * a / 255, rounded.
@@ -126,9 +131,11 @@ inline __m128i Div255Epi16(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
+// One pixel at a time, with the sampler's clamps: a span's ends, where the samples reach past
+// the region's texels.
 template <bool kStraight, bool kTint>
-void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
-          const Sampler& sm, const Tint& tint) {
+void SpanEach(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+              const Sampler& sm, const Tint& tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintv = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
                                          static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
@@ -174,6 +181,270 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
         const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - sa))));
         dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(down, kept), zero)));
     }
+}
+
+// The pixels [first, end) of a span whose samples need no clamp: sLo <= s < sHi and
+// tLo <= t < tHi, so the texel to the right and the one below are inside the region as well.
+// A float estimate, then exact checks of both ends (the pixels that qualify are one run).
+void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt, const Sampler& sm,
+               int& first, int& end) {
+    const auto inside = [&](int i) {
+        const std::int64_t si = s + i * ds, ti = t + i * dt;
+        return si >= sm.sLo && si < sm.sHi && ti >= sm.tLo && ti < sm.tHi;
+    };
+    // i with lo <= v + i * dv < hi, roughly.
+    const auto axis = [count](std::int64_t v, std::int64_t dv, double per, std::int64_t lo, std::int64_t hi, int& a,
+                              int& b) {
+        if (dv == 0) {
+            a = 0;
+            b = v >= lo && v < hi ? count : 0;
+            return;
+        }
+        double from = static_cast<double>(lo - v) * per, to = static_cast<double>(hi - v) * per;
+        if (dv < 0) std::swap(from, to);
+        a = static_cast<int>(std::clamp(from, 0.0, static_cast<double>(count))) + 1;
+        b = static_cast<int>(std::clamp(to, 0.0, static_cast<double>(count))) + 1;
+        a = std::max(a - 2, 0);  // the truncation's and the estimate's slack; checked below
+        b = std::min(b, count);
+    };
+    int a0, b0, a1, b1;
+    axis(s, ds, sm.perDs, sm.sLo, sm.sHi, a0, b0);
+    axis(t, dt, sm.perDt, sm.tLo, sm.tHi, a1, b1);
+    first = std::max(a0, a1);
+    end = std::min(b0, b1);
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+}
+
+// Two pixels' bilinear samples in the 16-bit lanes of one register (the first pixel in lanes
+// 0-3), from their texels and the ones to their right (top: the two pixels' left texels, then
+// their right ones; bottom: the row below) and the weights in each pixel's four lanes: the
+// arithmetic of SpanEach, across first, then down.
+// Two straight-alpha texels in 16-bit lanes premultiplied: c * a / 255 on the colour lanes,
+// alpha kept (the same as PremultiplyTexel).
+inline __m128i PremultiplyTwo(__m128i x) {
+    const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+    return Div255Epi16(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(alpha, colour), alphaLane)));
+}
+
+inline __m128i SampleTwo(__m128i top, __m128i bottom, __m128i wx, __m128i wy, bool premultiply) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i tl = _mm_unpacklo_epi8(top, zero), tr = _mm_unpackhi_epi8(top, zero);
+    __m128i bl = _mm_unpacklo_epi8(bottom, zero), br = _mm_unpackhi_epi8(bottom, zero);
+    if (premultiply) {
+        tl = PremultiplyTwo(tl);
+        tr = PremultiplyTwo(tr);
+        bl = PremultiplyTwo(bl);
+        br = PremultiplyTwo(br);
+    }
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i wxn = _mm_sub_epi16(full, wx), wyn = _mm_sub_epi16(full, wy);
+    const __m128i acrossTop = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tl, wxn), _mm_mullo_epi16(tr, wx)), 8);
+    const __m128i acrossBot = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(bl, wxn), _mm_mullo_epi16(br, wx)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(acrossTop, wyn), _mm_mullo_epi16(acrossBot, wy)), 8);
+}
+
+// Two premultiplied samples (16-bit lanes) over the two pixels at dst, as BlendOver does.
+inline __m128i OverTwo(const std::uint32_t* dst, __m128i sample) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, 0xFF), 0xFF);
+    const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst)), zero);
+    const __m128i kept = Div255Epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    // A transparent sample leaves the pixel as it was (SpanEach skips it).
+    const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, _mm_add_epi16(sample, kept)));
+}
+
+// Whether every alpha byte of x is 255.
+inline bool OpaqueBytes(__m128i x) {
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi32(-1))) & 0x8888) == 0x8888;
+}
+
+// What the four-pixel loop keeps in registers, set up once a polygon.
+struct FourPixels {
+    static constexpr std::int64_t kStep = std::int64_t{1} << 26, kFar = std::int64_t{1} << 30;
+
+    const std::uint32_t* pixels;
+    std::ptrdiff_t pitch;
+    __m128i pitchAndOne;  // _mm_madd_epi16 of (y, x) and it: the texel's offset
+    __m128i sLo, sHi, tLo, tHi, xMax, yMax;
+    __m128i tint;
+
+    // Whether the coordinates fit 32-bit lanes: a level of any size a texture has here, and a
+    // step per pixel below a thousand texels (not an edge-on quad's).
+    static bool Fit(const Sampler& sm, std::int64_t ds, std::int64_t dt) {
+        return sm.sHi < kFar && sm.tHi < kFar && sm.pitch < 32768 && sm.xMax >= 1 && sm.yMax >= 1 && ds > -kStep &&
+               ds < kStep && dt > -kStep && dt < kStep;
+    }
+
+    FourPixels(const Sampler& sm, const Tint& t)
+        : pixels(sm.pixels),
+          pitch(sm.pitch),
+          pitchAndOne(_mm_set1_epi32(static_cast<int>(sm.pitch) | 1 << 16)),
+          sLo(_mm_set1_epi32(static_cast<int>(sm.sLo))),
+          sHi(_mm_set1_epi32(static_cast<int>(sm.sHi))),
+          tLo(_mm_set1_epi32(static_cast<int>(sm.tLo))),
+          tHi(_mm_set1_epi32(static_cast<int>(sm.tHi))),
+          xMax(_mm_set1_epi32(sm.xMax)),
+          yMax(_mm_set1_epi32(sm.yMax)),
+          tint(_mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                              static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                              static_cast<short>(t.r), static_cast<short>(t.a))) {}
+};
+
+inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// Four premultiplied samples (pixels 0 and 1 in lo, 2 and 3 in hi) tinted and put at dst: four
+// opaque ones replace the pixels, others blend.
+template <bool kTint>
+inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
+    if constexpr (kTint) {
+        lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
+        hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
+    }
+    __m128i out = _mm_packus_epi16(lo, hi);
+    if (!OpaqueBytes(out)) out = _mm_packus_epi16(OverTwo(dst, lo), OverTwo(dst + 2, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
+// Four pixels at dst sampled at the coordinates in sv and tv (16.16, 32-bit lanes), as SpanEach
+// samples them. kClamp: the coordinates may reach past the region's texels, and are clamped to
+// them; at the last texel column (row) the sample takes the one before it at no weight and
+// this one at full weight (256), the same value SpanEach takes from this one alone.
+template <bool kStraight, bool kTint, bool kClamp>
+inline void Four(std::uint32_t* dst, __m128i sv, __m128i tv, const FourPixels& k) {
+    if constexpr (kClamp) {
+        sv = Select(_mm_cmpgt_epi32(sv, k.sHi), k.sHi, sv);
+        sv = Select(_mm_cmplt_epi32(sv, k.sLo), k.sLo, sv);
+        tv = Select(_mm_cmpgt_epi32(tv, k.tHi), k.tHi, tv);
+        tv = Select(_mm_cmplt_epi32(tv, k.tLo), k.tLo, tv);
+    }
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    __m128i x = _mm_srai_epi32(sv, kFixedBits), y = _mm_srai_epi32(tv, kFixedBits);
+    __m128i fx = _mm_and_si128(_mm_srli_epi32(sv, kFixedBits - 8), byte);
+    __m128i fy = _mm_and_si128(_mm_srli_epi32(tv, kFixedBits - 8), byte);
+    if constexpr (kClamp) {
+        const __m128i atX = _mm_cmpeq_epi32(x, k.xMax), atY = _mm_cmpeq_epi32(y, k.yMax);
+        const __m128i whole = _mm_set1_epi32(256);
+        x = _mm_add_epi32(x, atX);  // -1 where equal
+        y = _mm_add_epi32(y, atY);
+        fx = _mm_or_si128(fx, _mm_and_si128(atX, whole));
+        fy = _mm_or_si128(fy, _mm_and_si128(atY, whole));
+    }
+    const __m128i at = _mm_madd_epi16(_mm_or_si128(y, _mm_slli_epi32(x, 16)), k.pitchAndOne);
+    const std::uint32_t* p0 = k.pixels + _mm_cvtsi128_si32(at);
+    const std::uint32_t* p1 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1));
+    const std::uint32_t* p2 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2));
+    const std::uint32_t* p3 = k.pixels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3));
+    const auto pair = [](const std::uint32_t* a, const std::uint32_t* b) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    };
+    const std::ptrdiff_t pitch = k.pitch;
+    if constexpr (!kClamp) {
+        // The texels a few rows further down, which the next scan lines sample: a turned card
+        // walks its texture across the rows, which the hardware's prefetch does not follow.
+        // (An address, not a pointer: near the last rows it lies past the texture.)
+        const auto below = [pitch](const std::uint32_t* p) {
+            return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(p) +
+                                                 static_cast<std::uintptr_t>(4 * pitch) * sizeof(std::uint32_t));
+        };
+        _mm_prefetch(below(p0), _MM_HINT_T0);
+        _mm_prefetch(below(p3), _MM_HINT_T0);
+    }
+    const __m128i top01 = pair(p0, p1), bot01 = pair(p0 + pitch, p1 + pitch);
+    const __m128i top23 = pair(p2, p3), bot23 = pair(p2 + pitch, p3 + pitch);
+    // Each pixel's weights in its four lanes.
+    const __m128i f = _mm_packs_epi32(fx, fy);
+    const __m128i wx = _mm_unpacklo_epi16(f, f), wy = _mm_unpackhi_epi16(f, f);
+    // Opaque texels are their own premultiplied values.
+    const bool premultiply =
+        kStraight && !OpaqueBytes(_mm_and_si128(_mm_and_si128(top01, bot01), _mm_and_si128(top23, bot23)));
+    const __m128i lo = SampleTwo(top01, bot01, _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy), premultiply);
+    const __m128i hi = SampleTwo(top23, bot23, _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy), premultiply);
+    PutFour<kTint>(dst, lo, hi, k);
+}
+
+// Four pixels whose centres sit on texel centres one to one (an unscaled, unturned picture at
+// whole pixels): each sample is its texel (the bilinear weights are 256 and 0), so the texels
+// are read as a row.
+template <bool kStraight, bool kTint>
+inline void FourTexels(std::uint32_t* dst, const std::uint32_t* texels, const FourPixels& k) {
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    if (!kTint && OpaqueBytes(row)) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), row);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_unpacklo_epi8(row, zero), hi = _mm_unpackhi_epi8(row, zero);
+    if constexpr (kStraight) {
+        lo = PremultiplyTwo(lo);
+        hi = PremultiplyTwo(hi);
+    }
+    PutFour<kTint>(dst, lo, hi, k);
+}
+
+// The pixels [from, to) of a span four at a time, the last few through a buffer.
+template <bool kStraight, bool kTint, bool kClamp>
+inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+                const FourPixels& k) {
+    if (from >= to) return;
+    const std::int64_t s0 = s + from * ds, t0 = t + from * dt;
+    __m128i sv = _mm_setr_epi32(static_cast<int>(s0), static_cast<int>(s0 + ds), static_cast<int>(s0 + 2 * ds),
+                                static_cast<int>(s0 + 3 * ds));
+    __m128i tv = _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t0 + dt), static_cast<int>(t0 + 2 * dt),
+                                static_cast<int>(t0 + 3 * dt));
+    const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
+    int i = from;
+    for (; i + 4 <= to; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+        Four<kStraight, kTint, kClamp>(dst + i, sv, tv, k);
+    }
+    if (i < to) {
+        std::uint32_t four[4] = {0, 0, 0, 0};
+        const int n = to - i;
+        for (int j = 0; j < n; ++j) four[j] = dst[i + j];
+        Four<kStraight, kTint, kClamp>(four, sv, tv, k);
+        for (int j = 0; j < n; ++j) dst[i + j] = four[j];
+    }
+}
+
+// A span four pixels at a time where its coordinates fit the lanes (FourPixels::Fit), one at a
+// time otherwise and when it has only a pixel or two (a rim beside a hole): the middle, where
+// no sample needs clamping, without the clamps; the groups are laid so that at most one is
+// short of four pixels.
+template <bool kStraight, bool kTint>
+void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+          const Sampler& sm, const Tint& tint) {
+    constexpr std::int64_t kFar = FourPixels::kFar;
+    // The lanes reach up to three pixels past the span's end.
+    const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
+    if (count <= 2 || sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
+                                tEnd > -kFar && tEnd < kFar)) {
+        SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
+        return;
+    }
+    const FourPixels& k = *sm.four;
+    int first = 0, end = 0;
+    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    first = (first + 3) / 4 * 4;  // the clamped groups before it cover the pixels up to it
+    end = first + std::max(end - first, 0) / 4 * 4;
+    if (end - first < 4) {
+        Run<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
+        return;
+    }
+    Run<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
+    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
+    if (ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0) {
+        const std::ptrdiff_t texel = (t >> kFixedBits) * k.pitch + (s >> kFixedBits);  // of pixel 0
+        for (int i = first; i < end; i += 4) FourTexels<kStraight, kTint>(dst + i, k.pixels + (texel + i), k);
+    } else {
+        Run<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    }
+    Run<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
 }
 
 #else
@@ -287,6 +558,7 @@ struct Edges {
     };
     Edge edge[SoftwareRaster::kMaxPoints];
     int count = 0;
+    float firstY = 1e30f, endY = -1e30f;  // rows outside meet no edge
 
     Edges(const RasterPoint* p, int n) {
         for (int i = 0; i < n; ++i) {
@@ -296,11 +568,17 @@ struct Edges {
             const RasterPoint& top = a.y < b.y ? a : b;
             const RasterPoint& bottom = a.y < b.y ? b : a;
             edge[count++] = {top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y)};
+            firstY = std::min(firstY, top.y);
+            endY = std::max(endY, bottom.y);
         }
     }
 
     // The pixels [first, end) of the row whose centres are inside; end <= first when none.
     void Span(float yc, int& first, int& end) const {
+        if (!(yc >= firstY && yc < endY)) {
+            first = end = 0;
+            return;
+        }
         float left = 1e30f, right = -1e30f;
         for (int e = 0; e < count; ++e) {
             if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
@@ -415,7 +693,10 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
                     static_cast<std::int64_t>(ry0) << kFixedBits,
                     static_cast<std::int64_t>(ry1) << kFixedBits,
                     rx1,
-                    ry1};
+                    ry1,
+                    0.0,
+                    0.0,
+                    nullptr};
     rows.tint = {Div255(std::uint32_t{color.r} * color.a), Div255(std::uint32_t{color.g} * color.a),
                  Div255(std::uint32_t{color.b} * color.a), color.a};
     rows.span = nearest            ? (untinted ? SpanNearest<false> : SpanNearest<true>)
@@ -476,6 +757,13 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     const Edges holeA(holes > 0 ? r.hole->quad[0] : r.points, holes > 0 ? 4 : 0);
     const Edges holeB(holes > 1 ? r.hole->quad[1] : r.points, holes > 1 ? 4 : 0);
     const std::int64_t ds = ToFixed(r.sX), dt = ToFixed(r.tX);
+    Sampler sampler = r.sampler;
+    sampler.perDs = ds != 0 ? 1.0 / static_cast<double>(ds) : 0.0;
+    sampler.perDt = dt != 0 ? 1.0 / static_cast<double>(dt) : 0.0;
+#if defined(__SSE2__)
+    const FourPixels four(sampler, r.tint);
+    if (FourPixels::Fit(sampler, ds, dt)) sampler.four = &four;
+#endif
     long drawn = 0;
     for (int y = r.cy0; y < r.cy1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -495,7 +783,7 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             to = std::min(to, r.cx1);
             if (from >= to) return;
             const std::int64_t k = from - x0;
-            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, r.sampler, r.tint);
+            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
             drawn += to - from;
         };
         int h0 = 0, h1 = 0;

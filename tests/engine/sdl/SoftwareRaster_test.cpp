@@ -183,6 +183,67 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
     }
 }
 
+// A region changes no pixel's value: drawn in strips two pixels wide (every span a pixel or
+// two, sampled one at a time) or three (four-pixel groups cut short, every sample clamped), the
+// picture is the one drawn whole (long spans, most samples unclamped), for every sampling case.
+TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
+    // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
+    // a few (opaque runs take a shortcut).
+    auto texel = [](int x, int y) {
+        const int a = (x * 37 + y * 11) % 7 == 0 ? 0 : ((x + y) % 5 == 0 ? 255 : (x * 13 + y * 29) % 256);
+        return Argb(a, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    };
+    auto opaque = [](int x, int y) {
+        return Argb((x * y) % 29 == 1 ? 90 : 255, (x * 11) % 256, (y * 3) % 256, (x * y) % 256);
+    };
+    auto under = [](int x, int y) { return Argb(255, (x * 3) % 256, (y * 7) % 256, (x + y) % 256); };
+    // About their size: straight alpha; larger: a halved copy, premultiplied.
+    SoftwareTexture* textures[] = {&Texture(40, 30, texel), &Texture(200, 150, texel), &Texture(40, 30, opaque),
+                                   &Texture(200, 150, opaque)};
+    const RasterColor tints[] = {{}, {200, 120, 60, 180}};
+    const auto draw = [&](SoftwareTexture& tex, const RasterPoint* q, RasterColor tint, int columns) {
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) + y * target_->pitch)[x] =
+                    under(x, y);
+            }
+        }
+        for (int x = 0; x < kW; x += columns) {
+            raster_.SetRegion(x, 0, columns, kH);
+            EXPECT_TRUE(raster_.Draw(tex, q, 4, tint));
+        }
+        raster_.SetRegion(0, 0, kW, kH);
+        return Snapshot();
+    };
+    for (SoftwareTexture* tex : textures) {
+        // Scaled, and its texels one to one at whole pixels.
+        for (const bool unit : {false, true}) {
+            for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
+                for (const bool mirrored : {false, true}) {
+                    for (const RasterColor& tint : tints) {
+                        SCOPED_TRACE(::testing::Message() << tex->Width() << (unit ? " unscaled" : "") << " at "
+                                                          << degrees << (mirrored ? " mirrored" : "") << " tint "
+                                                          << int{tint.a});
+                        RasterPoint q[4];
+                        if (unit) {
+                            Quad(20.0f, 10.0f, 20.0f + static_cast<float>(tex->Width()),
+                                 10.0f + static_cast<float>(tex->Height()), degrees, q);
+                        } else {
+                            Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
+                        }
+                        if (mirrored) {
+                            for (RasterPoint& p : q) p.u = 1.0f - p.u;
+                        }
+                        const auto strips = draw(*tex, q, tint, 2);
+                        EXPECT_EQ(draw(*tex, q, tint, kW), strips);
+                        EXPECT_EQ(draw(*tex, q, tint, 3), strips);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareRasterTest, APictureShownSmallAveragesItsTexels) {
     // One-texel stripes: a nearest texel shows them as stripes again, an average as grey.
     SoftwareTexture& stripes = Texture(256, 256, [](int x, int) { return x % 2 == 0 ? 0xFFFFFFFFu : kBlack; });
