@@ -64,8 +64,11 @@ int SoftwareTexture::LevelFor(float texelsPerPixel) {
     if (level < base_ && !Restore()) return base_;  // coarser than asked, but drawn
     if (level > 0 && !MakeLevels(level)) return 0;
     // One level of room above the one drawn: a card growing to twice its size (picked up,
-    // a larger window) does not decode its file again.
-    const int keep = std::max(1, level - 1);
+    // a larger window) does not decode its file again. Nor is a level let go that was drawn
+    // before: a card going back and forth between the hand and a pile would decode its file
+    // again on every trip.
+    finest_ = std::min(finest_, level);
+    const int keep = std::min(std::max(1, level - 1), finest_);
     if (level > 0 && keep > base_ && remake_ && !whole_ && locked_ == nullptr) Trim(keep);
     return level;
 }

@@ -129,6 +129,7 @@ private:
     Remake remake_;
     int base_ = 0;  // levels below it are not held; above 0 the SDL texture is the stand-in
     bool whole_ = false;  // never trimmed
+    int finest_ = kMaxLevels;  // the finest level drawn so far: never let go
 };
 
 }  // namespace tolvar

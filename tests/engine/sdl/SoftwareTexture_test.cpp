@@ -105,6 +105,20 @@ TEST_F(SoftwareTextureTest, HeldAtTheSizeDrawnWithTheSameTexelsAndMadeWholeWhenD
     plain.Unlock();
 }
 
+// A card goes back and forth between the hand (full size) and the piles (an eighth): its file
+// is decoded again once, not on every trip.
+TEST_F(SoftwareTextureTest, APictureDrawnLargeAndSmallInTurnIsMadeWholeOnce) {
+    SoftwareTexture held(Make(kW, kH), kW, kH);
+    int wholeMade = 0;
+    held.SetRemake(Remaker(wholeMade));
+    for (int trip = 0; trip < 4; ++trip) {
+        EXPECT_EQ(held.LevelFor(8.5f), 3);
+        EXPECT_EQ(held.LevelFor(1.0f), 0);
+    }
+    EXPECT_EQ(wholeMade, 1);
+    EXPECT_EQ(held.Base(), 0);
+}
+
 TEST_F(SoftwareTextureTest, APictureSdlDrawsOrOneThatCannotBeMadeAgainStaysWhole) {
     SoftwareTexture noRemake(Make(kW, kH), kW, kH);
     EXPECT_EQ(noRemake.LevelFor(8.5f), 3);
