@@ -219,6 +219,10 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     parts.outside = &outside;
     parts.languageChoice = &languageChoice;
     GameAssembly game(parts);
+    // The table's art decodes on worker threads while the first frames are built and drawn.
+    if (options.screen == "table") {
+        for (const std::string& path : game.DealArt()) app.Textures().DecodeAhead(app.Textures().Handle(path));
+    }
     game.layout.saveAndRead->SetDataFolder(folder);
     game.StartOn(options.screen);
     // Every label built above shows its key now; the pass binds each to that key.

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlDecodeQueue.h"
 #include "engine/sdl/SoftwareTexture.h"
 
 namespace tolvar {
@@ -45,6 +49,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources
 }
 
 SdlTextureCache::~SdlTextureCache() {
+    ahead_.reset();
     softwareTextures_.clear();
     for (SdlTexture& t : textures_) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
@@ -102,6 +107,13 @@ SDL_Texture* SdlTextureCache::Decode(const std::filesystem::path& file, int& wid
     return texture;
 }
 
+SDL_Texture* SdlTextureCache::StandIn() {
+    // Its own, so every picture keeps a texture of its own (frames compare them).
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+    if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
 SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
     SdlTexture& t = textures_[slot];
     SDL_Texture* made = nullptr;
@@ -113,9 +125,7 @@ SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
             made = nullptr;
         }
     } else {
-        // Its own, so every picture keeps a texture of its own (frames compare them).
-        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
-        if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        made = StandIn();
     }
     if (made == nullptr) return nullptr;
     SDL_DestroyTexture(t.texture);
@@ -156,6 +166,7 @@ const SdlTexture& SdlTextureCache::Ready(std::uint32_t handle) {
     Source& source = sources_[slot];
     if (!source.pending) return t;
     source.pending = false;
+    if (source.ticket != 0) return TakeDecoded(slot);
     int w = 0, h = 0;
     SDL_Texture* texture = Decode(source.file, w, h);
     if (texture != nullptr && (w != t.width || h != t.height)) {
@@ -169,6 +180,47 @@ const SdlTexture& SdlTextureCache::Ready(std::uint32_t handle) {
     softwareTextures_[slot]->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
     t.software = softwareTextures_[slot].get();
     return t;
+}
+
+const SdlTexture& SdlTextureCache::TakeDecoded(std::size_t slot) {
+    SdlTexture& t = textures_[slot];
+    const std::filesystem::path& file = sources_[slot].file;
+    SdlDecodeQueue::Decoded decoded = ahead_->Take(std::exchange(sources_[slot].ticket, 0));
+    if (decoded.surface == nullptr) {
+        Log::Warning("sprite \"" + file.string() + "\" does not load: " + decoded.error);
+        return t;
+    }
+    SDL_Texture* standIn = nullptr;
+    if (decoded.surface->w != t.width || decoded.surface->h != t.height) {
+        Log::Warning("sprite \"" + file.string() + "\" is not the size its header gives");
+    } else if (standIn = StandIn(); standIn == nullptr) {
+        Log::Warning("texture for \"" + file.string() + "\" not made: " + SDL_GetError());
+    }
+    if (standIn == nullptr) {
+        SDL_FreeSurface(decoded.surface);
+        return t;  // stays without a texture: drawn as missing, logged once
+    }
+    // The decoded surface is the full-size picture; the SDL texture stands in until SDL
+    // itself has to draw it.
+    t.texture = standIn;
+    auto software = std::make_unique<SoftwareTexture>(standIn, t.width, t.height);
+    software->Adopt(decoded.surface, std::move(decoded.prepared));
+    software->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
+    t.software = software.get();
+    softwareTextures_[slot] = std::move(software);
+    return t;
+}
+
+void SdlTextureCache::DecodeAhead(std::uint32_t handle) {
+    if (handle == 0 || handle > textures_.size()) return;
+    Source& source = sources_[handle - 1];
+    if (!source.pending || source.ticket != 0) return;
+    if (ahead_ == nullptr) {
+        // One core is the main thread's; a few workers are enough for a table's art.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        ahead_ = std::make_unique<SdlDecodeQueue>(std::clamp(cores - 1, 1, 8));
+    }
+    source.ticket = ahead_->Add(source.file);
 }
 
 const SdlTexture& SdlTextureCache::KeptWhole(const SdlTexture& texture) {
