@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,7 +250,9 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     bool dealtShown = false;
     bool dealFinished = false;
     const bool onTable = options.screen == "table";
-    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable] {
+    auto* grouped = dynamic_cast<SqlitePreferenceStore*>(&store);
+    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable, grouped] {
+        if (!onTable && grouped != nullptr) grouped->EndGroup();
         if (dealFinished || !onTable) return;
         const RoundController& r = *game.layout.round;
         char line[64];
@@ -258,6 +261,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
             std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
             Log::Info(line);
             dealtShown = true;
+            if (grouped != nullptr) grouped->EndGroup();
         }
         const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
                           (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);
@@ -281,6 +285,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
         // Leaving saves the game, as closing the window does.
         engine.NotifyAppBackground();
     }
+    if (grouped != nullptr) grouped->EndGroup();
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
@@ -306,21 +311,23 @@ int Run(const Options& options) {
         Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
     }
 
-    // Before the window, which opens where the last run left it. Only a first run pays for
-    // creating the store (a few disk syncs); later runs open it in a millisecond.
+    // Before the window, which opens where the last run left it; later runs open it in a
+    // millisecond. A first run creates it (a few disk syncs) while the window opens: there is
+    // no place remembered yet.
     std::unique_ptr<PreferenceStore> store;
-    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
-    if (store == nullptr) {
-        Log::Warning("no preference store on disk: preferences last for this session only");
-        store = std::make_unique<MemoryPreferenceStore>();
+    std::future<std::unique_ptr<SqlitePreferenceStore>> created;
+    std::error_code noFile;
+    if (folder && !std::filesystem::exists(folder->Root() / SqlitePreferenceStore::kFileName, noFile)) {
+        created = std::async(std::launch::async, [&folder] { return SqlitePreferenceStore::OpenIn(*folder); });
+    } else if (folder) {
+        store = SqlitePreferenceStore::OpenIn(*folder);
     }
-    TolvarApp::UseProcessStore(*store);
 
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.fitToDisplay = !options.sizeGiven;
-    appOptions.remembered = WindowPlacement::Load(*store);
+    if (store != nullptr) appOptions.remembered = WindowPlacement::Load(*store);
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
@@ -335,6 +342,15 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    if (created.valid()) store = created.get();
+    if (store == nullptr) {
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        store = std::make_unique<MemoryPreferenceStore>();
+    }
+    TolvarApp::UseProcessStore(*store);
+    // The start-up's first writes (a first run's defaults) are synced once, with the dealt table.
+    auto* sqliteStore = dynamic_cast<SqlitePreferenceStore*>(store.get());
+    if (sqliteStore != nullptr) sqliteStore->BeginGroup();
     app->SetMainThreadQueue(&services.mainThread);
     // The sound source outlives the engine, whose components hold it to the end.
     SdlClipPlayer clips(app->Sounds());
