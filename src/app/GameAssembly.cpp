@@ -152,7 +152,9 @@ std::vector<std::string> GameAssembly::DealArt() const {
     loader.ForEachImage(*layout.screen, [&paths](const SpriteImage& image) {
         if (!image.Empty()) paths.push_back(image.texture);
     });
-    paths.insert(paths.end(), {"newCard/0_back", "newCard/0_shadow"});
+    // The table's bars and buttons, which SDL draws from the whole pictures.
+    paths.insert(paths.end(), {"TolvarNewUI/ui/NameBar_Neutral", "TolvarNewUI/figure/GamingPage/BtnGlow",
+                               "TolvarNewUI/ui/Button", "TolvarNewUI/ui/Panel", "newCard/0_back", "newCard/0_shadow"});
     const int deck = layout.setting.Deck.TempData();
     const int lowest = CardInfo::DeckLowestRank(deck);
     const int ranks = CardInfo::DeckCardCount(deck) / CardInfo::DeckPackCount(deck) / 4;

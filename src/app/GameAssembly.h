@@ -108,7 +108,8 @@ public:
     GameAssembly& operator=(const GameAssembly&) = delete;
 
     // The art the table shows as it deals, in the order it needs it: the table's own sprites
-    // (the felt first), the card back and shadow, then the faces of the deck chosen.
+    // (the felt first), its bars' and buttons' art, the card back and shadow, then the faces of
+    // the deck chosen.
     std::vector<std::string> DealArt() const;
     // Goes to the named screen once the start-up has shown the table; "table" stays there.
     void StartOn(std::string_view screen);

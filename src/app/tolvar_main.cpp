@@ -333,6 +333,7 @@ int Run(const Options& options) {
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
     // The felt's own colour: the window opens on it while the art loads (the felt covers it after).
     appOptions.background = Color{24.0f / 255.0f, 103.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+    if (options.screen == "table") appOptions.firstArt = "TolvarNewUI/table/Felt";
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {

@@ -43,11 +43,11 @@ SdlDecodeQueue::Decoded SdlDecodeQueue::Run(const std::filesystem::path& file) {
     return d;
 }
 
-std::size_t SdlDecodeQueue::Add(std::filesystem::path file) {
+std::size_t SdlDecodeQueue::Add(std::filesystem::path file, bool claimed) {
     std::size_t ticket = 0;
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back(Job{std::move(file), State::Queued, {}});
+        jobs_.push_back(Job{std::move(file), State::Queued, {}, claimed});
         ticket = jobs_.size();
         // One more worker while the queue is longer than the crew, up to the most allowed.
         if (workers_.size() < maxWorkers_ && jobs_.size() - next_ > workers_.size()) {
@@ -56,6 +56,18 @@ std::size_t SdlDecodeQueue::Add(std::filesystem::path file) {
     }
     changed_.notify_one();
     return ticket;
+}
+
+std::size_t SdlDecodeQueue::Claim(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < jobs_.size(); ++i) {
+        Job& job = jobs_[i];
+        if (!job.claimed && job.state != State::Taken && job.file == file) {
+            job.claimed = true;
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 void SdlDecodeQueue::Decode(Job& job, std::unique_lock<std::mutex>& lock) {

@@ -39,8 +39,11 @@ public:
         std::string error;  // the loader's message when it did not load
     };
 
-    // Queues a file; the ticket (from 1) takes it back.
-    std::size_t Add(std::filesystem::path file);
+    // Queues a file; the ticket (from 1) takes it back. One added unclaimed waits for Claim.
+    std::size_t Add(std::filesystem::path file, bool claimed = true);
+    // The ticket of a file added earlier and not claimed yet (claimed now), else 0: what was
+    // queued before its owner knew of it.
+    std::size_t Claim(const std::filesystem::path& file);
     // The file decoded. A ticket is taken once (later, or unknown ones, give nothing).
     Decoded Take(std::size_t ticket);
 
@@ -54,6 +57,7 @@ private:
         std::filesystem::path file;
         State state = State::Queued;
         Decoded decoded;
+        bool claimed = false;
     };
 
     static Decoded Run(const std::filesystem::path& file);

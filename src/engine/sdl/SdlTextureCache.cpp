@@ -38,11 +38,13 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources)
-    : renderer_(renderer), resources_(std::move(resources)) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources,
+                                 std::unique_ptr<SdlDecodeQueue> ahead)
+    : renderer_(renderer), resources_(std::move(resources)), ahead_(std::move(ahead)) {
     SDL_RendererInfo info;
     software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                 SDL_strcmp(info.name, "software") == 0;
+    if (!software_) ahead_.reset();  // other renderers decode as they describe
     textures_.reserve(256);
     softwareTextures_.reserve(256);
     sources_.reserve(256);
@@ -117,7 +119,12 @@ SDL_Texture* SdlTextureCache::StandIn() {
 SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
     SdlTexture& t = textures_[slot];
     SDL_Texture* made = nullptr;
-    if (whole) {
+    const SoftwareTexture* software = slot < softwareTextures_.size() ? softwareTextures_[slot].get() : nullptr;
+    if (whole && software != nullptr && software->Full() != nullptr) {
+        // Decoded ahead and still held: a texture of those pixels, as decoding again would make.
+        made = MakeTexture(const_cast<SDL_Surface*>(software->Full()));
+        if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    } else if (whole) {
         int w = 0, h = 0;
         made = Decode(sources_[slot].file, w, h);
         if (made != nullptr && (w != t.width || h != t.height)) {  // the file changed under us
@@ -211,16 +218,19 @@ const SdlTexture& SdlTextureCache::TakeDecoded(std::size_t slot) {
     return t;
 }
 
+std::unique_ptr<SdlDecodeQueue> SdlTextureCache::MakeDecodeQueue() {
+    // One core is the main thread's; a few workers are enough for a table's art.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::make_unique<SdlDecodeQueue>(std::clamp(cores - 1, 1, 8));
+}
+
 void SdlTextureCache::DecodeAhead(std::uint32_t handle) {
     if (handle == 0 || handle > textures_.size()) return;
     Source& source = sources_[handle - 1];
     if (!source.pending || source.ticket != 0) return;
-    if (ahead_ == nullptr) {
-        // One core is the main thread's; a few workers are enough for a table's art.
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        ahead_ = std::make_unique<SdlDecodeQueue>(std::clamp(cores - 1, 1, 8));
-    }
-    source.ticket = ahead_->Add(source.file);
+    if (ahead_ == nullptr) ahead_ = MakeDecodeQueue();
+    source.ticket = ahead_->Claim(source.file);
+    if (source.ticket == 0) source.ticket = ahead_->Add(source.file);
 }
 
 const SdlTexture& SdlTextureCache::KeptWhole(const SdlTexture& texture) {

@@ -30,6 +30,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/io/Resources.h"
+#include "engine/sdl/SdlDecodeQueue.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +38,6 @@ struct SDL_Surface;
 
 namespace tolvar {
 
-class SdlDecodeQueue;
 class SoftwareTexture;
 
 struct SdlTexture {
@@ -49,8 +49,12 @@ struct SdlTexture {
 
 class SdlTextureCache {
 public:
-    // Resources may be absent (no assets folder): every sprite is then missing.
-    SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources);
+    // Resources may be absent (no assets folder): every sprite is then missing. `ahead`, when
+    // given, holds files already being decoded (made by MakeDecodeQueue): DecodeAhead takes them
+    // from it; on a renderer other than the software one it is let go.
+    SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources,
+                    std::unique_ptr<SdlDecodeQueue> ahead = nullptr);
+    static std::unique_ptr<SdlDecodeQueue> MakeDecodeQueue();
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;

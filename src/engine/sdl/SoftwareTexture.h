@@ -113,6 +113,9 @@ public:
     // Takes over a decoded ARGB8888 surface of the full-size picture (width x height) as level 0,
     // the SDL texture given at construction being a stand-in, and what Prepare found in it.
     void Adopt(SDL_Surface* full, Prepared prepared);
+    // The adopted full-size picture while it is held (null otherwise): what a remake of the
+    // whole texture is made from instead of decoding the file again.
+    const SDL_Surface* Full() const { return full_; }
 
     // Bytes held beside the SDL texture.
     std::size_t ExtraBytes() const;

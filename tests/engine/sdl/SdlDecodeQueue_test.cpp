@@ -88,6 +88,21 @@ TEST_F(SdlDecodeQueueTest, WorkersGiveTheMainThreadsPixelsInAnyOrderAndSayWhyAFi
     EXPECT_EQ(queue.Take(1000).surface, nullptr);
 }
 
+TEST_F(SdlDecodeQueueTest, AFileQueuedBeforeItsOwnerKnewOfItIsClaimedOnce) {
+    SdlDecodeQueue queue(2);
+    const std::size_t early = queue.Add(files_[0], /*claimed=*/false);
+    const std::size_t owned = queue.Add(files_[1]);
+    EXPECT_EQ(queue.Claim(files_[1]), 0u);  // its adder holds it
+    EXPECT_EQ(queue.Claim(folder_ / "never added.png"), 0u);
+    EXPECT_EQ(queue.Claim(files_[0]), early);
+    EXPECT_EQ(queue.Claim(files_[0]), 0u);  // a second owner decodes its own
+    for (const std::size_t ticket : {early, owned}) {
+        SdlDecodeQueue::Decoded d = queue.Take(ticket);
+        EXPECT_NE(d.surface, nullptr) << d.error;
+        SDL_FreeSurface(d.surface);
+    }
+}
+
 TEST_F(SdlDecodeQueueTest, WhatIsNeverTakenIsFreedWithTheQueue) {
     // Under the address sanitizer a surface left behind is a leak.
     SdlDecodeQueue queue(2);
