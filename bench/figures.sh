@@ -149,7 +149,6 @@ startup() {  # <name> <command...>
       [[ "${text[*]}" == *"dealt table shown"* ]] && dealt=$t
     fi
     if [ -z "$rss" ] && ((t >= 3000000)); then
-      rss=nan
       while read -r key value rest; do
         [ "$key" = VmRSS: ] && rss=$value
       done <"/proc/$pid/status"
@@ -159,7 +158,7 @@ startup() {  # <name> <command...>
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  [ -n "$rss" ] && [ "$rss" != nan ] && rss=$(awk -v kb="$rss" 'BEGIN { printf "%.1f", kb / 1024 }')
+  [ -n "$rss" ] && rss=$(awk -v kb="$rss" 'BEGIN { printf "%.1f", kb / 1024 }')
   mapped=$(seconds "$mapped")
   [ -n "$dealt" ] && dealt=$(seconds "$dealt")
   # Informational: the end of the deal by the game's own clock, when it came before the kill.

@@ -39,6 +39,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoundClipPlayer.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
@@ -252,7 +253,10 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     const bool onTable = options.screen == "table";
     auto* grouped = dynamic_cast<SqlitePreferenceStore*>(&store);
     app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable, grouped] {
-        if (!onTable && grouped != nullptr) grouped->EndGroup();
+        if (!onTable) {
+            if (grouped != nullptr) grouped->EndGroup();
+            SoundClipPlayer::LoadAhead();
+        }
         if (dealFinished || !onTable) return;
         const RoundController& r = *game.layout.round;
         char line[64];
@@ -262,6 +266,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
             Log::Info(line);
             dealtShown = true;
             if (grouped != nullptr) grouped->EndGroup();
+            SoundClipPlayer::LoadAhead();
         }
         const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
                           (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);

@@ -20,6 +20,7 @@ SdlDecodeQueue::~SdlDecodeQueue() {
     for (Job& job : jobs_) {
         if (job.decoded.surface != nullptr) SDL_FreeSurface(job.decoded.surface);
     }
+    for (SDL_Surface* surface : released_) SDL_FreeSurface(surface);
 }
 
 SDL_Surface* SdlDecodeQueue::Load(const std::filesystem::path& file, std::string* error) {
@@ -91,10 +92,34 @@ SdlDecodeQueue::Decoded SdlDecodeQueue::Take(std::size_t ticket) {
     return std::exchange(job.decoded, {});
 }
 
+void SdlDecodeQueue::Release(SDL_Surface* surface) {
+    if (surface == nullptr) return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!workers_.empty()) {
+            released_.push_back(surface);
+            surface = nullptr;
+        }
+    }
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    } else {
+        changed_.notify_one();
+    }
+}
+
 void SdlDecodeQueue::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || next_ < jobs_.size(); });
+        changed_.wait(lock, [this] { return stopping_ || next_ < jobs_.size() || !released_.empty(); });
+        if (!stopping_ && !released_.empty()) {
+            SDL_Surface* surface = released_.back();
+            released_.pop_back();
+            lock.unlock();
+            SDL_FreeSurface(surface);
+            lock.lock();
+            continue;
+        }
         if (stopping_) {
             // SDL keeps an error message per thread; its own threads free theirs, this one must.
             lock.unlock();

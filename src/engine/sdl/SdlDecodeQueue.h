@@ -46,6 +46,9 @@ public:
     std::size_t Claim(const std::filesystem::path& file);
     // The file decoded. A ticket is taken once (later, or unknown ones, give nothing).
     Decoded Take(std::size_t ticket);
+    // Frees a surface on a worker (at once when there is none): giving a large picture's memory
+    // back to the system takes the main thread a while.
+    void Release(SDL_Surface* surface);
 
     // Decodes a file into an ARGB8888 surface on the calling thread; null with the loader's
     // message when it does not load.
@@ -70,6 +73,7 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;  // by ticket - 1; a deque keeps each job in place as more are added
     std::size_t next_ = 0;  // the first job no worker has looked at
+    std::vector<SDL_Surface*> released_;  // to be freed by a worker
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -51,8 +51,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources
 }
 
 SdlTextureCache::~SdlTextureCache() {
+    softwareTextures_.clear();  // may hand pictures to the queue to free
     ahead_.reset();
-    softwareTextures_.clear();
     for (SdlTexture& t : textures_) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
@@ -211,7 +211,8 @@ const SdlTexture& SdlTextureCache::TakeDecoded(std::size_t slot) {
     // itself has to draw it.
     t.texture = standIn;
     auto software = std::make_unique<SoftwareTexture>(standIn, t.width, t.height);
-    software->Adopt(decoded.surface, std::move(decoded.prepared));
+    SdlDecodeQueue* queue = ahead_.get();
+    software->Adopt(decoded.surface, std::move(decoded.prepared), [queue](SDL_Surface* s) { queue->Release(s); });
     software->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
     t.software = software.get();
     softwareTextures_[slot] = std::move(software);

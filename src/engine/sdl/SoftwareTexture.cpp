@@ -28,7 +28,11 @@ SoftwareTexture::SoftwareTexture(SDL_Texture* texture, int width, int height)
 SoftwareTexture::~SoftwareTexture() { FreeFull(); }
 
 void SoftwareTexture::FreeFull() {
-    if (full_ != nullptr) SDL_FreeSurface(full_);
+    if (full_ != nullptr && release_) {
+        release_(full_);
+    } else if (full_ != nullptr) {
+        SDL_FreeSurface(full_);
+    }
     full_ = nullptr;
 }
 
@@ -46,9 +50,10 @@ SoftwareTexture::Prepared SoftwareTexture::Prepare(const std::uint32_t* pixels, 
     return p;
 }
 
-void SoftwareTexture::Adopt(SDL_Surface* full, Prepared prepared) {
+void SoftwareTexture::Adopt(SDL_Surface* full, Prepared prepared, Release release) {
     FreeFull();
     full_ = full;
+    release_ = std::move(release);
     levels_ = std::move(prepared.levels);
     opaque_ = prepared.opaque ? 1 : 0;
     opaqueArea_ = prepared.area;

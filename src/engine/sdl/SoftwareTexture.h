@@ -111,8 +111,10 @@ public:
     };
     static Prepared Prepare(const std::uint32_t* pixels, int pitch, int width, int height);
     // Takes over a decoded ARGB8888 surface of the full-size picture (width x height) as level 0,
-    // the SDL texture given at construction being a stand-in, and what Prepare found in it.
-    void Adopt(SDL_Surface* full, Prepared prepared);
+    // the SDL texture given at construction being a stand-in, and what Prepare found in it;
+    // `release` frees the surface when it is let go (SDL_FreeSurface without one).
+    using Release = std::function<void(SDL_Surface*)>;
+    void Adopt(SDL_Surface* full, Prepared prepared, Release release = {});
     // The adopted full-size picture while it is held (null otherwise): what a remake of the
     // whole texture is made from instead of decoding the file again.
     const SDL_Surface* Full() const { return full_; }
@@ -155,6 +157,7 @@ private:
     int base_ = 0;  // levels below it are not held; above 0 the SDL texture is the stand-in
     bool whole_ = false;  // never trimmed
     SDL_Surface* full_ = nullptr;  // the full-size picture when adopted (the SDL texture a stand-in)
+    Release release_;
     bool adopted_ = false;         // levels made ahead, not yet cut to what the first draw asks
 };
 
