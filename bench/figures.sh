@@ -135,12 +135,14 @@ export SDL_AUDIODRIVER=dummy
 
 # One start-up: seconds until the window is mapped, until the dealt table shows (the game's
 # log line; the card game deals as it maps), and the resident memory 3 s after start.
-since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
+# The clock and the log are read by the shell itself: a command started at every look (date,
+# grep, awk) took several milliseconds each, which the figure then counted.
+seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }'; }
 startup() {  # <name> <command...>
   local name=$1
   shift
-  local log="$tmp/$name.log" start pid mapped dealt="" rss="" finished
-  start=$(now)
+  local log="$tmp/$name.log" start pid mapped dealt="" rss="" finished t key value rest text
+  start=${EPOCHREALTIME//[.,]/}
   "$@" >"$log" 2>&1 &
   pid=$!
   # Polled here: xdotool's own --sync waits half a second between its looks.
@@ -148,18 +150,29 @@ startup() {  # <name> <command...>
     xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
     sleep 0.002
   done
-  mapped=$(since "$start")
+  t=${EPOCHREALTIME//[.,]/}
+  mapped=$((10#$t - 10#$start))
   [ "$name" = tolvar ] || dealt=$mapped
-  for _ in $(seq 2000); do
-    if [ -z "$dealt" ] && grep -q "dealt table shown" "$log"; then dealt=$(since "$start"); fi
-    if [ -z "$rss" ] && awk -v t="$(since "$start")" 'BEGIN { exit !(t >= 3) }'; then
-      rss=$(awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null)
+  for ((i = 0; i < 4000; ++i)); do
+    t=${EPOCHREALTIME//[.,]/}
+    t=$((10#$t - 10#$start))
+    if [ -z "$dealt" ]; then
+      mapfile -t text <"$log"
+      [[ "${text[*]}" == *"dealt table shown"* ]] && dealt=$t
+    fi
+    if [ -z "$rss" ] && ((t >= 3000000)); then
+      while read -r key value rest; do
+        [ "$key" = VmRSS: ] && rss=$value
+      done <"/proc/$pid/status"
     fi
     [ -n "$dealt" ] && [ -n "$rss" ] && break
-    sleep 0.005
+    sleep 0.002
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  [ -n "$rss" ] && rss=$(awk -v kb="$rss" 'BEGIN { printf "%.1f", kb / 1024 }')
+  mapped=$(seconds "$mapped")
+  [ -n "$dealt" ] && dealt=$(seconds "$dealt")
   # Informational: the end of the deal by the game's own clock, when it came before the kill.
   finished=$(sed -n 's/.*deal finished \([0-9.]*\) s after start.*/\1/p' "$log" | head -1)
   echo "$mapped ${dealt:-nan} ${rss:-nan} ${finished:-nan}"

@@ -25,6 +25,8 @@
 #include "shell/AudioManager.h"
 #include "shell/ButtonEvent.h"
 #include "shell/GameStart.h"
+#include "rules/CardInfo.h"
+#include "table/Card.h"
 #include "table/CardInteraction.h"
 
 #ifndef TOLVAR_PRIVACY_URL
@@ -143,6 +145,25 @@ void GameAssembly::BuildOutsideServices(const GameParts& parts) {
         adOverlay = &engine.Root().CreateChild("TestAdverts").AddComponent<AdOverlay>(kit, *outside.testAdverts);
         adOverlay->Build();
     }
+}
+
+std::vector<std::string> GameAssembly::DealArt() const {
+    std::vector<std::string> paths;
+    loader.ForEachImage(*layout.screen, [&paths](const SpriteImage& image) {
+        if (!image.Empty()) paths.push_back(image.texture);
+    });
+    // The table's bars and buttons, which SDL draws from the whole pictures.
+    paths.insert(paths.end(), {"TolvarNewUI/ui/NameBar_Neutral", "TolvarNewUI/figure/GamingPage/BtnGlow",
+                               "TolvarNewUI/ui/Button", "TolvarNewUI/ui/Panel", "newCard/0_back", "newCard/0_shadow"});
+    const int deck = layout.setting.Deck.TempData();
+    const int lowest = CardInfo::DeckLowestRank(deck);
+    const int ranks = CardInfo::DeckCardCount(deck) / CardInfo::DeckPackCount(deck) / 4;
+    for (int rank = lowest; rank < lowest + ranks; ++rank) {
+        for (const CardSuit suit : {CardSuit::Spade, CardSuit::Heart, CardSuit::Club, CardSuit::Diamond}) {
+            paths.push_back(Card::FacePath(suit, rank));
+        }
+    }
+    return paths;
 }
 
 void GameAssembly::StartOn(std::string_view screen) {

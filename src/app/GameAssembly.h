@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/RegistryRoundRecords.h"
 #include "app/ScreenLayout.h"
@@ -106,6 +107,10 @@ public:
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
 
+    // The art the table shows as it deals, in the order it needs it: the table's own sprites
+    // (the felt first), its bars' and buttons' art, the card back and shadow, then the faces of
+    // the deck chosen.
+    std::vector<std::string> DealArt() const;
     // Goes to the named screen once the start-up has shown the table; "table" stays there.
     void StartOn(std::string_view screen);
     // A key of the window: the showing screen's, else the table's.

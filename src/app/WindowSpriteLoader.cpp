@@ -25,6 +25,13 @@ void Collect(const Node& node, std::vector<Sprite*>& sprites, std::vector<Card*>
 
 bool NeedsResolving(const SpriteImage& image) { return image.textureHandle == 0 && !image.Empty(); }
 
+bool IsUnder(const Node& node, const Node& root) {
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (n == &root) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WindowSpriteLoader::WindowSpriteLoader(TweenEngine& tweens, Describe describe)
@@ -105,6 +112,17 @@ SpriteImage WindowSpriteLoader::Strip(std::string_view path, Vec2 worldSize) con
     art->height = height;
     art->pixelsPerUnit = ppu;
     return std::move(*art);
+}
+
+void WindowSpriteLoader::ForEachImage(const Node& under, const std::function<void(const SpriteImage&)>& visit) const {
+    for (const Sprite* sprite : sprites_) {
+        if (IsUnder(sprite->GetNode(), under)) visit(sprite->Image());
+    }
+    for (const bool faces : {false, true}) {
+        for (const Card* card : cards_) {
+            if (IsUnder(card->GetNode(), under)) visit(faces ? card->cardFront : card->cardBack);
+        }
+    }
 }
 
 void WindowSpriteLoader::Advance(float frameDeltaTime) {

@@ -69,6 +69,9 @@ public:
     float SecondsToNextEvent() const override;
 
     std::size_t SpriteCount() const { return sprites_.size(); }
+    // The resolved images of what was collected under `under`, in the order a screen needs
+    // them: every sprite's image in tree order, then the cards' backs, then their faces.
+    void ForEachImage(const Node& under, const std::function<void(const SpriteImage&)>& visit) const;
 
 private:
     void OnComponentDestroyed(Component& component) override;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClipPlayer.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoundClipPlayer.h"
 #include "engine/ui/UiSystem.h"
 #include "round/RoundController.h"
 #include "round/SaveAndRead.h"
@@ -219,6 +221,10 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     parts.outside = &outside;
     parts.languageChoice = &languageChoice;
     GameAssembly game(parts);
+    // The table's art decodes on worker threads while the first frames are built and drawn.
+    if (options.screen == "table") {
+        for (const std::string& path : game.DealArt()) app.Textures().DecodeAhead(app.Textures().Handle(path));
+    }
     game.layout.saveAndRead->SetDataFolder(folder);
     game.StartOn(options.screen);
     // Every label built above shows its key now; the pass binds each to that key.
@@ -245,7 +251,12 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     bool dealtShown = false;
     bool dealFinished = false;
     const bool onTable = options.screen == "table";
-    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable] {
+    auto* grouped = dynamic_cast<SqlitePreferenceStore*>(&store);
+    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable, grouped] {
+        if (!onTable) {
+            if (grouped != nullptr) grouped->EndGroup();
+            SoundClipPlayer::LoadAhead();
+        }
         if (dealFinished || !onTable) return;
         const RoundController& r = *game.layout.round;
         char line[64];
@@ -254,6 +265,8 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
             std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
             Log::Info(line);
             dealtShown = true;
+            if (grouped != nullptr) grouped->EndGroup();
+            SoundClipPlayer::LoadAhead();
         }
         const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
                           (r.RoundState == RoundStatus::DefRound && r.Defender == Seat::player);
@@ -277,6 +290,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
         // Leaving saves the game, as closing the window does.
         engine.NotifyAppBackground();
     }
+    if (grouped != nullptr) grouped->EndGroup();
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
@@ -302,26 +316,29 @@ int Run(const Options& options) {
         Log::Info("random seed from TOLVAR_SEED: " + std::to_string(*seed));
     }
 
-    // Before the window, which opens where the last run left it. Only a first run pays for
-    // creating the store (a few disk syncs); later runs open it in a millisecond.
+    // Before the window, which opens where the last run left it; later runs open it in a
+    // millisecond. A first run creates it (a few disk syncs) while the window opens: there is
+    // no place remembered yet.
     std::unique_ptr<PreferenceStore> store;
-    if (folder) store = SqlitePreferenceStore::OpenIn(*folder);
-    if (store == nullptr) {
-        Log::Warning("no preference store on disk: preferences last for this session only");
-        store = std::make_unique<MemoryPreferenceStore>();
+    std::future<std::unique_ptr<SqlitePreferenceStore>> created;
+    std::error_code noFile;
+    if (folder && !std::filesystem::exists(folder->Root() / SqlitePreferenceStore::kFileName, noFile)) {
+        created = std::async(std::launch::async, [&folder] { return SqlitePreferenceStore::OpenIn(*folder); });
+    } else if (folder) {
+        store = SqlitePreferenceStore::OpenIn(*folder);
     }
-    TolvarApp::UseProcessStore(*store);
 
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.fitToDisplay = !options.sizeGiven;
-    appOptions.remembered = WindowPlacement::Load(*store);
+    if (store != nullptr) appOptions.remembered = WindowPlacement::Load(*store);
     appOptions.fullscreen = options.fullscreen;
     appOptions.offscreen = !options.screenshot.empty();
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
     // The felt's own colour: the window opens on it while the art loads (the felt covers it after).
     appOptions.background = Color{24.0f / 255.0f, 103.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+    if (options.screen == "table") appOptions.firstArt = "TolvarNewUI/table/Felt";
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {
@@ -331,6 +348,15 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    if (created.valid()) store = created.get();
+    if (store == nullptr) {
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        store = std::make_unique<MemoryPreferenceStore>();
+    }
+    TolvarApp::UseProcessStore(*store);
+    // The start-up's first writes (a first run's defaults) are synced once, with the dealt table.
+    auto* sqliteStore = dynamic_cast<SqlitePreferenceStore*>(store.get());
+    if (sqliteStore != nullptr) sqliteStore->BeginGroup();
     app->SetMainThreadQueue(&services.mainThread);
     // The sound source outlives the engine, whose components hold it to the end.
     SdlClipPlayer clips(app->Sounds());

@@ -238,7 +238,20 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenIn(const DataF
     return std::make_unique<SqlitePreferenceStore>(folder.Root() / std::string(kFileName));
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() { EndGroup(); }
+
+void SqlitePreferenceStore::BeginGroup() {
+    if (inGroup_ || !db_) return;
+    // Deferred: the write lock is taken by the first write, which waits for it as a lone one does.
+    inGroup_ = db_->Exec("BEGIN") == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::EndGroup() {
+    if (!inGroup_) return;
+    inGroup_ = false;
+    // Without the database (a write in the group failed) the memory store holds the values.
+    WithDatabase("EndGroup", [](Database& db) { return db.Exec("COMMIT"); });
+}
 
 SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
     db_ = std::make_unique<Database>();

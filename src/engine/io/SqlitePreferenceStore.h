@@ -9,7 +9,9 @@
 // Durability: WAL with synchronous=FULL. Each write is its own autocommit transaction, fsynced
 // into the WAL before the call returns; a rollback journal with FULL would be as durable but
 // costs three fsyncs per write (journal, database, journal removal) against WAL's one, and the
-// game writes a counter at every snapshot.
+// game writes a counter at every snapshot. Writes between BeginGroup and EndGroup are one
+// transaction, synced once at its end: the start-up's first defaults, a few dozen writes on
+// a first run, cost one sync instead of one each (lost together, should the game die first).
 //
 // Never fails the game: a damaged or foreign file is moved aside to "prefs.sqlite.damaged" and a
 // fresh store starts; a database locked past the busy timeout, a full disk or a read-only folder
@@ -63,6 +65,12 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
+    // Writes from here to EndGroup commit together (reads see them at once). Not nested; on
+    // the memory fallback, or when the transaction cannot start, writes commit one by one.
+    void BeginGroup();
+    void EndGroup();
+    bool InGroup() const { return inGroup_; }
+
 private:
     struct Database;
     enum class OpenOutcome { Ok, Damaged, Unavailable };
@@ -86,6 +94,7 @@ private:
     mutable std::unique_ptr<Database> db_;  // null once on the fallback
     mutable MemoryPreferenceStore memory_;
     mutable WriteFault fault_ = WriteFault::None;
+    bool inGroup_ = false;
 };
 
 }  // namespace tolvar

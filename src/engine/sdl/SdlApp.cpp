@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NoticeToast.h"
+#include "engine/sdl/SdlDecodeQueue.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -69,6 +70,21 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 
+    if (options_.assetsFolder) {
+        resources_.emplace(*options_.assetsFolder);
+    } else {
+        resources_ = Resources::Open();
+    }
+    // The first frame's picture decodes while SDL connects to the display and the window opens.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::unique_ptr<SdlDecodeQueue> ahead;
+    if (resources_ && !options_.firstArt.empty()) {
+        if (const std::optional<std::filesystem::path> file = resources_->FindSprite(options_.firstArt)) {
+            ahead = SdlTextureCache::MakeDecodeQueue();
+            ahead->Add(*file, /*claimed=*/false);
+        }
+    }
+
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
     // must not also turn into touches (the default on phones), or a click would press twice.
@@ -79,13 +95,6 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         }
     }
     if (TTF_Init() != 0) return fail(std::string("SDL_ttf does not start: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
-    if (options_.assetsFolder) {
-        resources_.emplace(*options_.assetsFolder);
-    } else {
-        resources_ = Resources::Open();
-    }
     if (options_.offscreen) {
         offscreenSurface_ =
             SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -158,7 +167,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    textures_ = std::make_unique<SdlTextureCache>(renderer_, resources_);
+    textures_ = std::make_unique<SdlTextureCache>(renderer_, resources_, std::move(ahead));
     glyphs_ = std::make_unique<SdlGlyphAtlas>(renderer_, *fonts_);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *textures_, *fonts_, *glyphs_);
     sounds_ = std::make_unique<SoundClipPlayer>(resources_);

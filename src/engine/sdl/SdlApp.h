@@ -94,6 +94,9 @@ struct SdlAppOptions {
     float minAspect = 4.0f / 3.0f;
     float maxAspect = 21.0f / 9.0f;
     Color background = Color::Black();
+    // A sprite path the first frame draws (the felt): decoded on a worker while SDL and the
+    // window start, on the software renderer. Empty: none.
+    std::string firstArt;
     std::filesystem::path fontFolder = SdlFonts::kSystemFontFolder;
     // Null: found by Resources::Open (TOLVAR_ASSETS_DIR, next to the program, the install prefix).
     std::optional<std::filesystem::path> assetsFolder;

@@ -44,8 +44,12 @@ SDL_Texture* SdlGlyphAtlas::NewPage() {
         return nullptr;
     }
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
-    SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
+    if (!software_) {
+        // A static texture's first contents are undefined; the software renderer's is a
+        // surface, which SDL clears as it makes it.
+        const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
+        SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
+    }
     pages_.push_back(page);
     if (software_) softwarePages_.push_back(std::make_unique<SoftwareTexture>(page, kPageSize, kPageSize));
     shelfX_ = shelfY_ = shelfHeight_ = 0;

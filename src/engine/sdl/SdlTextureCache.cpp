@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlDecodeQueue.h"
 #include "engine/sdl/SoftwareTexture.h"
 
 namespace tolvar {
@@ -34,18 +38,21 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources)
-    : renderer_(renderer), resources_(std::move(resources)) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources,
+                                 std::unique_ptr<SdlDecodeQueue> ahead)
+    : renderer_(renderer), resources_(std::move(resources)), ahead_(std::move(ahead)) {
     SDL_RendererInfo info;
     software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                 SDL_strcmp(info.name, "software") == 0;
+    if (!software_) ahead_.reset();  // other renderers decode as they describe
     textures_.reserve(256);
     softwareTextures_.reserve(256);
     sources_.reserve(256);
 }
 
 SdlTextureCache::~SdlTextureCache() {
-    softwareTextures_.clear();
+    softwareTextures_.clear();  // may hand pictures to the queue to free
+    ahead_.reset();
     for (SdlTexture& t : textures_) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
@@ -102,10 +109,22 @@ SDL_Texture* SdlTextureCache::Decode(const std::filesystem::path& file, int& wid
     return texture;
 }
 
+SDL_Texture* SdlTextureCache::StandIn() {
+    // Its own, so every picture keeps a texture of its own (frames compare them).
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+    if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
 SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
     SdlTexture& t = textures_[slot];
     SDL_Texture* made = nullptr;
-    if (whole) {
+    const SoftwareTexture* software = slot < softwareTextures_.size() ? softwareTextures_[slot].get() : nullptr;
+    if (whole && software != nullptr && software->Full() != nullptr) {
+        // Decoded ahead and still held: a texture of those pixels, as decoding again would make.
+        made = MakeTexture(const_cast<SDL_Surface*>(software->Full()));
+        if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    } else if (whole) {
         int w = 0, h = 0;
         made = Decode(sources_[slot].file, w, h);
         if (made != nullptr && (w != t.width || h != t.height)) {  // the file changed under us
@@ -113,9 +132,7 @@ SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
             made = nullptr;
         }
     } else {
-        // Its own, so every picture keeps a texture of its own (frames compare them).
-        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
-        if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        made = StandIn();
     }
     if (made == nullptr) return nullptr;
     SDL_DestroyTexture(t.texture);
@@ -156,6 +173,7 @@ const SdlTexture& SdlTextureCache::Ready(std::uint32_t handle) {
     Source& source = sources_[slot];
     if (!source.pending) return t;
     source.pending = false;
+    if (source.ticket != 0) return TakeDecoded(slot);
     int w = 0, h = 0;
     SDL_Texture* texture = Decode(source.file, w, h);
     if (texture != nullptr && (w != t.width || h != t.height)) {
@@ -169,6 +187,51 @@ const SdlTexture& SdlTextureCache::Ready(std::uint32_t handle) {
     softwareTextures_[slot]->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
     t.software = softwareTextures_[slot].get();
     return t;
+}
+
+const SdlTexture& SdlTextureCache::TakeDecoded(std::size_t slot) {
+    SdlTexture& t = textures_[slot];
+    const std::filesystem::path& file = sources_[slot].file;
+    SdlDecodeQueue::Decoded decoded = ahead_->Take(std::exchange(sources_[slot].ticket, 0));
+    if (decoded.surface == nullptr) {
+        Log::Warning("sprite \"" + file.string() + "\" does not load: " + decoded.error);
+        return t;
+    }
+    SDL_Texture* standIn = nullptr;
+    if (decoded.surface->w != t.width || decoded.surface->h != t.height) {
+        Log::Warning("sprite \"" + file.string() + "\" is not the size its header gives");
+    } else if (standIn = StandIn(); standIn == nullptr) {
+        Log::Warning("texture for \"" + file.string() + "\" not made: " + SDL_GetError());
+    }
+    if (standIn == nullptr) {
+        SDL_FreeSurface(decoded.surface);
+        return t;  // stays without a texture: drawn as missing, logged once
+    }
+    // The decoded surface is the full-size picture; the SDL texture stands in until SDL
+    // itself has to draw it.
+    t.texture = standIn;
+    auto software = std::make_unique<SoftwareTexture>(standIn, t.width, t.height);
+    SdlDecodeQueue* queue = ahead_.get();
+    software->Adopt(decoded.surface, std::move(decoded.prepared), [queue](SDL_Surface* s) { queue->Release(s); });
+    software->SetRemake([this, slot](bool whole) { return Remake(slot, whole); });
+    t.software = software.get();
+    softwareTextures_[slot] = std::move(software);
+    return t;
+}
+
+std::unique_ptr<SdlDecodeQueue> SdlTextureCache::MakeDecodeQueue() {
+    // One core is the main thread's; a few workers are enough for a table's art.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::make_unique<SdlDecodeQueue>(std::clamp(cores - 1, 1, 8));
+}
+
+void SdlTextureCache::DecodeAhead(std::uint32_t handle) {
+    if (handle == 0 || handle > textures_.size()) return;
+    Source& source = sources_[handle - 1];
+    if (!source.pending || source.ticket != 0) return;
+    if (ahead_ == nullptr) ahead_ = MakeDecodeQueue();
+    source.ticket = ahead_->Claim(source.file);
+    if (source.ticket == 0) source.ticket = ahead_->Add(source.file);
 }
 
 const SdlTexture& SdlTextureCache::KeptWhole(const SdlTexture& texture) {

@@ -14,7 +14,9 @@
 // On the software renderer a PNG is decoded when it is first drawn, not when it is described
 // (its size comes from the file's header), so art that is never shown is never held and the
 // first frame waits only for what it shows; a picture the raster only samples smaller is then
-// held at the size shown (SoftwareTexture), and decoded again should it be shown larger.
+// held at the size shown (SoftwareTexture), and decoded again should it be shown larger. Art a
+// screen is about to draw can be decoded ahead on worker threads (DecodeAhead), so its first
+// frame only turns the decoded pixels into textures.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +30,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/io/Resources.h"
+#include "engine/sdl/SdlDecodeQueue.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,8 +49,12 @@ struct SdlTexture {
 
 class SdlTextureCache {
 public:
-    // Resources may be absent (no assets folder): every sprite is then missing.
-    SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources);
+    // Resources may be absent (no assets folder): every sprite is then missing. `ahead`, when
+    // given, holds files already being decoded (made by MakeDecodeQueue): DecodeAhead takes them
+    // from it; on a renderer other than the software one it is let go.
+    SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources,
+                    std::unique_ptr<SdlDecodeQueue> ahead = nullptr);
+    static std::unique_ptr<SdlDecodeQueue> MakeDecodeQueue();
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -66,6 +73,11 @@ public:
     // A whole-texture SpriteImage of the file (size filled in, handle set), or nullopt when it
     // does not load: what a resource loader needs to make sprites from paths.
     std::optional<SpriteImage> Describe(std::string_view resourcePath);
+
+    // Starts decoding a described picture on a worker thread, if it still waits to be decoded;
+    // its first draw then takes the result (waiting for it if need be). Nothing on other renderers,
+    // which decode when they describe.
+    void DecodeAhead(std::uint32_t handle);
 
     // Adds (or replaces) a texture under a path from pixels in memory; takes the surface's
     // pixels, not the surface. For pictures made at run time.
@@ -89,6 +101,10 @@ private:
     const SdlTexture& KeptWhole(const SdlTexture& texture);
     // The file decoded into a texture of its own (null, logged, when it does not load).
     SDL_Texture* Decode(const std::filesystem::path& file, int& width, int& height);
+    // A pending slot's texture from what its worker decoded.
+    const SdlTexture& TakeDecoded(std::size_t slot);
+    // A 1 x 1 texture in place of a picture held elsewhere (or not held).
+    SDL_Texture* StandIn();
     // Swaps a slot's SDL texture for the whole picture again or a 1 x 1 stand-in.
     SDL_Texture* Remake(std::size_t slot, bool whole);
     // The texture of the surface (streaming ARGB8888 on the software renderer), or null.
@@ -102,10 +118,12 @@ private:
     struct Source {
         std::filesystem::path file;  // empty: made from pixels in memory
         bool pending = false;        // described, not decoded yet
+        std::size_t ticket = 0;      // decoding ahead (SdlDecodeQueue), 0 when not
     };
     std::vector<Source> sources_;  // parallel to textures_
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> byPath_;  // value 0: missing
     SdlTexture none_;
+    std::unique_ptr<SdlDecodeQueue> ahead_;  // made with the first picture decoded ahead
 };
 
 }  // namespace tolvar

@@ -16,6 +16,11 @@
 // texture becomes a 1 x 1 stand-in), and a draw that needs a finer copy makes the full-size
 // picture again first. The levels kept are the ones the chain made from the full-size picture,
 // so what is drawn does not change by a bit. A picture SDL draws itself (UI images) stays whole.
+//
+// A picture decoded on a worker thread comes with its halved copies and opaque areas worked out
+// there (Prepare), by the same code, and its full-size pixels in the decoded surface (Adopt):
+// its SDL texture is a stand-in from the start, so the first frame that shows it neither copies
+// the picture nor halves it.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +28,7 @@
 
 #include "engine/sdl/SoftwareRaster.h"
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace tolvar {
@@ -91,6 +97,28 @@ public:
     };
     KeptCopy& Kept() { return kept_; }
 
+    // A halved copy (level 1 and below), tight rows.
+    struct Owned {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+    };
+    // What a full-size picture gives before it is drawn; safe on any thread.
+    struct Prepared {
+        std::vector<Owned> levels;  // every level a draw may ask for, from 1
+        bool opaque = false;
+        OpaqueCross area;
+    };
+    static Prepared Prepare(const std::uint32_t* pixels, int pitch, int width, int height);
+    // Takes over a decoded ARGB8888 surface of the full-size picture (width x height) as level 0,
+    // the SDL texture given at construction being a stand-in, and what Prepare found in it;
+    // `release` frees the surface when it is let go (SDL_FreeSurface without one).
+    using Release = std::function<void(SDL_Surface*)>;
+    void Adopt(SDL_Surface* full, Prepared prepared, Release release = {});
+    // The adopted full-size picture while it is held (null otherwise): what a remake of the
+    // whole texture is made from instead of decoding the file again.
+    const SDL_Surface* Full() const { return full_; }
+
     // Bytes held beside the SDL texture.
     std::size_t ExtraBytes() const;
 
@@ -105,11 +133,10 @@ public:
     int Base() const { return base_; }
 
 private:
-    struct Owned {
-        std::vector<std::uint32_t> pixels;
-        int width = 0;
-        int height = 0;
-    };
+    static Owned Halve(const Level& from);
+    static bool ScanOpaque(const std::uint32_t* pixels, int pitch, int width, int height);
+    static OpaqueCross FindOpaqueArea(const std::uint32_t* pixels, int pitch, int width, int height);
+    void FreeFull();
 
     bool MakeLevels(int upTo);
     // Lets go of every level finer than `level` (at least 1), the full-size picture included.
@@ -130,6 +157,9 @@ private:
     int base_ = 0;  // levels below it are not held; above 0 the SDL texture is the stand-in
     bool whole_ = false;  // never trimmed
     int finest_ = kMaxLevels;  // the finest level drawn so far: never let go
+    SDL_Surface* full_ = nullptr;  // the full-size picture when adopted (the SDL texture a stand-in)
+    Release release_;
+    bool adopted_ = false;         // levels made ahead, not yet cut to what the first draw asks
 };
 
 }  // namespace tolvar

@@ -4,30 +4,43 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlMixerLibrary.h"
 
 namespace tolvar {
 
-SoundClipPlayer::SoundClipPlayer(std::optional<Resources> resources) : resources_(std::move(resources)) {
+SoundClipPlayer::SoundClipPlayer(std::optional<Resources> resources) : resources_(std::move(resources)) {}
+
+void SoundClipPlayer::LoadAhead() { SdlMixerLibrary::LoadInBackground(); }
+
+bool SoundClipPlayer::Ready() const {
+    if (tried_) return open_;
+    // The first sound waits for the library (loading since LoadAhead) and the device, not the
+    // start-up.
+    tried_ = true;
+    mix_ = SdlMixerLibrary::Get();
+    if (mix_ == nullptr) return false;  // logged by the loader
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no audio (the game plays silent): ") + SDL_GetError());
-        return;
+        return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("audio device does not open (the game plays silent): ") + Mix_GetError());
-        return;
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio device does not open (the game plays silent): ") + SDL_GetError());
+        return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
     open_ = true;
+    return true;
 }
 
 SoundClipPlayer::~SoundClipPlayer() {
-    if (open_) Mix_HaltChannel(-1);
+    if (mix_ == nullptr) return;
+    if (open_) mix_->HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
+        if (chunk != nullptr) mix_->FreeChunk(chunk);
     }
-    if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (open_) mix_->CloseAudio();
+    mix_->Quit();
 }
 
 Mix_Chunk* SoundClipPlayer::Chunk(std::string_view clipPath) {
@@ -42,32 +55,32 @@ Mix_Chunk* SoundClipPlayer::Chunk(std::string_view clipPath) {
         // returns without closing a stream it was told to close.
         SDL_RWops* stream = SDL_RWFromFile(file->c_str(), "rb");
         if (stream != nullptr) {
-            chunk = Mix_LoadWAV_RW(stream, 0);
+            chunk = mix_->LoadWAV_RW(stream, 0);
             SDL_RWclose(stream);
         }
-        if (chunk == nullptr) Log::Warning("sound clip \"" + file->string() + "\" does not load: " + Mix_GetError());
+        if (chunk == nullptr) Log::Warning("sound clip \"" + file->string() + "\" does not load: " + SDL_GetError());
     }
     chunks_.emplace(std::string(clipPath), chunk);
     return chunk;
 }
 
-bool SoundClipPlayer::Preload(std::string_view clipPath) { return open_ && Chunk(clipPath) != nullptr; }
+bool SoundClipPlayer::Preload(std::string_view clipPath) { return Ready() && Chunk(clipPath) != nullptr; }
 
 bool SoundClipPlayer::Play(std::string_view clipPath) {
-    if (!open_) return false;
+    if (!Ready()) return false;
     Mix_Chunk* chunk = Chunk(clipPath);
     if (chunk == nullptr) return false;
-    if (Mix_PlayChannel(-1, chunk, 0) >= 0) return true;
-    const int oldest = Mix_GroupOldest(-1);
+    if (mix_->PlayChannelTimed(-1, chunk, 0, -1) >= 0) return true;
+    const int oldest = mix_->GroupOldest(-1);
     if (oldest < 0) return false;
-    return Mix_PlayChannel(oldest, chunk, 0) >= 0;
+    return mix_->PlayChannelTimed(oldest, chunk, 0, -1) >= 0;
 }
 
 void SoundClipPlayer::StopAll() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->HaltChannel(-1);  // nothing plays before it opens
 }
 
-int SoundClipPlayer::Playing() const { return open_ ? Mix_Playing(-1) : 0; }
+int SoundClipPlayer::Playing() const { return open_ ? mix_->Playing(-1) : 0; }
 
 std::size_t SoundClipPlayer::LoadedCount() const {
     std::size_t n = 0;

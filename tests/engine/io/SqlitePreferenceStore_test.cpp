@@ -98,6 +98,60 @@ TEST_F(SqlitePreferenceStoreTest, EveryWriteIsCommittedAndSurvivesReopening) {
     EXPECT_FALSE(again.HasKey("name"));
 }
 
+TEST_F(SqlitePreferenceStoreTest, AGroupOfWritesIsReadAtOnceAndCommitsTogetherAtItsEnd) {
+    {
+        SqlitePreferenceStore store(file_);
+        store.BeginGroup();
+        ASSERT_TRUE(store.InGroup());
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        store.DeleteKey("b");
+        store.SetFloat("c", 3.5f);
+        EXPECT_EQ(store.GetInt("a"), 1);
+        EXPECT_FALSE(store.HasKey("b"));
+        {
+            SqlitePreferenceStore other(file_);  // not committed yet
+            EXPECT_FALSE(other.HasKey("a"));
+        }
+        store.EndGroup();
+        EXPECT_FALSE(store.InGroup());
+        SqlitePreferenceStore other(file_);
+        EXPECT_EQ(other.GetInt("a"), 1);
+        EXPECT_EQ(other.GetFloat("c"), 3.5f);
+
+        // Afterwards every write commits alone again; a group left open commits as the store closes.
+        store.SetInt("d", 4);
+        EXPECT_EQ(other.GetInt("d"), 4);
+        store.BeginGroup();
+        store.SetInt("e", 5);
+    }
+    SqlitePreferenceStore store(file_);
+    EXPECT_EQ(store.GetInt("e"), 5);
+    EXPECT_TRUE(store.IsPersistent());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AGroupWhoseFirstWriteIsLockedOutFallsBackToMemoryAsALoneWriteDoes) {
+    SqlitePreferenceStore store(file_, /*busyTimeoutMs=*/50);
+    store.SetInt("kept", 3);
+    store.BeginGroup();
+    store.SetInt("grouped", 9);
+    store.EndGroup();
+    store.BeginGroup();
+    sqlite3* holder = OpenRaw();
+    Exec(holder, "BEGIN IMMEDIATE");
+    LogCapture log;
+    store.SetInt("locked out", 1);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("SetInt: database is locked"));
+    EXPECT_EQ(store.GetInt("grouped"), 9);
+    EXPECT_EQ(store.GetInt("kept"), 3);
+    EXPECT_EQ(store.GetInt("locked out"), 1);
+    store.EndGroup();  // nothing left to commit: stays in memory
+    EXPECT_EQ(store.GetInt("locked out"), 1);
+    Exec(holder, "ROLLBACK");
+    sqlite3_close(holder);
+}
+
 TEST_F(SqlitePreferenceStoreTest, KeysAndTextsOfAnyBytesRoundTripAsTheyAre) {
     const std::string keys[] = {
         "it's",

@@ -1,6 +1,7 @@
 // A picture that can be made again is held at the size it is drawn: the full-size pixels go
 // once only halved copies are sampled, the copies kept are bit for bit the ones an untrimmed
-// picture makes, and a finer draw makes the whole picture again.
+// picture makes, and a finer draw makes the whole picture again. A picture decoded and worked
+// out ahead (Prepare, Adopt) is drawn and held exactly as one worked out as it is drawn.
 
 #include "engine/sdl/SoftwareTexture.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tolvar {
@@ -134,6 +136,68 @@ TEST_F(SoftwareTextureTest, APictureSdlDrawsOrOneThatCannotBeMadeAgainStaysWhole
     EXPECT_EQ(ui.LevelFor(8.5f), 3);
     EXPECT_EQ(ui.Base(), 0);
     EXPECT_TRUE(ui.Lock());
+    ui.Unlock();
+}
+
+TEST_F(SoftwareTextureTest, APictureWorkedOutAheadIsDrawnAndHeldAsOneWorkedOutWhenDrawn) {
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(full, nullptr);
+    for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(full->pixels) + y * full->pitch);
+        for (int x = 0; x < kW; ++x) row[x] = Pattern(x, y);
+    }
+    SoftwareTexture::Prepared prepared =
+        SoftwareTexture::Prepare(static_cast<const std::uint32_t*>(full->pixels), full->pitch / 4, kW, kH);
+    SoftwareTexture ahead(Make(1, 1), kW, kH);
+    int aheadWhole = 0;
+    ahead.SetRemake(Remaker(aheadWhole));
+    ahead.Adopt(full, std::move(prepared));
+    SoftwareTexture held(Make(kW, kH), kW, kH);
+    int heldWhole = 0;
+    held.SetRemake(Remaker(heldWhole));
+
+    // The full-size picture is the adopted surface until a draw lets it go.
+    ASSERT_TRUE(ahead.Lock());
+    ASSERT_TRUE(held.Lock());
+    EXPECT_EQ(Pixels(ahead.GetLevel(0)), Pixels(held.GetLevel(0)));
+    ahead.Unlock();
+    held.Unlock();
+    EXPECT_EQ(ahead.Opaque(), held.Opaque());
+    EXPECT_EQ(ahead.OpaqueArea().wide.x0, held.OpaqueArea().wide.x0);
+    EXPECT_EQ(ahead.OpaqueArea().wide.y0, held.OpaqueArea().wide.y0);
+    EXPECT_EQ(ahead.OpaqueArea().tall.x1, held.OpaqueArea().tall.x1);
+    EXPECT_EQ(ahead.OpaqueArea().tall.y1, held.OpaqueArea().tall.y1);
+
+    // The same levels sampled and the same held, as the draws grow finer and coarser.
+    for (const float texelsPerPixel : {4.5f, 8.5f, 2.2f, 1.0f, 16.0f}) {
+        const int level = held.LevelFor(texelsPerPixel);
+        ASSERT_EQ(ahead.LevelFor(texelsPerPixel), level) << texelsPerPixel;
+        EXPECT_EQ(ahead.Base(), held.Base()) << texelsPerPixel;
+        EXPECT_EQ(ahead.ExtraBytes(), held.ExtraBytes()) << texelsPerPixel;
+        if (level == 0) {
+            ASSERT_TRUE(ahead.Lock());
+            ASSERT_TRUE(held.Lock());
+        }
+        EXPECT_EQ(Pixels(ahead.GetLevel(level)), Pixels(held.GetLevel(level))) << texelsPerPixel;
+        ahead.Unlock();
+        held.Unlock();
+    }
+    EXPECT_EQ(aheadWhole, heldWhole);
+}
+
+TEST_F(SoftwareTextureTest, APictureWorkedOutAheadThatSdlDrawsGetsItsWholeTexture) {
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(full, nullptr);
+    SoftwareTexture ui(Make(1, 1), kW, kH);
+    int wholeMade = 0;
+    ui.SetRemake(Remaker(wholeMade));
+    ui.Adopt(full, SoftwareTexture::Prepare(static_cast<const std::uint32_t*>(full->pixels), full->pitch / 4, kW, kH));
+    EXPECT_TRUE(ui.KeepWhole());  // the stand-in would draw one texel
+    EXPECT_EQ(wholeMade, 1);
+    EXPECT_EQ(ui.LevelFor(8.5f), 3);
+    EXPECT_EQ(ui.Base(), 0);
+    ASSERT_TRUE(ui.Lock());
+    EXPECT_EQ(ui.GetLevel(0).pixels[1], Pattern(1, 0));  // the remade texture's own pixels
     ui.Unlock();
 }
 
