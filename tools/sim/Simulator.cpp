@@ -121,6 +121,7 @@ void Simulator::StartGame() {
     bot_.reset();
     world_.reset();
     gameSeed_ = GameSeed(config_.seed, gameNumber_);
+    if (config_.gameStarted) config_.gameStarted(gameNumber_);
     world_ = std::make_unique<SimWorld>(gameSeed_);
     ScreenLayout& screen = *world_->screen;
     bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
@@ -181,7 +182,7 @@ void Simulator::ApplyOptions() {
 
 SimResult Simulator::Run() {
     result_ = SimResult{};
-    gameNumber_ = 1;
+    gameNumber_ = config_.firstGame;
     StartGame();
 
     const auto started = std::chrono::steady_clock::now();

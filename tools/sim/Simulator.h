@@ -62,6 +62,9 @@ struct SimResult {
     int broken = 0;
     std::vector<std::string> failures;
     static constexpr std::size_t kFailuresKept = 20;
+    // A parallel run's worker process that died (a crash, a kill): "game G (seed S): <how>",
+    // the game it was playing. The games after it are not played, as in one process.
+    std::string workerDied;
     // Seat 0's cards played through the pointer (drags, double taps), taps on the which-card
     // choice.
     int humanDrags = 0;
