@@ -92,8 +92,11 @@ TEST(SimTest, TheSameSeedOptionsAndFrameTimeGiveTheSameTrace) {
 // Frames with nothing due are jumped over by default: the games are the same, move for move,
 // as when every frame of the frame time is stepped, in far fewer frames.
 TEST(SimTest, JumpingToTheNextDeadlinePlaysTheGamesOfEveryFrame) {
-    for (const std::uint64_t seed : {5u, 6u}) {
-        SimConfig every = RandomGames(3, seed, 1.0f / 60.0f);
+    // The last: a computer seat's pause and two overlapping card moves, where a jump once ended
+    // the pause later in game time and seat 0 saw the cards stop one frame fewer.
+    const std::pair<std::uint64_t, int> runs[] = {{5u, 3}, {6u, 3}, {399273961988490395u, 1}};
+    for (const auto& [seed, games] : runs) {
+        SimConfig every = RandomGames(games, seed, 1.0f / 60.0f);
         every.jumpIdleFrames = false;
         SimConfig jumping = every;
         jumping.jumpIdleFrames = true;

@@ -129,8 +129,8 @@ private:
     void CountHumanInput();
     void ApplyOptions();
     void NextGameOrStop(bool& stop);
-    // This frame's time: the configured one, or a jump to the next deadline.
-    float FrameTime(bool botActed) const;
+    // The frames of the configured time this frame stands for: 1, or a jump to the next deadline.
+    int FramesToJump(bool botActed);
     // 2.
     void CheckCards();
     void CheckStuck(float dt);
@@ -169,6 +169,8 @@ private:
     bool takeReported_ = false;
     int gameBouts_ = 0;
     std::uint64_t events_ = 0;
+    // The last frame changed the round's signature (CheckStuck).
+    bool changed_ = false;
     std::uint64_t lastSignature_ = 0;
     float quietSeconds_ = 0.0f;
     float boutSeconds_ = 0.0f;
