@@ -3,7 +3,8 @@
 #   1. the window benchmark's quiet frame and undo re-layout (1920 x 1080, 104 cards);
 #   2. saving the 200-snapshot stack;
 #   3. the simulator's games per second against a fixed reference commit's and the previous
-#      commit's, and its seeded traces against the previous commit's (they must be the same);
+#      commit's, in one process and in one process per core (--jobs), and its seeded traces
+#      against the previous commit's (they must be the same);
 #   4. under one Xvfb: the game's window mapped, its dealt table shown and its resident memory
 #      3 s after start, against the desktop's own card game (aisleriot's sol) side by side;
 #      idle CPU over 10 s at the human's turn and on the game-over panel.
@@ -98,18 +99,24 @@ reference_sim() {  # <revision>
 speed_sim=$(reference_sim "$speed_rev")
 base_sim=$(reference_sim "$base_rev")
 if [ -x "$sim" ] && [ -n "$speed_sim" ] && [ -n "$base_sim" ]; then
-  best() { for _ in 1 2 3; do "$1" --games 300 | awk '/games per second/ { print $4 }'; done | sort -n | tail -1; }
+  best() { for _ in 1 2 3; do "$@" --games 300 | awk '/games per second/ { print $4 }'; done | sort -n | tail -1; }
   new_gps=$(best "$sim")
+  cores=$(nproc)
+  jobs_gps=$(best "$sim" --jobs "$cores")
   speed_gps=$(best "$speed_sim")
   if [ "$base_sim" = "$speed_sim" ]; then base_gps=$speed_gps; else base_gps=$(best "$base_sim"); fi
   ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }'; }
   "$sim" --games 100 --trace "$tmp/new.jsonl" >/dev/null
   "$base_sim" --games 100 --trace "$tmp/old.jsonl" >/dev/null
+  "$sim" --games 100 --jobs "$cores" --trace "$tmp/jobs.jsonl" >/dev/null
   same=$(cmp -s "$tmp/new.jsonl" "$tmp/old.jsonl" && echo "the same" || echo "DIFFERENT")
-  [ "$same" = "the same" ] || status=1
-  echo "games per second: $new_gps here, $speed_gps at $speed_rev, $base_gps at $base_rev ($(ratio "$new_gps" "$base_gps") x)"
-  figure "simulator, times $speed_rev's" "$(ratio "$new_gps" "$speed_gps")" "x" "$speed_gps games/s there" ">=" 10
-  echo "traces of 100 seeded games against $base_rev: $same"
+  same_jobs=$(cmp -s "$tmp/new.jsonl" "$tmp/jobs.jsonl" && echo "the same" || echo "DIFFERENT")
+  [ "$same" = "the same" ] && [ "$same_jobs" = "the same" ] || status=1
+  echo "games per second, one process: $new_gps here, $speed_gps at $speed_rev, $base_gps at $base_rev ($(ratio "$new_gps" "$base_gps") x)"
+  echo "games per second, $cores processes (--jobs $cores): $jobs_gps here"
+  figure "simulator, 1 process" "$(ratio "$new_gps" "$speed_gps")" "x" "$speed_gps games/s at $speed_rev, 1 process" ">=" 10
+  figure "simulator, $cores processes" "$(ratio "$jobs_gps" "$speed_gps")" "x" "$speed_gps games/s at $speed_rev, 1 process" ">=" 10
+  echo "traces of 100 seeded games against $base_rev: $same; with --jobs $cores against one process: $same_jobs"
 else
   echo "skipped: no simulator to compare (here: $sim; $speed_rev: ${speed_sim:-none}; $base_rev: ${base_sim:-none})"
 fi

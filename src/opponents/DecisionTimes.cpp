@@ -26,6 +26,11 @@ void DecisionTimes::Clear() {
     for (auto& t : times_) t.clear();
 }
 
+const std::vector<double>& DecisionTimes::Of(int seat) const {
+    static const std::vector<double> kNone;
+    return seat >= 0 && seat < kSeats ? times_[static_cast<std::size_t>(seat)] : kNone;
+}
+
 int DecisionTimes::Count(int seat) const {
     return seat >= 0 && seat < kSeats ? static_cast<int>(times_[static_cast<std::size_t>(seat)].size()) : 0;
 }

@@ -24,6 +24,8 @@ public:
     // The p-th percentile (0..100) of the seat's times, nearest rank; 0 with no decision.
     double Percentile(int seat, double p) const;
     double Max(int seat) const;
+    // The seat's times in the order they were added (none for a seat out of range).
+    const std::vector<double>& Of(int seat) const;
 
 private:
     std::array<std::vector<double>, kSeats> times_;

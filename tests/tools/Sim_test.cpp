@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+
+#include "ParallelRun.h"
 #include "SimConfig.h"
 #include "Simulator.h"
 #include "rules/CardInfo.h"
@@ -89,8 +92,11 @@ TEST(SimTest, TheSameSeedOptionsAndFrameTimeGiveTheSameTrace) {
 // Frames with nothing due are jumped over by default: the games are the same, move for move,
 // as when every frame of the frame time is stepped, in far fewer frames.
 TEST(SimTest, JumpingToTheNextDeadlinePlaysTheGamesOfEveryFrame) {
-    for (const std::uint64_t seed : {5u, 6u}) {
-        SimConfig every = RandomGames(3, seed, 1.0f / 60.0f);
+    // The last: a computer seat's pause and two overlapping card moves, where a jump once ended
+    // the pause later in game time and seat 0 saw the cards stop one frame fewer.
+    const std::pair<std::uint64_t, int> runs[] = {{5u, 3}, {6u, 3}, {399273961988490395u, 1}};
+    for (const auto& [seed, games] : runs) {
+        SimConfig every = RandomGames(games, seed, 1.0f / 60.0f);
         every.jumpIdleFrames = false;
         SimConfig jumping = every;
         jumping.jumpIdleFrames = true;
@@ -348,6 +354,77 @@ TEST(SimTest, KeepGoingRecordsEachBrokenGameAndPlaysOn) {
         }
         EXPECT_EQ(trace.str().find("\"ev\":\"broken\"") != std::string::npos, true);
     }
+}
+
+// Everything of a result that does not depend on the clock.
+std::string Counts(const SimResult& r) {
+    std::ostringstream out;
+    out << r.games << " " << r.draws << " " << r.unfinished << " " << r.endedWithoutProgress << " " << r.bouts << " "
+        << r.frames << " " << r.failed << " " << r.failure << " " << r.broken << " " << r.humanDrags << " "
+        << r.humanDoubleTaps << " " << r.humanTaps << " " << r.humanTransferAnswers << " " << r.humanDefendAnswers
+        << " [" << r.workerDied << "]";
+    for (const int n : r.losses) out << " " << n;
+    for (const std::string& f : r.failures) out << " | " << f;
+    return out.str();
+}
+
+std::string ParallelTrace(const SimConfig& config, int jobs, SimResult& result) {
+    std::ostringstream out;
+    result = ParallelRun::Run(config, jobs, &out);
+    return out.str();
+}
+
+// Worker processes play the games one process plays: the same trace byte for byte and the same
+// counts, broken games and stopping point included.
+TEST(SimParallelTest, WorkersGiveTheTraceAndResultOfOneProcess) {
+    const auto breakGames = [](int game, CardInfo& cards) {
+        if ((game == 2 || game == 5) && cards.DrawPile.size() > 1) cards.DrawPile.pop_back();
+    };
+    SimConfig sixSeats = RandomGames(5, 12);
+    sixSeats.randomOptions = false;
+    sixSeats.options = {{SimOptionIndex("NumberofPlayers"), 6}, {SimOptionIndex("Transfer"), 1}};
+    SimConfig everyFrame = RandomGames(4, 19, 1.0f / 10.0f);
+    everyFrame.jumpIdleFrames = false;
+    SimConfig keepGoing = RandomGames(7, 8);
+    keepGoing.keepGoing = true;
+    keepGoing.tamperForTests = breakGames;
+    SimConfig stops = keepGoing;
+    stops.keepGoing = false;
+    const std::vector<std::pair<const char*, SimConfig>> cases{
+        {"random options", RandomGames(7, 3)}, {"six seats, transfers", sixSeats}, {"every frame", everyFrame},
+        {"keep going", keepGoing},             {"stops at game 2", stops},
+    };
+    for (const auto& [name, config] : cases) {
+        SCOPED_TRACE(name);
+        SimResult one, three;
+        std::ostringstream serial;
+        {
+            Simulator sim(config, &serial);
+            one = sim.Run();
+        }
+        const std::string parallel = ParallelTrace(config, 3, three);
+        ASSERT_GT(serial.str().size(), 1000u);
+        EXPECT_TRUE(serial.str() == parallel);
+        EXPECT_EQ(Counts(one), Counts(three));
+    }
+}
+
+// A worker that dies fails the run, naming the game it was playing; the games before it are kept.
+TEST(SimParallelTest, AWorkerThatDiesNamesItsGame) {
+    SimConfig config = RandomGames(6, 31);
+    config.tamperForTests = [](int game, CardInfo&) {
+        if (game == 5) std::raise(SIGKILL);
+    };
+    SimResult r;
+    const std::string trace = ParallelTrace(config, 3, r);
+    const std::string seed = std::to_string(Simulator::GameSeed(31, 5));
+    EXPECT_EQ(r.workerDied.rfind("game 5 (seed " + seed + "): the worker process was killed by signal 9", 0), 0u)
+        << r.workerDied;
+    EXPECT_EQ(r.games, 4);
+    SimConfig before = config;
+    before.games = 4;
+    before.tamperForTests = nullptr;
+    EXPECT_EQ(trace.rfind(TraceOf(before), 0), 0u);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ const char* SimUsage() {
            "  --seed S             seed of the run and of its first game (default 1); every\n"
            "                       game's own seed is in the trace and in a failure, and\n"
            "                       --games 1 --seed <it> with the same options replays it\n"
+           "  --jobs N             play the games in N worker processes (0: one per core; default\n"
+           "                       1, this process alone); trace and summary are those of one\n"
+           "                       process, games per second aside\n"
            "  --keep-going         record a game that breaks an invariant and play on\n"
            "  --option Field=Value fix an option by its field name (repeatable), e.g. Transfer=1\n"
            "  --random-options     each game draws every option that is not fixed (2 to 6 seats)\n"
@@ -111,6 +114,12 @@ std::optional<SimConfig> ParseSimArgs(const std::vector<std::string_view>& args,
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, config.seed)) {
                 error = "--seed wants a whole number from 0 to 2^64-1, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, config.jobs) || config.jobs < 0 || config.jobs > 1024) {
+                error = "--jobs wants a whole number from 0 (one per core) to 1024, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--keep-going") {

@@ -30,6 +30,11 @@ struct SimConfig {
     // The run's seed, which is also the first game's; every later game is dealt from a seed of
     // its own (Simulator::GameSeed), so any one game replays alone with --games 1 --seed.
     std::uint64_t seed = 1;
+    // The number of the run's first game (a worker's slice of a parallel run starts later): its
+    // seed and its number in the trace are those of that game in the whole run.
+    int firstGame = 1;
+    // --jobs: worker processes that play the games (0: one per core; 1: this process alone).
+    int jobs = 1;
     // Fixed options: index into kSimOptionFields and the value.
     std::vector<std::pair<int, int>> options;
     // Every game draws the options that are not fixed from their allowed values.
@@ -48,6 +53,8 @@ struct SimConfig {
     // Tests: called after every frame with the game's number and its rules engine, to break a
     // game on purpose.
     std::function<void(int game, CardInfo& cards)> tamperForTests;
+    // Called as each game starts, with its number (a worker tells its parent which game it is in).
+    std::function<void(int game)> gameStarted;
     bool help = false;
     // Seats played by the expert opponent (0..5; seat 0 still through the input path).
     std::vector<int> expertSeats;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,7 @@ void Simulator::StartGame() {
     bot_.reset();
     world_.reset();
     gameSeed_ = GameSeed(config_.seed, gameNumber_);
+    if (config_.gameStarted) config_.gameStarted(gameNumber_);
     world_ = std::make_unique<SimWorld>(gameSeed_);
     ScreenLayout& screen = *world_->screen;
     bot_ = std::make_unique<SeatZeroBot>(screen, world_->backend);
@@ -154,6 +156,7 @@ void Simulator::StartGame() {
     gameBroken_ = false;
     checkedSnapshots_ = 0;
     quietSeconds_ = 0.0f;
+    changed_ = false;
     boutSeconds_ = 0.0f;
     errorLine_.clear();
     hasPending_ = false;
@@ -181,7 +184,7 @@ void Simulator::ApplyOptions() {
 
 SimResult Simulator::Run() {
     result_ = SimResult{};
-    gameNumber_ = 1;
+    gameNumber_ = config_.firstGame;
     StartGame();
 
     const auto started = std::chrono::steady_clock::now();
@@ -191,8 +194,9 @@ SimResult Simulator::Run() {
         const unsigned long long allocationsBefore =
             config_.allocationCounter != nullptr ? config_.allocationCounter->load(std::memory_order_relaxed) : 0;
         const bool botActed = bot_->BeforeFrame();
-        const float dt = FrameTime(botActed);
-        world_->backend.StepFrame(dt);
+        const int frames = FramesToJump(botActed);
+        world_->backend.GetEngine().Step(config_.dt, frames);
+        const float dt = world_->backend.GetEngine().GetTime().FrameDeltaTime();
         ++result_.frames;
         ++gameFrames_;
         if (config_.tamperForTests) config_.tamperForTests(gameNumber_, world_->screen->cardInfo);
@@ -232,12 +236,47 @@ SimResult Simulator::Run() {
     return result_;
 }
 
-float Simulator::FrameTime(bool botActed) const {
-    if (!config_.jumpIdleFrames || botActed) return config_.dt;
-    // The game's own waits count frame time in Update (a computer seat's pause, the automatic
-    // pass), so a longer frame ends them no later in game time than the frames it stands for.
+namespace {
+// The frame (1: the next one) in which the round's wait ends, as RoundController::Sleep counts:
+// each frame first compares, then adds its delta; the next frame's delta is `first`, the later
+// ones `dt`. At most `limit`.
+int WaitEndFrame(float timer, float wait, float first, float dt, int limit) {
+    if (timer > wait) return 1;
+    timer += first;
+    int frame = 2;
+    while (!(timer > wait) && frame < limit) {
+        timer += dt;
+        ++frame;
+    }
+    return frame;
+}
+}  // namespace
+
+int Simulator::FramesToJump(bool botActed) {
+    const float dt = config_.dt;
+    // A jump stands for whole frames of stepping and must land where they would have: nothing
+    // may happen in a frame it swallows. The round decides in its Update in the frame after a
+    // change and may begin a wait there whose first frame's time counts: that frame is stepped.
+    if (!config_.jumpIdleFrames || botActed || changed_) return 1;
     const float ahead = world_->backend.GetEngine().SecondsToNextDeadline(true, true);
-    return ahead > config_.dt ? std::min(ahead, Time::kMaxDeltaTime) : config_.dt;
+    if (!(ahead > dt)) return 1;
+    // The whole frames that reach the deadline; one a hair past a whole number in float is not
+    // a frame more (a frame short is made up by the next one, a frame over would swallow it).
+    const auto most = static_cast<int>(std::floor(static_cast<double>(Time::kMaxDeltaTime) / dt + 1e-3));
+    int frames = std::min(most, static_cast<int>(std::ceil(static_cast<double>(ahead) / dt - 1e-3)));
+    // A wait of the round (a computer seat's pause, a bubble) adds each frame's time in float:
+    // the jump, whose time it adds at once, must end it in the very frame stepping would.
+    const RoundController& r = *world_->screen->round;
+    if (r.idleTime != 0.0f) {
+        constexpr int kLimit = 100000;
+        const int stepped = WaitEndFrame(r.timer, r.idleTime, dt, dt, kLimit);
+        frames = std::min(frames, stepped - 1);
+        const auto merged = [dt](int n) { return static_cast<float>(static_cast<double>(dt) * n); };
+        while (frames >= 2 && WaitEndFrame(r.timer, r.idleTime, merged(frames), dt, kLimit) + frames - 1 != stepped) {
+            --frames;
+        }
+    }
+    return std::max(frames, 1);
 }
 
 void Simulator::NextGameOrStop(bool& stop) {
@@ -359,7 +398,8 @@ void Simulator::CheckSnapshot() {
 
 void Simulator::CheckStuck(float dt) {
     const std::uint64_t signature = Signature();
-    if (signature != lastSignature_) {
+    changed_ = signature != lastSignature_;
+    if (changed_) {
         lastSignature_ = signature;
         quietSeconds_ = 0.0f;
     } else {

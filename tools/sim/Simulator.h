@@ -62,6 +62,9 @@ struct SimResult {
     int broken = 0;
     std::vector<std::string> failures;
     static constexpr std::size_t kFailuresKept = 20;
+    // A parallel run's worker process that died (a crash, a kill): "game G (seed S): <how>",
+    // the game it was playing. The games after it are not played, as in one process.
+    std::string workerDied;
     // Seat 0's cards played through the pointer (drags, double taps), taps on the which-card
     // choice.
     int humanDrags = 0;
@@ -126,8 +129,8 @@ private:
     void CountHumanInput();
     void ApplyOptions();
     void NextGameOrStop(bool& stop);
-    // This frame's time: the configured one, or a jump to the next deadline.
-    float FrameTime(bool botActed) const;
+    // The frames of the configured time this frame stands for: 1, or a jump to the next deadline.
+    int FramesToJump(bool botActed);
     // 2.
     void CheckCards();
     void CheckStuck(float dt);
@@ -166,6 +169,8 @@ private:
     bool takeReported_ = false;
     int gameBouts_ = 0;
     std::uint64_t events_ = 0;
+    // The last frame changed the round's signature (CheckStuck).
+    bool changed_ = false;
     std::uint64_t lastSignature_ = 0;
     float quietSeconds_ = 0.0f;
     float boutSeconds_ = 0.0f;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ParallelRun.h"
 #include "SimConfig.h"
 #include "Simulator.h"
 #include "engine/core/Log.h"
@@ -59,17 +60,21 @@ int main(int argc, char** argv) {
     // The summary is the output; the developer log's lines are still seen by the simulator.
     Log::SetStderrEnabled(false);
 
-    SimResult result;
-    {
-        Simulator sim(run, traceFile.is_open() ? &traceFile : nullptr);
-        result = sim.Run();
-    }
+    // Forked here, before anything of a game is built.
+    const int jobs = run.jobs == 0 ? ParallelRun::Cores() : run.jobs;
+    const SimResult result = ParallelRun::Run(run, jobs, traceFile.is_open() ? &traceFile : nullptr);
     if (traceFile.is_open()) {
         traceFile.flush();
         if (!traceFile) {
             std::cerr << "tolvar-sim: writing the trace to '" << config->tracePath << "' failed\n";
             return 2;
         }
+    }
+
+    if (!result.workerDied.empty()) {
+        std::cerr << "tolvar-sim: " << result.workerDied << "\n";
+        std::cerr << "tolvar-sim: replay that game with --games 1 --seed <its seed> and the same options\n";
+        return 1;
     }
 
     std::printf("games: %d\n", result.games);

@@ -46,21 +46,28 @@ Engine::~Engine() {
 
 // ---- frame loop ------------------------------------------------------------------------------
 
-void Engine::Step(float rawDeltaSeconds) {
+void Engine::Step(float rawDeltaSeconds, int frames) {
     if (inBackground_) return;
     if (inFrame_) {
         Log::Error("Engine: Step called from inside a frame");
         return;
     }
     inFrame_ = true;
-    time_.BeginFrame(rawDeltaSeconds);
+    const bool merged = frames > 1 && rawDeltaSeconds > 0.0f;
+    time_.BeginFrame(merged ? static_cast<float>(static_cast<double>(rawDeltaSeconds) * frames) : rawDeltaSeconds);
     routines_.BeginFrame();
     input_.BeginFrame();
     RunCreationAndStart();
     RunFixedSteps();
     RunUpdates();
     routines_.ResumeAll(time_.FrameDeltaTime());
-    if (tweenDriver_ != nullptr) tweenDriver_->Advance(time_.FrameDeltaTime());
+    if (tweenDriver_ != nullptr) {
+        if (merged) {
+            tweenDriver_->AdvanceFrames(rawDeltaSeconds, frames);
+        } else {
+            tweenDriver_->Advance(time_.FrameDeltaTime());
+        }
+    }
     if (drawHook_ != nullptr) drawHook_->Draw(*this);
     inFrame_ = false;
     FreeDestroyed();

@@ -85,8 +85,11 @@ public:
     // Live components in update order (for tests and tools).
     std::vector<const Component*> UpdateOrder() const;
 
-    // Runs one frame; rawDeltaSeconds is the time since the previous frame.
-    void Step(float rawDeltaSeconds);
+    // Runs one frame; rawDeltaSeconds is the time since the previous frame. With frames > 1 the
+    // frame stands for that many frames of rawDeltaSeconds with nothing due before the last (a
+    // jump, see SecondsToNextDeadline): components see their sum as the delta, while the tweens
+    // add the frames' times one by one and end in the very frame stepping would have ended them.
+    void Step(float rawDeltaSeconds, int frames = 1);
     // Frame time until a routine or a tween is due, or a component still has to be created or
     // started, or queued input applied: 0 when the next frame has that to do, infinity when
     // none of them has anything ahead. A playing tween is due every frame (what is drawn

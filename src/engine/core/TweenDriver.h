@@ -10,6 +10,12 @@ public:
     // Called once per frame after the routines have been resumed, with the frame's delta time
     // (already capped). The tween engine applies its own global time scale on top.
     virtual void Advance(float frameDeltaTime) = 0;
+    // One frame standing for `frames` frames of frameDeltaTime in which nothing was due (see
+    // Engine::Step): a driver that sums frame times adds them one by one, so it reaches exactly
+    // the times those frames would have.
+    virtual void AdvanceFrames(float frameDeltaTime, int frames) {
+        Advance(static_cast<float>(static_cast<double>(frameDeltaTime) * frames));
+    }
     // Frame time until a tween, a sequence or a delayed call changes anything: 0 while one
     // plays, the shortest delay left while all wait, infinity when none would ever change.
     virtual float SecondsToNextChange() const { return 0.0f; }

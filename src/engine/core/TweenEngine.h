@@ -75,7 +75,8 @@ public:
     void AttachTo(Engine& engine);
     void Detach();
 
-    void Advance(float frameDeltaTime) override;
+    void Advance(float frameDeltaTime) override { AdvanceFrames(frameDeltaTime, 1); }
+    void AdvanceFrames(float frameDeltaTime, int frames) override;
 
     // 0 freezes every tween, sequence and delayed call; 1 is normal speed. Negative counts as 0.
     void SetTimeScale(float scale);

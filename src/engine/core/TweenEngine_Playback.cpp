@@ -58,7 +58,7 @@ bool IsOdd(double wholeCycles) { return (static_cast<long long>(wholeCycles) & 1
 
 // --- The frame update ------------------------------------------------------------------------
 
-void TweenEngine::Advance(float frameDeltaTime) {
+void TweenEngine::AdvanceFrames(float frameDeltaTime, int frames) {
     if (advancing_ || dispatchDepth_ > 0) {
         Log::Warning("tween: Advance called from inside a tween update; ignored");
         return;
@@ -82,7 +82,11 @@ void TweenEngine::Advance(float frameDeltaTime) {
             if (s.ignoreTimeScale) step = dt;
             else if (frozen) continue;
             const std::uint32_t generation = s.generation;
-            Goto(index, s.elapsed + step);
+            // Frame by frame, as the frames it stands for would have summed (the tie at an end
+            // falls the same way).
+            double time = s.elapsed;
+            for (int f = 0; f < frames; ++f) time += step;
+            Goto(index, time);
             if (s.alive && s.generation == generation && s.phase == Phase::Done && s.autoKill) KillSlot(index);
         }
     }

@@ -144,3 +144,46 @@ TEST(TweenDeadline, AConditionThatDoesNotHoldIsDueOnlyForTheFrameLoop) {
 
 }  // namespace
 }  // namespace tolvar
+
+namespace tolvar {
+namespace {
+
+// One tween of `duration` on a fresh engine, and whether it has ended.
+struct OneTween {
+    explicit OneTween(float duration) {
+        tweens.AttachTo(engine);
+        tweens.To(&box, kBoxAccessor, 1.0f, duration).OnComplete([this] { done = true; });
+    }
+    ~OneTween() { tweens.Detach(); }
+    Engine engine;
+    TweenEngine tweens;
+    Box box;
+    bool done = false;
+};
+
+// A frame standing for several (a jump) ends a tween in the very frame that stepping them one by
+// one would: a float sum of the frames' times, not their product, decides the tie at the end.
+TEST(TweenDeadline, AFrameStandingForSeveralEndsATweenWhereSteppingWould) {
+    for (const float frame : {1.0f / 60.0f, 1.0f / 30.0f}) {
+        for (const float duration : {0.05f, 0.1f, 0.15f, 0.2f, 0.3f}) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << ", duration " << duration);
+            int stepped = 0;  // the frame it ends in, stepping
+            {
+                OneTween one(duration);
+                while (!one.done && stepped < 1000) {
+                    one.engine.Step(frame);
+                    ++stepped;
+                }
+            }
+            ASSERT_GT(stepped, 1);
+            for (const int merged : {stepped - 1, stepped}) {
+                OneTween one(duration);
+                one.engine.Step(frame, merged);
+                EXPECT_EQ(one.done, merged == stepped) << merged << " frames in one";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvar
