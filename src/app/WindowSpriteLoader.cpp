@@ -57,10 +57,14 @@ void WindowSpriteLoader::Scan(const Node& root) {
     sprites_.clear();
     cards_.clear();
     Collect(root, sprites_, cards_);
+    resolvedAt_ = Sprite::ImagesSet() - 1;  // these may hold images never looked at
     ResolveAll();
 }
 
 void WindowSpriteLoader::ResolveAll() {
+    // No sprite was given an image since the last pass: all they hold is resolved. A card's
+    // looks are set when it is dressed, along with its sprites, so they wait for the same sign.
+    if (resolvedAt_ == Sprite::ImagesSet()) return;
     for (Sprite* sprite : sprites_) {
         if (!NeedsResolving(sprite->Image())) continue;
         SpriteImage image = sprite->Image();
@@ -75,6 +79,7 @@ void WindowSpriteLoader::ResolveAll() {
             if (NeedsResolving(*image)) Resolve(*image);
         }
     }
+    resolvedAt_ = Sprite::ImagesSet();  // its own SetImage calls included
 }
 
 bool WindowSpriteLoader::Resolve(SpriteImage& image) const {

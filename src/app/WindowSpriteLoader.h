@@ -10,10 +10,11 @@
 // update step placed last in the order was the alternative; it misses images set by tween
 // callbacks (a card turned at the end of its flight) and shows them wrong for one frame.
 //
-// A quiet frame only compares one handle per sprite: a resolved image carries its texture
-// handle, so it is never looked up again until something sets a new image. Art that does not
+// A quiet frame compares one count: the pass runs only after some sprite was given an image,
+// and then a resolved image (it carries its texture handle) is not looked up again. Art that does not
 // exist empties the image, so it is neither drawn nor asked for again.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -49,7 +50,8 @@ public:
     // Collects every sprite and card object under `root`, inactive ones included. Call once
     // the scene is built (again after adding more).
     void Scan(const Node& root);
-    // Resolves every collected image that is not resolved yet.
+    // Resolves every collected image that is not resolved yet, once some sprite was given an
+    // image since the last time (a card's looks are set along with its sprites).
     void ResolveAll();
 
     // In place: the real region of the image's texture, sized to the world
@@ -81,6 +83,7 @@ private:
     Engine* engine_ = nullptr;
     std::vector<Sprite*> sprites_;
     std::vector<Card*> cards_;
+    std::uint64_t resolvedAt_ = 0;  // Sprite::ImagesSet() after the last pass
 };
 
 }  // namespace tolvar

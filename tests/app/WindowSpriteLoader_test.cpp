@@ -116,6 +116,13 @@ TEST_F(WindowSpriteLoaderTest, SpritesSetDuringAFrameAreResolvedBeforeItIsDrawnA
     for (int i = 0; i < 5; ++i) engine.Step(0.02f);
     EXPECT_EQ(lookups, afterResolving);
 
+    // A card dressed anew sets its looks with its sprites': resolved in that frame.
+    card.shadow_green = Logical("TolvarNewUI/figure/GamingPage/Green", 196, 266);
+    sprite.SetImage(Logical("newCard/1_s12", 180, 250));
+    engine.Step(0.02f);
+    EXPECT_EQ(card.shadow_green.width, 392);
+    EXPECT_EQ(sprite.Image().width, 360);
+
     // A destroyed sprite is forgotten.
     node.Destroy();
     engine.Step(0.02f);

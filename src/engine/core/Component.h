@@ -53,6 +53,9 @@ public:
     // This component as a sprite, or null: a collider sized by its sprite asks on every hit
     // test, and this is cheaper than a dynamic_cast's search.
     virtual const Sprite* AsSprite() const { return nullptr; }
+    // Whether this is one of the UI's elements: the UI's draw walk asks of every component on
+    // every frame, and a flag is cheaper than a dynamic_cast's search.
+    bool IsUiElement() const { return uiElement_; }
 
     // Destroys this component alone (see Node::Destroy for the node and its subtree): OnDisable
     // and OnDestroy run now, the object is freed at the end of the frame (as for nodes).
@@ -68,6 +71,8 @@ public:
 
 protected:
     explicit Component(FrameSteps steps = FrameSteps::All) : steps_(steps) {}
+    // Set by the UI element's constructor, the one class that derives for it.
+    void MarkUiElement() { uiElement_ = true; }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -100,6 +105,7 @@ private:
     bool destroyed_ = false;
     bool attached_ = false;       // registered with an engine
     bool enableNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable delivered
+    bool uiElement_ = false;
 };
 
 }  // namespace tolvar

@@ -27,49 +27,66 @@ void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<Spri
         masks_.push_back(m);
     }
 
-    int sequence = 0;
-    for (const Sprite* sprite : sprites) {
-        ++sequence;
-        if (!sprite->IsDrawn()) continue;
-        const SpriteImage& image = sprite->Image();
-        DrawItem item;
-        item.sprite = sprite;
-        item.image = &image;
-        item.color = sprite->GetColor();
-        item.order = sprite->DrawOrder();
-        item.sequence = sequence;
-        const Matrix4& world = sprite->GetNode().LocalToWorld();
-        item.z = world.m[2][3];
-        CentredRectCorners(world, sprite->LocalSize(), {}, item.corners);
-
-        float u0 = static_cast<float>(image.x);
-        float u1 = static_cast<float>(image.x + image.width);
-        float vTop = static_cast<float>(image.y);
-        float vBottom = static_cast<float>(image.y + image.height);
-        if (sprite->FlipX()) std::swap(u0, u1);
-        if (sprite->FlipY()) std::swap(vTop, vBottom);
-        item.uv[0] = {u0, vBottom};
-        item.uv[1] = {u1, vBottom};
-        item.uv[2] = {u1, vTop};
-        item.uv[3] = {u0, vTop};
-
-        if (sprite->GetMaskInteraction() == MaskInteraction::VisibleInsideMask) {
-            item.firstMask = static_cast<int>(maskRefs_.size());
-            for (std::size_t i = 0; i < masks_.size(); ++i) {
-                if (masks_[i].mask->Affects(item.order)) maskRefs_.push_back(static_cast<int>(i));
-            }
-            item.maskCount = static_cast<int>(maskRefs_.size()) - item.firstMask;
-            if (item.maskCount == 0) continue;  // inside no mask: shows nowhere
-        }
-        items_.push_back(item);
+    // Last frame's order first, then whatever was not in it (a sprite shown again, a new one).
+    if (visited_.size() < sprites.size()) visited_.resize(sprites.size(), 0);
+    if (++build_ == 0) {  // wrapped: old marks could pass for this build's
+        std::fill(visited_.begin(), visited_.end(), 0u);
+        build_ = 1;
+    }
+    for (const int index : lastOrder_) {
+        if (index >= static_cast<int>(sprites.size())) continue;
+        visited_[static_cast<std::size_t>(index)] = build_;
+        AddSprite(*sprites[static_cast<std::size_t>(index)], index);
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (visited_[i] != build_) AddSprite(*sprites[i], static_cast<int>(i));
     }
 
-    // std::sort with the joining order as the last key: stable without stable_sort's buffer.
-    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // The joining order is the last key: the order is total, so whichever way the items came
+    // the result is the same, and a list already in order needs no sort.
+    const auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
+    lastOrder_.clear();
+    for (const DrawItem& item : items_) lastOrder_.push_back(item.sequence - 1);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, int index) {
+    if (!sprite.IsDrawn()) return;
+    const SpriteImage& image = sprite.Image();
+    DrawItem item;
+    item.sprite = &sprite;
+    item.image = &image;
+    item.color = sprite.GetColor();
+    item.order = sprite.DrawOrder();
+    item.sequence = index + 1;
+    const Matrix4& world = sprite.GetNode().LocalToWorld();
+    item.z = world.m[2][3];
+    CentredRectCorners(world, sprite.LocalSize(), {}, item.corners);
+
+    float u0 = static_cast<float>(image.x);
+    float u1 = static_cast<float>(image.x + image.width);
+    float vTop = static_cast<float>(image.y);
+    float vBottom = static_cast<float>(image.y + image.height);
+    if (sprite.FlipX()) std::swap(u0, u1);
+    if (sprite.FlipY()) std::swap(vTop, vBottom);
+    item.uv[0] = {u0, vBottom};
+    item.uv[1] = {u1, vBottom};
+    item.uv[2] = {u1, vTop};
+    item.uv[3] = {u0, vTop};
+
+    if (sprite.GetMaskInteraction() == MaskInteraction::VisibleInsideMask) {
+        item.firstMask = static_cast<int>(maskRefs_.size());
+        for (std::size_t i = 0; i < masks_.size(); ++i) {
+            if (masks_[i].mask->Affects(item.order)) maskRefs_.push_back(static_cast<int>(i));
+        }
+        item.maskCount = static_cast<int>(maskRefs_.size()) - item.firstMask;
+        if (item.maskCount == 0) return;  // inside no mask: shows nowhere
+    }
+    items_.push_back(item);
 }
 
 namespace {

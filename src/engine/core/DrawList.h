@@ -10,6 +10,7 @@
 // masks that apply to it; one that no mask applies to is left out (it would show nowhere).
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -62,9 +63,17 @@ public:
     static ClippedPolygon ClipToMask(const DrawItem& item, const DrawMask& mask);
 
 private:
+    // Appends sprite `index` (of the engine's list) if it is drawn.
+    void AddSprite(const Sprite& sprite, int index);
+
     std::vector<DrawItem> items_;
     std::vector<DrawMask> masks_;
     std::vector<int> maskRefs_;
+    // The last build's items as indices into the engine's sprites, in drawing order: this one
+    // visits them first, so when nothing changed place it comes out sorted and skips the sort.
+    std::vector<int> lastOrder_;
+    std::vector<std::uint32_t> visited_;  // by sprite index: the build that last added it
+    std::uint32_t build_ = 0;
 };
 
 }  // namespace tolvar

@@ -9,6 +9,7 @@
 // rectangle without moving it. A sprite that is masked (MaskInteraction) shows only where a
 // SpriteMask covers it.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -50,10 +51,16 @@ enum class MaskInteraction : std::uint8_t {
 class Sprite : public Component {
 public:
     Sprite() : Component(FrameSteps::None) {}
-    explicit Sprite(SpriteImage image) : Component(FrameSteps::None), image_(std::move(image)) {}
+    explicit Sprite(SpriteImage image) : Component(FrameSteps::None), image_(std::move(image)) { NoteImageSet(); }
 
     const SpriteImage& Image() const { return image_; }
-    void SetImage(SpriteImage image) { image_ = std::move(image); }
+    void SetImage(SpriteImage image) {
+        image_ = std::move(image);
+        NoteImageSet();
+    }
+    // Counts the images given to any sprite: a resource loader that saw the same count last
+    // time knows no sprite holds an image it has not seen.
+    static std::uint64_t ImagesSet() { return imagesSet_.load(std::memory_order_relaxed); }
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
@@ -87,6 +94,9 @@ protected:
     void OnDetach(Engine& engine) override;
 
 private:
+    static void NoteImageSet() { imagesSet_.fetch_add(1, std::memory_order_relaxed); }
+
+    static inline std::atomic<std::uint64_t> imagesSet_{0};  // sprites live on several threads' engines
     SpriteImage image_;
     Color color_;
     bool flipX_ = false;

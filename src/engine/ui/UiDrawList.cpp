@@ -37,12 +37,19 @@ Bounds Intersect(const Bounds& a, const Bounds& b) {
 void UiDrawList::Build(const UiSystem& ui) {
     items_.clear();
     clips_.clear();
-    order_.assign(ui.Canvases().begin(), ui.Canvases().end());
-    std::sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
+    // Last frame's order stands while the same canvases keep their places in it (the order is
+    // total, so a list already in order is the sorted one).
+    const auto before = [](const Canvas* a, const Canvas* b) {
         if (a->Space() != b->Space()) return a->Space() == CanvasSpace::World;
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
         return a->Serial() < b->Serial();
-    });
+    };
+    const auto& canvases = ui.Canvases();
+    if (!std::equal(canvases.begin(), canvases.end(), listed_.begin(), listed_.end())) {
+        listed_.assign(canvases.begin(), canvases.end());
+        order_.assign(canvases.begin(), canvases.end());
+    }
+    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
     for (const Canvas* canvas : order_) {
         if (!canvas->IsActiveAndEnabled()) continue;
         // Fade groups above the canvas root count too.

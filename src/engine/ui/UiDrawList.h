@@ -55,6 +55,7 @@ private:
 
     std::vector<UiDrawItem> items_;
     std::vector<Bounds> clips_;
+    std::vector<const Canvas*> listed_;  // the system's canvases when order_ was taken from them
     std::vector<const Canvas*> order_;
 };
 

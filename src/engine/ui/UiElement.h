@@ -35,8 +35,12 @@ inline constexpr std::uint8_t Canvas = 16;  // Canvas
 class UiElement : public Component {
 public:
     // The component as a UI element, or null.
-    static const UiElement* Of(const Component& component) { return dynamic_cast<const UiElement*>(&component); }
-    static UiElement* Of(Component& component) { return dynamic_cast<UiElement*>(&component); }
+    static const UiElement* Of(const Component& component) {
+        return component.IsUiElement() ? static_cast<const UiElement*>(&component) : nullptr;
+    }
+    static UiElement* Of(Component& component) {
+        return component.IsUiElement() ? static_cast<UiElement*>(&component) : nullptr;
+    }
     // The component as the UI type with that role (T must be the type the role names), or null;
     // destroyed and disabled components count as absent.
     template <class T>
@@ -62,7 +66,9 @@ public:
     bool HitsScreenPoint(Vec2 pixels) const;
 
 protected:
-    explicit UiElement(std::uint8_t roles = 0, FrameSteps steps = FrameSteps::None) : Component(steps), roles_(roles) {}
+    explicit UiElement(std::uint8_t roles = 0, FrameSteps steps = FrameSteps::None) : Component(steps), roles_(roles) {
+        MarkUiElement();
+    }
 
 private:
     std::uint8_t roles_;

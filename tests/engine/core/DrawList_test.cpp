@@ -63,6 +63,32 @@ TEST_F(DrawListTest, LeavesOutHiddenDisabledAndImagelessSprites) {
     EXPECT_EQ((std::vector<std::string>{"shown"}), Names());
 }
 
+// Each build starts from the last one's order: what moved, came, went or showed again since
+// must still land where a fresh sort puts it.
+TEST_F(DrawListTest, RebuildsFollowWhatChangedSinceTheLastFrame) {
+    Sprite& a = Add("a", 0, 0);
+    Sprite& b = Add("b", 1, 0);
+    Sprite& c = Add("c", 2, 0);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Names());
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Names());
+    a.SetDrawOrder(5);
+    EXPECT_EQ((std::vector<std::string>{"b", "c", "a"}), Names());
+    c.GetNode().SetActive(false);
+    Add("d", 1, 0);
+    EXPECT_EQ((std::vector<std::string>{"b", "d", "a"}), Names());
+    c.GetNode().SetActive(true);
+    c.GetNode().SetLocalPosition({0, 0, 1});  // farther than d at the same order: before it
+    c.SetDrawOrder(1);
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "d", "a"}), Names());
+    b.GetNode().Destroy();
+    Add("e", 1, 0);  // joins last: after d
+    EXPECT_EQ((std::vector<std::string>{"c", "d", "e", "a"}), Names());
+    DrawList fresh;
+    engine.BuildDrawList(fresh);
+    ASSERT_EQ(fresh.Items().size(), list.Items().size());
+    for (std::size_t i = 0; i < fresh.Items().size(); ++i) EXPECT_EQ(fresh.Items()[i].sprite, list.Items()[i].sprite);
+}
+
 TEST_F(DrawListTest, CornersFollowTheNodeAndFlipsSwapTexturePixels) {
     Sprite& card = Add("card", 0, 9);
     card.GetNode().SetLocalPosition({1, 2, 9});

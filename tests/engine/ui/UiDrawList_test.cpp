@@ -53,6 +53,23 @@ TEST(UiDrawOrder, DrawnOnTopIsWhatATapReaches) {
     EXPECT_EQ(&scene.ui.ElementAt({540, 960})->GetNode(), &list.Items().back().graphic->GetNode());
 }
 
+TEST(UiDrawOrder, CanvasesFollowTheirSortOrderBetweenBuilds) {
+    ui_test::UiTestScene scene;
+    RectNode& popup = scene.ui.CreateScreenCanvas(scene.engine.Root(), "Popup", {.sortOrder = 1});
+    RectNode::Create(popup, "Dialog", RectLayout::Fill()).AddComponent<Image>();
+    RectNode::Create(scene.canvas, "Panel", RectLayout::Fill()).AddComponent<Image>();
+    UiDrawList list;
+    list.Build(scene.ui);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Panel", "Dialog"}));
+    popup.GetComponent<Canvas>()->SetSortOrder(-1);
+    list.Build(scene.ui);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Dialog", "Panel"}));
+    RectNode& toast = scene.ui.CreateScreenCanvas(scene.engine.Root(), "Toast", {.sortOrder = 0});
+    RectNode::Create(toast, "Note", RectLayout::Fill()).AddComponent<Image>();
+    list.Build(scene.ui);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Dialog", "Panel", "Note"}));
+}
+
 TEST(UiDrawGeometry, CornersAndTransformInPixelsAndPagesClip) {
     ui_test::UiTestScene scene(540, 960);  // half scale
     RectNode& icon = RectNode::Create(scene.canvas, "Icon", RectLayout::Fixed({0, 0}, {200, 100}, {100, 50}));
