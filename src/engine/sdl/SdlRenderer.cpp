@@ -308,8 +308,64 @@ void SdlRenderer::DrawBuiltScene(const Engine& engine, const DrawList& list) {
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (cullSprites_ && OutsideRegion(spriteBounds_[i])) continue;
-        DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
+        // Copies of one sprite one over another (the draw pile) are drawn as one stack.
+        std::size_t layers = 1;
+        while (skip && i + layers < items.size() && layers < kMostLayers &&
+               SameSprite(items[i], items[i + layers])) {
+            ++layers;
+        }
+        if (layers == 1) {
+            DrawSprite(list, items[i], engine, skip ? occlusion_.HoleFor(i) : nullptr);
+            continue;
+        }
+        const RasterHole* holes[kMostLayers];
+        for (std::size_t k = 0; k < layers; ++k) holes[k] = skip ? occlusion_.HoleFor(i + k) : nullptr;
+        DrawStack(items[i], engine, holes, static_cast<int>(layers));
+        i += layers - 1;
     }
+}
+
+bool SdlRenderer::SameSprite(const DrawItem& a, const DrawItem& b) {
+    if (a.image == nullptr || b.image == nullptr || a.maskCount != 0 || b.maskCount != 0) return false;
+    if (a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y || a.uv[i].x != b.uv[i].x ||
+            a.uv[i].y != b.uv[i].y) {
+            return false;
+        }
+    }
+    return a.image == b.image || textures_.ForImage(*a.image).texture == textures_.ForImage(*b.image).texture;
+}
+
+void SdlRenderer::DrawStack(const DrawItem& item, const Engine& engine, const RasterHole* const* holes, int layers) {
+    if (item.image == nullptr || item.color.a <= 0.0f || !HasArea(item.corners)) return;
+    const SdlTexture& tex = textures_.ForImage(*item.image);
+    if (tex.texture == nullptr || tex.width <= 0 || tex.height <= 0) return;
+    const Camera& camera = engine.GetCamera();
+    const float iu = 1.0f / static_cast<float>(tex.width);
+    const float iv = 1.0f / static_cast<float>(tex.height);
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) {
+        PushVertex(camera.WorldToScreen(Vec3{item.corners[i], 0.0f}).XY(), item.color,
+                   {item.uv[i].x * iu, item.uv[i].y * iv});
+    }
+    if (raster_.Active() && tex.software != nullptr) {
+        RasterPoint points[4];
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Vertex& v = vertices_[static_cast<std::size_t>(i)];
+            points[i] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+        }
+        if (sdlQueued_) {
+            SDL_RenderFlush(renderer_);
+            sdlQueued_ = false;
+        }
+        const SDL_Color c = vertices_[0].color;
+        if (raster_.DrawStack(*tex.software, points, 4, {c.r, c.g, c.b, c.a}, holes, layers)) {
+            shapes_ += layers;
+            return;
+        }
+    }
+    for (int k = 0; k < layers; ++k) Submit(tex.texture, 4, kQuadIndices, 6);
 }
 
 bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const { return Outside(b, region_); }

@@ -17,7 +17,8 @@
 //
 // On the software renderer, given the surface it draws into, sprites and glyphs are drawn by
 // SoftwareRaster straight into that surface (SDL's queue is flushed first, so the frame's order
-// holds), leaving out what an opaque sprite drawn later covers (SpriteOcclusion), and the
+// holds), leaving out what an opaque sprite drawn later covers (SpriteOcclusion), drawing
+// copies of one sprite at one place one after another (the draw pile) as a single stack, and the
 // background fill is left out when the first sprite paints the whole viewport. UI images, plain
 // rectangles, the notice's box and any texture the raster cannot read still go through SDL,
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
@@ -101,8 +102,9 @@ public:
     // A rounded box at the bottom centre with the text, alpha 0..1.
     void DrawNotice(std::string_view text, float alpha);
 
-    // Whether SoftwareRaster leaves out what a later opaque sprite covers (on by default; off
-    // only to compare the two pictures, which must be the same).
+    // Whether SoftwareRaster leaves out what a later opaque sprite covers and draws copies of a
+    // sprite one over another as one stack (on by default; off only to compare the two
+    // pictures, which must be the same).
     void SetSkipCovered(bool on) { skipCovered_ = on; }
 
     // The pixel size glyphs are rasterised at for text covering `pixels` on screen.
@@ -129,6 +131,11 @@ private:
     bool OutsideRegion(const std::array<float, 4>& bounds) const;
     static bool Outside(const std::array<float, 4>& bounds, const PixelRect& rect);
     void DrawSprite(const DrawList& list, const DrawItem& item, const Engine& engine, const RasterHole* hole);
+    // Unmasked sprites drawn alike at the same place, one after another.
+    bool SameSprite(const DrawItem& a, const DrawItem& b);
+    static constexpr std::size_t kMostLayers = 128;
+    // `layers` copies of an unmasked sprite, one over another, copy k leaving out holes[k].
+    void DrawStack(const DrawItem& item, const Engine& engine, const RasterHole* const* holes, int layers);
     bool SpriteQuad(const DrawItem& item, const SdlTexture& tex, const Engine& engine, RasterPoint out[4]) const;
     void FindOcclusion(const DrawList& list, const Engine& engine);
     // The first sprite paints every pixel of the viewport at full opacity (a background picture).

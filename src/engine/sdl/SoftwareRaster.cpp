@@ -560,6 +560,7 @@ struct Edges {
     int count = 0;
     float firstY = 1e30f, endY = -1e30f;  // rows outside meet no edge
 
+    Edges() = default;
     Edges(const RasterPoint* p, int n) {
         for (int i = 0; i < n; ++i) {
             const RasterPoint& a = p[i];
@@ -595,6 +596,114 @@ struct Edges {
     }
 };
 
+// A hole's quads, row by row: the pieces of a span [x0, x1) outside all of them.
+class HoleRows {
+public:
+    HoleRows() = default;
+    // Only the quads reaching into the pixels [x0, x1) x [y0, y1) are kept.
+    HoleRows(const RasterHole* hole, int x0, int y0, int x1, int y1) {
+        for (int q = 0; hole != nullptr && q < hole->count; ++q) {
+            const RasterPoint* p = hole->quad[q];
+            float lo = p[0].x, hi = p[0].x;
+            for (int i = 1; i < 4; ++i) {
+                lo = std::min(lo, p[i].x);
+                hi = std::max(hi, p[i].x);
+            }
+            Edges e(p, 4);
+            if (e.endY < static_cast<float>(y0) || e.firstY > static_cast<float>(y1) || hi < static_cast<float>(x0) ||
+                lo > static_cast<float>(x1)) {
+                continue;
+            }
+            edges_[count_++] = e;
+        }
+    }
+
+    // The pixels of [x0, x1) on the row at height yc inside the quads, as [lo[i], hi[i]) apart
+    // and left to right; their count.
+    int Inside(float yc, int x0, int x1, int lo[], int hi[]) const {
+        int n = 0;
+        for (int q = 0; q < count_; ++q) {
+            int a = 0, b = 0;
+            edges_[q].Span(yc, a, b);
+            a = std::max(a, x0);
+            b = std::min(b, x1);
+            if (a >= b) continue;
+            int i = n++;  // in order of their left ends
+            for (; i > 0 && lo[i - 1] > a; --i) {
+                lo[i] = lo[i - 1];
+                hi[i] = hi[i - 1];
+            }
+            lo[i] = a;
+            hi[i] = b;
+        }
+        int merged = 0;
+        for (int i = 0; i < n; ++i) {
+            if (merged > 0 && lo[i] <= hi[merged - 1]) {
+                hi[merged - 1] = std::max(hi[merged - 1], hi[i]);
+            } else {
+                lo[merged] = lo[i];
+                hi[merged++] = hi[i];
+            }
+        }
+        return merged;
+    }
+
+    // Calls draw(from, to) for each piece of [x0, x1) outside the quads on the row at height yc,
+    // left to right.
+    template <typename Draw>
+    void Pieces(float yc, int x0, int x1, Draw&& draw) const {
+        int lo[RasterHole::kMaxQuads], hi[RasterHole::kMaxQuads];
+        const int n = Inside(yc, x0, x1, lo, hi);
+        int at = x0;
+        for (int i = 0; i < n; ++i) {
+            if (lo[i] > at) draw(at, lo[i]);
+            at = hi[i];
+        }
+        if (at < x1) draw(at, x1);
+    }
+
+private:
+    int count_ = 0;
+    Edges edges_[RasterHole::kMaxQuads];
+};
+
+// One row of a stack: each piece of [x0, x1) is drawn once for every layer whose hole leaves it
+// in (the layers' samples there are the same, so their order does not matter).
+template <typename Draw>
+void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, int x0, int x1, Draw&& draw) {
+    constexpr int kMost = SoftwareRaster::kMaxStackHoles;
+    int lo[kMost][RasterHole::kMaxQuads], hi[kMost][RasterHole::kMaxQuads], n[kMost];
+    int cut[2 + kMost * RasterHole::kMaxQuads * 2];
+    int cuts = 0;
+    cut[cuts++] = x0;
+    cut[cuts++] = x1;
+    for (int i = 0; i < distinct; ++i) {
+        n[i] = holes[i].Inside(yc, x0, x1, lo[i], hi[i]);
+        for (int j = 0; j < n[i]; ++j) {
+            cut[cuts++] = lo[i][j];
+            cut[cuts++] = hi[i][j];
+        }
+    }
+    std::sort(cut, cut + cuts);
+    int from = x0, count = 0;
+    for (int k = 0; k + 1 < cuts; ++k) {
+        const int a = cut[k], b = cut[k + 1];
+        if (a >= b) continue;
+        int c = 0;
+        for (int i = 0; i < distinct; ++i) {
+            bool inside = false;
+            for (int j = 0; j < n[i] && !inside; ++j) inside = lo[i][j] <= a && a < hi[i][j];
+            if (!inside) c += times[i];
+        }
+        if (c != count) {
+            for (int t = 0; t < count; ++t) draw(from, a);
+            from = a;
+            count = c;
+        }
+    }
+    for (int t = 0; t < count; ++t) draw(from, x1);
+}
+
 }  // namespace
 
 // ---- polygons --------------------------------------------------------------------------------
@@ -612,6 +721,10 @@ struct SoftwareRaster::Rows {
     const RasterPoint* points = nullptr;
     int count = 0;
     const RasterHole* hole = nullptr;
+    // A stack (DrawStack): its distinct holes (null: none) and how many layers leave out each.
+    const RasterHole* const* layerHoles = nullptr;
+    const int* layerTimes = nullptr;
+    int layers = 0;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // by the clip: where the texture steps from
     int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the region as well: what is written
 };
@@ -622,20 +735,69 @@ double SoftwareRaster::TexelsPerPixel(const RasterPoint* points, int count, int 
     return TexelsPerPixelOf(a, textureWidth, textureHeight);
 }
 
+namespace {
+
+// The hole, or null when it is not one (a polygon with it left out would miss what it must draw).
+const RasterHole* Checked(const RasterHole* hole) {
+    if (hole == nullptr || hole->count < 1 || hole->count > RasterHole::kMaxQuads) return nullptr;
+    for (int q = 0; q < hole->count; ++q) {
+        for (const RasterPoint& h : hole->quad[q]) {
+            if (!std::isfinite(h.x) || !std::isfinite(h.y)) return nullptr;
+        }
+    }
+    return hole;
+}
+
+bool SameHole(const RasterHole* a, const RasterHole* b) {
+    if (a == b) return true;
+    if (a == nullptr || b == nullptr || a->count != b->count) return false;
+    for (int q = 0; q < a->count; ++q) {
+        for (int i = 0; i < 4; ++i) {
+            if (a->quad[q][i].x != b->quad[q][i].x || a->quad[q][i].y != b->quad[q][i].y) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int count, RasterColor color,
                           const RasterHole* hole, RasterFilter filter) {
+    return DrawLayers(texture, p, count, color, Checked(hole), filter, nullptr, nullptr, 0);
+}
+
+bool SoftwareRaster::DrawStack(SoftwareTexture& texture, const RasterPoint* p, int count, RasterColor color,
+                               const RasterHole* const* holes, int layers) {
+    const RasterHole* distinct[kMaxStackHoles];
+    int times[kMaxStackHoles];
+    int n = 0;
+    for (int k = 0; k < layers; ++k) {
+        const RasterHole* h = Checked(holes[k]);
+        int i = 0;
+        while (i < n && !SameHole(distinct[i], h)) ++i;
+        if (i == n) {
+            if (n == kMaxStackHoles) {  // too varied: layer by layer
+                for (int j = 0; j < layers; ++j) {
+                    if (!Draw(texture, p, count, color, holes[j])) return false;
+                }
+                return true;
+            }
+            distinct[n] = h;
+            times[n++] = 0;
+        }
+        ++times[i];
+    }
+    if (n == 0) return true;
+    return DrawLayers(texture, p, count, color, nullptr, RasterFilter::Smooth, distinct, times, n);
+}
+
+bool SoftwareRaster::DrawLayers(SoftwareTexture& texture, const RasterPoint* p, int count, RasterColor color,
+                                const RasterHole* hole, RasterFilter filter, const RasterHole* const* layerHoles,
+                                const int* layerTimes, int layers) {
     if (target_ == nullptr || count < 3 || count > kMaxPoints || color.a == 0) return true;
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || !std::isfinite(p[i].u) || !std::isfinite(p[i].v)) {
             return true;
-        }
-    }
-    if (hole != nullptr) {
-        if (hole->count < 1 || hole->count > 2) hole = nullptr;
-        for (int q = 0; hole != nullptr && q < hole->count; ++q) {
-            for (const RasterPoint& h : hole->quad[q]) {
-                if (!std::isfinite(h.x) || !std::isfinite(h.y)) hole = nullptr;
-            }
         }
     }
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
@@ -711,6 +873,9 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
     rows.points = p;
     rows.count = count;
     rows.hole = hole;
+    rows.layerHoles = layerHoles;
+    rows.layerTimes = layerTimes;
+    rows.layers = layers;
     rows.x0 = colFirst;
     rows.x1 = colEnd;
     rows.y0 = rowFirst;
@@ -720,10 +885,9 @@ bool SoftwareRaster::Draw(SoftwareTexture& texture, const RasterPoint* p, int co
     rows.cy0 = cutRowFirst;
     rows.cy1 = cutRowEnd;
 
-    // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied
-    // whole (a hole in it is painted over anyway; copying it is cheaper than cutting it out).
+    // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied.
     const bool axisAligned = std::fabs(uY * tw) < 1e-4 && std::fabs(vX * th) < 1e-4 && uX > 0.0 && vY > 0.0;
-    if (!nearest && untinted && axisAligned && count == 4 && IsRectangle(p) &&
+    if (layers == 0 && !nearest && untinted && axisAligned && count == 4 && IsRectangle(p) &&
         static_cast<long>(colEnd - colFirst) * static_cast<long>(rowEnd - rowFirst) >= kKeptCopyArea &&
         texture.Opaque()) {
         DrawKept(texture, rows);
@@ -753,9 +917,9 @@ bool SoftwareRaster::IsRectangle(const RasterPoint* p) {
 
 long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, int originX, int originY) {
     const Edges edges(r.points, r.count);
-    const int holes = r.hole != nullptr ? r.hole->count : 0;
-    const Edges holeA(holes > 0 ? r.hole->quad[0] : r.points, holes > 0 ? 4 : 0);
-    const Edges holeB(holes > 1 ? r.hole->quad[1] : r.points, holes > 1 ? 4 : 0);
+    const HoleRows holes(r.hole, r.cx0, r.cy0, r.cx1, r.cy1);
+    HoleRows stack[kMaxStackHoles];
+    for (int i = 0; i < r.layers; ++i) stack[i] = HoleRows(r.layerHoles[i], r.cx0, r.cy0, r.cx1, r.cy1);
     const std::int64_t ds = ToFixed(r.sX), dt = ToFixed(r.tX);
     Sampler sampler = r.sampler;
     sampler.perDs = ds != 0 ? 1.0 / static_cast<double>(ds) : 0.0;
@@ -786,29 +950,10 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
             drawn += to - from;
         };
-        int h0 = 0, h1 = 0;
-        if (holes > 0) {
-            holeA.Span(yc, h0, h1);
-            int b0 = 0, b1 = 0;
-            if (holes > 1) holeB.Span(yc, b0, b1);
-            if (b0 < b1) {
-                if (h0 >= h1) {
-                    h0 = b0;
-                    h1 = b1;
-                } else if (b0 <= h1 && h0 <= b1) {  // overlapping: their union
-                    h0 = std::min(h0, b0);
-                    h1 = std::max(h1, b1);
-                } else if (b1 - b0 > h1 - h0) {  // apart (not for a cross): the larger
-                    h0 = b0;
-                    h1 = b1;
-                }
-            }
-        }
-        if (h0 < h1 && h0 < x1 && h1 > x0) {
-            run(x0, std::min(x1, h0));
-            run(std::max(x0, h1), x1);
+        if (r.layers == 0) {
+            holes.Pieces(yc, x0, x1, run);
         } else {
-            run(x0, x1);
+            StackRow(stack, r.layerTimes, r.layers, yc, x0, x1, run);
         }
     }
     return drawn;
@@ -827,7 +972,7 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
 // processor (4K aliasing), and the copy of a 1920 x 1080 felt took 3 ms instead of 0.7.
 void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     Rows r = rows;
-    r.hole = nullptr;  // a hole in it is painted over anyway
+    r.hole = nullptr;  // the copy is whole; the hole is left out of what is copied
     // The copy is of the whole clipped picture; a region takes its part of it.
     r.cx0 = r.x0;
     r.cx1 = r.x1;
@@ -858,13 +1003,16 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
         kept.valid = true;
     }
     const std::uint32_t* from = kept.pixels.data() + kept.offset;
-    const int cw = rows.cx1 - rows.cx0;
-    for (int y = rows.cy0 - r.y0; y < rows.cy1 - r.y0; ++y) {
-        std::memcpy(first + static_cast<std::ptrdiff_t>(y) * pitch_ + (rows.cx0 - r.x0),
-                    from + static_cast<std::ptrdiff_t>(y) * w + (rows.cx0 - r.x0),
-                    static_cast<std::size_t>(cw) * sizeof(std::uint32_t));
+    const HoleRows holes(rows.hole, rows.cx0, rows.cy0, rows.cx1, rows.cy1);
+    for (int y = rows.cy0; y < rows.cy1; ++y) {
+        std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
+        const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
+        holes.Pieces(static_cast<float>(y) + 0.5f, rows.cx0, rows.cx1, [&](int a, int b) {
+            std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
+            pixels_ += b - a;
+        });
     }
-    pixels_ += static_cast<long>(cw) * (rows.cy1 - rows.cy0);
 }
 
 }  // namespace tolvar
+

@@ -12,9 +12,9 @@
 // destination alpha kept as SDL keeps it), with the colour modulating the texel.
 //
 // A large opaque picture shown unturned and untinted (the felt) is drawn once into a copy kept
-// with its texture and copied row by row while it stays where it is: its pixels do not depend
-// on what lies under them. SDL's scaled copy stretched it into a temporary surface and blended
-// that, every frame.
+// with its texture and copied row by row while it stays where it is (leaving out its hole, as
+// any sprite does): its pixels do not depend on what lies under them. SDL's scaled copy
+// stretched it into a temporary surface and blended that, every frame.
 //
 // Pixels are covered when their centre lies inside the polygon (left and top edges in, right
 // and bottom out), so two polygons sharing an edge never draw a pixel twice. The caller flushes
@@ -39,10 +39,11 @@ struct RasterColor {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
-// Pixels a polygon leaves alone: up to two convex quads (positions only); per scan line their
-// spans must overlap (both cross the sprite's middle), and the union is left out.
+// Pixels a polygon leaves alone: up to kMaxQuads convex quads (positions only, the opaque
+// parts of sprites drawn later), their union left out.
 struct RasterHole {
-    RasterPoint quad[2][4];
+    static constexpr int kMaxQuads = 2;
+    RasterPoint quad[kMaxQuads][4];
     int count = 0;
 };
 
@@ -76,6 +77,15 @@ public:
     bool Draw(SoftwareTexture& texture, const RasterPoint* points, int count, RasterColor color,
               const RasterHole* hole = nullptr, RasterFilter filter = RasterFilter::Smooth);
 
+    // `layers` copies of one polygon drawn one over another (a pile of cards), layer k leaving
+    // out holes[k] (null: none): the picture drawing each in turn with Draw gives. Every layer
+    // samples the same texels at a pixel, so each pixel is blended once for every layer whose
+    // hole leaves it in, and the rows are walked once instead of once a layer. Smooth only.
+    bool DrawStack(SoftwareTexture& texture, const RasterPoint* points, int count, RasterColor color,
+                   const RasterHole* const* holes, int layers);
+    // Distinct holes a stack is walked with at once; a more varied one is drawn layer by layer.
+    static constexpr int kMaxStackHoles = 4;
+
     // Full-size texels per screen pixel along the screen axis that crosses more of them; what
     // Draw picks the texture's level by. 0 for a polygon with no area.
     static double TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight);
@@ -89,6 +99,10 @@ private:
     // target's originX, originY); the pixels written.
     static long RasterRows(const Rows& rows, std::uint32_t* base, int pitch, int originX, int originY);
     static bool IsRectangle(const RasterPoint* quad);
+    // Draw, or a stack of `layers` distinct holes (layerHoles) each left out by layerTimes layers.
+    bool DrawLayers(SoftwareTexture& texture, const RasterPoint* points, int count, RasterColor color,
+                    const RasterHole* hole, RasterFilter filter, const RasterHole* const* layerHoles,
+                    const int* layerTimes, int layers);
     void DrawKept(SoftwareTexture& texture, const Rows& rows);
 
     std::uint32_t* pixels_base_ = nullptr;

@@ -164,6 +164,9 @@ TEST_F(SdlRendererTest, LeavingOutCoveredPixelsChangesNoPixel) {
     engine_->Root().FindChild("mask")->SetLocalPosition({3.4f, 1.2f, 0.0f});
     // A translucent card over the pile hides nothing.
     AddCard({-4.3f, 1.2f, 1.0f}, {0, 0, 5}).SetColor({1, 1, 1, 0.5f});
+    // A pile without shadows (drawn as one stack), a card lying over part of it.
+    for (int k = 0; k < 12; ++k) Add("card", 90, 125, {1.5f, -0.5f, 20.0f + static_cast<float>(k) / 108.0f}, {0, 0, -20}, 0.7f);
+    AddCard({2.2f, -0.2f, 15.0f}, {0, 0, 10}, 0.7f);
     ExpectSameEitherWay();
 
     // Mid-move: the same with every card a little elsewhere.

@@ -1,7 +1,7 @@
 // The software renderer's polygon filler and its texture side: which pixels a polygon covers
 // (shared edges drawn once), the blend against SDL's blend mode on both sampling paths,
-// averaging when a picture is shown small, clips and holes, hostile coordinates, the kept copy
-// of a large opaque picture, the opaque rectangle and the level choice.
+// averaging when a picture is shown small, clips and holes, a stack drawn at once, hostile
+// coordinates, the kept copy of a large opaque picture, the opaque rectangle and the level choice.
 
 #include "engine/sdl/SoftwareRaster.h"
 
@@ -290,6 +290,62 @@ TEST_F(SoftwareRasterTest, ClipAndHoleLeavePixelsAlone) {
     EXPECT_EQ(At(16, 16), 0xFFFFFFFFu);
     EXPECT_EQ(At(44, 44), 0xFFFFFFFFu);
     EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), 40 * 40 - (32 * 12 + 12 * 32 - 12 * 12));
+}
+
+// A stack drawn at once is the picture of its layers drawn one by one, however their holes
+// differ: soft edges blend once for every layer, a pixel inside a layer's hole skips that layer
+// only, and more distinct holes than a walk takes go layer by layer.
+TEST_F(SoftwareRasterTest, AStackIsItsLayersDrawnOneByOne) {
+    // Soft edges and a translucent middle, so every blend shows in the result.
+    SoftwareTexture& card = Texture(40, 56, [](int x, int y) {
+        const int edge = std::min(std::min(x, 39 - x), std::min(y, 55 - y));
+        const int a = edge == 0 ? 40 : edge == 1 ? 140 : 200 + (x + y) % 50;
+        return Argb(a, (x * 6) % 256, (y * 4) % 256, 90);
+    });
+    RasterPoint q[4];
+    Quad(12.3f, 7.6f, 70.1f, 58.2f, 17.0f, q);
+    RasterHole a, b, c;
+    Quad(20.0f, 15.0f, 60.0f, 50.0f, 17.0f, a.quad[0]);
+    a.count = 1;
+    Quad(30.0f, 10.0f, 52.0f, 40.0f, -8.0f, b.quad[0]);
+    Quad(18.0f, 22.0f, 64.0f, 34.0f, -8.0f, b.quad[1]);
+    b.count = 2;
+    Quad(0.0f, 0.0f, 40.0f, 30.0f, 0.0f, c.quad[0]);
+    c.count = 1;
+    RasterHole d;
+    Quad(35.0f, 30.0f, 90.0f, 60.0f, 30.0f, d.quad[0]);
+    d.count = 1;
+    RasterHole broken = c;
+    broken.quad[0][2].x = std::numeric_limits<float>::quiet_NaN();  // not a hole: nothing left out
+    struct Case {
+        const char* what;
+        std::vector<const RasterHole*> holes;
+        RasterColor color;
+    };
+    const Case cases[] = {
+        {"a pile, no holes", {nullptr, nullptr, nullptr, nullptr, nullptr}, {}},
+        {"each under the next, the top under another", {&a, &a, &a, &b}, {}},
+        {"holes in any order, tinted", {&b, nullptr, &a, &b, &c, &a, nullptr}, {200, 180, 255, 230}},
+        {"a hole that is not one", {&broken, &a, &broken}, {}},
+        {"more distinct holes than one walk takes", {&a, &b, &c, nullptr, &d, &broken, &a}, {255, 255, 255, 128}},
+    };
+    for (const Case& k : cases) {
+        for (bool region : {false, true}) {
+            raster_.SetRegion(region ? 25 : 0, region ? 5 : 0, region ? 40 : kW, region ? 30 : kH);
+            Clear(Argb(255, 10, 60, 20));
+            const long start = raster_.PixelsDrawn();
+            for (const RasterHole* h : k.holes) ASSERT_TRUE(raster_.Draw(card, q, 4, k.color, h));
+            const auto oneByOne = Snapshot();
+            const long written = raster_.PixelsDrawn() - start;
+            Clear(Argb(255, 10, 60, 20));
+            const long before = raster_.PixelsDrawn();
+            ASSERT_TRUE(raster_.DrawStack(card, q, 4, k.color, k.holes.data(), static_cast<int>(k.holes.size())));
+            EXPECT_EQ(Snapshot(), oneByOne) << k.what << (region ? ", in a region" : "");
+            EXPECT_EQ(raster_.PixelsDrawn() - before, written) << k.what;
+            EXPECT_GT(written, 0) << k.what;
+        }
+    }
+    raster_.SetRegion(0, 0, kW, kH);
 }
 
 TEST_F(SoftwareRasterTest, HostileCoordinatesDrawNothingWrong) {
