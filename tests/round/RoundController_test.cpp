@@ -276,6 +276,39 @@ TEST(RoundControllerDefence, ATakeEndsTheBoutOnlyWithNoAttackAfterTake) {
     }
 }
 
+TEST(RoundControllerDefence, ATakeAfterAComboFilledTheTableEndsTheBout) {
+    struct Case {
+        const char* name;
+        int maxAtk, firstLimit;
+        bool firstRound;
+        int onTable;
+    };
+    const Case cases[] = {
+        {"six cards", 1, 0, false, 6},
+        {"five cards in the first bout", 0, 1, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundHarness h;
+        h.Options({{&h.setting.Transfer, 1},
+                   {&h.setting.FirstTurnTransfer, 1},
+                   {&h.setting.MaximumOfAtk, c.maxAtk},
+                   {&h.setting.FirstTurnAtkLimit, c.firstLimit}});
+        // The attacker said "Done" at the full table; the combo flag is still up when the human takes.
+        h.SetPosition(RoundHarness::Position()
+                          .Seats({P0, P1, P2})
+                          .Turn(P2, P0, RoundStatus::DefRound)
+                          .Hands({Cards(8), {H(14), H(13)}, {D(7), D(8), D(9)}})
+                          .Table(Cards(c.onTable, CardSuit::Club, 7))
+                          .FirstRound(c.firstRound));
+        h.round->Combo = true;
+        h.round->TakeAndPass();
+        h.Step();
+        EXPECT_EQ(h.round->RoundState, RoundStatus::EndingRound);
+        EXPECT_EQ(h.info.Desk_Atk.size(), static_cast<std::size_t>(c.onTable));
+    }
+}
+
 TEST(RoundControllerDefence, TheHumansCardThatCanTransferOrBeatAsks) {
     RoundHarness h;
     h.Options({{&h.setting.Transfer, 1}});
