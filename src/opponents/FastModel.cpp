@@ -151,9 +151,7 @@ bool FastModel::AtkLimitInCombo() const {
 
 bool FastModel::EndingRound() const {
     if ((rules->onlyNeighbors && passCount > 1) || passCount >= seatCount - 1) return true;
-    if (!combo && ((atkCount > 5 && rules->maximumOfAtk) || (rules->firstTurnAtkLimit && firstRound && atkCount >= 5))) {
-        return true;
-    }
+    if ((!combo || take) && AtkLimitInCombo()) return true;
     const int h = HandSize(defender);
     if (take && (rules->noAttackAfterTake || Unbeaten() >= h)) return true;
     return h == 0;

@@ -155,7 +155,12 @@ void RoundController::RemoveWinner(Player player, bool IsAttacker) {
     }
     if (IsAttacker) {
         Attacker = NextPlayer(player) == Defender ? NextPlayer(player, 2) : NextPlayer(player);
-        RoundState = take_flag ? Status::AtkRound : Status::DefRound;
+        // A taker is given more cards only while the table is under its limit.
+        if (!take_flag) {
+            RoundState = Status::DefRound;
+        } else {
+            RoundState = Card_Ctr.ifAtkLimitReached(bout) ? Status::EndingRound : Status::AtkRound;
+        }
     } else {
         Defender = NextPlayer(Defender);
         RoundState = Status::EndingRound;

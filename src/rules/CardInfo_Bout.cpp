@@ -40,12 +40,9 @@ bool CardInfo::ifEndingRound(const BoutState& bout) const {
         bout.passflag_count >= bout.SeatCount() - 1) {
         return true;
     }
-    // 2. A table limit outside a combo (in a combo the attacker stops and the defender answers).
-    const int attacks = static_cast<int>(Desk_Atk.size());
-    if (!bout.Combo && ((ifAtkDeskFull() && setting.MaximumOfAtk.IsOn()) ||
-                        (setting.FirstTurnAtkLimit.IsOn() && bout.firstRound && attacks >= 5))) {
-        return true;
-    }
+    // 2. A table limit outside a combo (in a combo the attacker stops and the defender answers;
+    // once the defender has taken, the answer is in and nothing more fits).
+    if ((!bout.Combo || bout.take_flag) && ifAtkLimitReached(bout)) return true;
     // 3. The defender takes: at once, or once the taker cannot be given more.
     const int defenderHand = HandSize(bout.Defender);
     if (bout.take_flag &&

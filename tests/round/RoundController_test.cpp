@@ -276,6 +276,39 @@ TEST(RoundControllerDefence, ATakeEndsTheBoutOnlyWithNoAttackAfterTake) {
     }
 }
 
+TEST(RoundControllerDefence, ATakeAfterAComboFilledTheTableEndsTheBout) {
+    struct Case {
+        const char* name;
+        int maxAtk, firstLimit;
+        bool firstRound;
+        int onTable;
+    };
+    const Case cases[] = {
+        {"six cards", 1, 0, false, 6},
+        {"five cards in the first bout", 0, 1, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundHarness h;
+        h.Options({{&h.setting.Transfer, 1},
+                   {&h.setting.FirstTurnTransfer, 1},
+                   {&h.setting.MaximumOfAtk, c.maxAtk},
+                   {&h.setting.FirstTurnAtkLimit, c.firstLimit}});
+        // The attacker said "Done" at the full table; the combo flag is still up when the human takes.
+        h.SetPosition(RoundHarness::Position()
+                          .Seats({P0, P1, P2})
+                          .Turn(P2, P0, RoundStatus::DefRound)
+                          .Hands({Cards(8), {H(14), H(13)}, {D(7), D(8), D(9)}})
+                          .Table(Cards(c.onTable, CardSuit::Club, 7))
+                          .FirstRound(c.firstRound));
+        h.round->Combo = true;
+        h.round->TakeAndPass();
+        h.Step();
+        EXPECT_EQ(h.round->RoundState, RoundStatus::EndingRound);
+        EXPECT_EQ(h.info.Desk_Atk.size(), static_cast<std::size_t>(c.onTable));
+    }
+}
+
 TEST(RoundControllerDefence, TheHumansCardThatCanTransferOrBeatAsks) {
     RoundHarness h;
     h.Options({{&h.setting.Transfer, 1}});
@@ -426,6 +459,39 @@ TEST(RoundControllerEnding, AnAttackerGoingOutHandsTheAttackOnAndTheDefenderStil
     EXPECT_EQ(h.round->Attacker, P2);  // the next seat that does not defend
     EXPECT_EQ(h.round->Defender, P1);
     EXPECT_EQ(h.round->RoundState, RoundStatus::DefRound);
+}
+
+TEST(RoundControllerEnding, AnAttackerGoingOutAfterATakeHandsOnOnlyBelowTheTableLimit) {
+    struct Case {
+        const char* name;
+        int maxAtk, firstLimit;
+        bool firstRound;
+        int onTable;  // attack cards already there; the attacker's last card joins them
+        RoundStatus expected;
+    };
+    const Case cases[] = {
+        {"the sixth card ends the bout", 1, 0, false, 5, RoundStatus::EndingRound},
+        {"the fifth card ends the first bout", 0, 1, true, 4, RoundStatus::EndingRound},
+        {"below the limit the next seat throws in", 1, 0, false, 4, RoundStatus::AtkRound},
+        {"without the limit the next seat throws in", 0, 0, false, 5, RoundStatus::AtkRound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundHarness h;
+        h.Options({{&h.setting.MaximumOfAtk, c.maxAtk}, {&h.setting.FirstTurnAtkLimit, c.firstLimit}});
+        h.SetPosition(RoundHarness::Position()
+                          .Seats({P0, P1, P2})
+                          .Hands({{D(7)}, Cards(8), Cards(3, CardSuit::Diamond, 10)})
+                          .Table(Cards(c.onTable, CardSuit::Club, 7))
+                          .FirstRound(c.firstRound));
+        h.round->take_flag = true;
+        h.Offer(D(7));
+        h.Step();
+        EXPECT_EQ(h.info.Desk_Atk.size(), static_cast<std::size_t>(c.onTable + 1));
+        EXPECT_EQ(h.round->Player_Gaming, (std::vector<Seat>{P1, P2}));
+        EXPECT_EQ(h.round->Attacker, P2);
+        EXPECT_EQ(h.round->RoundState, c.expected);
+    }
 }
 
 TEST(RoundControllerEnding, ADefenderGoingOutEndsTheBoutAndTheSeatAfterItAttacks) {
