@@ -280,6 +280,8 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     if (options.screenshot.empty()) {
         app.Run(engine);
     } else {
+        // Steps of one display frame, not the clock: the same picture on every run.
+        app.SetFixedFrameTime(1.0 / 60.0);
         while (engine.GetTime().TimeSinceStart() < options.after && app.RunFrame(engine)) {
         }
         std::string error;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +142,26 @@ TEST_F(WindowProgramTest, TheScreenshotShowsTheHumansHandOnTheFelt) {
     }
     SDL_FreeSurface(image);
     EXPECT_GT(cardPixels, total / 2) << cardPixels << " of " << total << " pixels differ from the felt";
+}
+
+// Mid-deal, cards in flight: a picture at a given game time does not depend on how fast the
+// machine drew the frames before it.
+TEST_F(WindowProgramTest, AScreenshotAtAGameTimeIsTheSameOnEveryRun) {
+    std::vector<std::string> bytes;
+    for (int run = 0; run < 2; ++run) {
+        const fs::path shot = dir / ("deal" + std::to_string(run) + ".png");
+        std::vector<std::string> env = Offscreen();
+        env.push_back("TOLVAR_SEED=7");
+        const RunResult result = RunProgram(
+            {"--screenshot", shot.string(), "--after", "1.5", "--width", "800", "--height", "450"}, env, dir);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::ifstream in(shot, std::ios::binary);
+        bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.back().empty());
+        std::error_code ec;
+        fs::remove_all(data, ec);  // each run a first start
+    }
+    EXPECT_TRUE(bytes[0] == bytes[1]) << "two runs at 1.5 s drew different pictures";
 }
 
 // Each menu screen started by name: a panel with golden buttons over the dimmed felt, in a 16:9

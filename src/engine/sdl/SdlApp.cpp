@@ -245,7 +245,9 @@ bool SdlApp::RunFrame(Engine& engine) {
     SyncTextInput();
     UpdateNotice();
 
-    const double delta = lastFrame_ == 0 ? 1.0 / DisplayRefreshRate() : Seconds(lastFrame_, start);
+    const double delta = fixedFrame_ > 0.0 ? fixedFrame_
+                         : lastFrame_ == 0  ? 1.0 / DisplayRefreshRate()
+                                            : Seconds(lastFrame_, start);
     lastFrame_ = start;
     drew_ = false;
     changed_ = FrameDamage::Result::None;
@@ -275,7 +277,7 @@ bool SdlApp::RunFrame(Engine& engine) {
         }
         if (presented_) presented_();
     }
-    Pace(engine, start, changed_ != FrameDamage::Result::None);
+    if (fixedFrame_ == 0.0) Pace(engine, start, changed_ != FrameDamage::Result::None);
     return true;
 }
 

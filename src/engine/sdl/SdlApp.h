@@ -144,6 +144,9 @@ public:
     // second (values are clamped to 1..1000).
     void SetTargetFps(int fps);
     int TargetFps() const { return targetFps_; }
+    // Above 0: every frame steps the game by this many seconds and none waits, whatever the
+    // clock says, so that a picture taken at a given game time is the same on every run.
+    void SetFixedFrameTime(double seconds) { fixedFrame_ = seconds > 0.0 ? seconds : 0.0; }
     int DisplayRefreshRate() const;
     bool VsyncActive() const { return vsyncActive_; }
 
@@ -280,6 +283,7 @@ private:
     bool softwareRenderer_ = false;
     bool drew_ = false;
     int targetFps_ = 0;
+    double fixedFrame_ = 0.0;
     std::uint64_t createdAt_ = 0;
     std::uint64_t lastFrame_ = 0;
     std::uint64_t lastPaced_ = 0;
