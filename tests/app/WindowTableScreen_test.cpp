@@ -210,8 +210,8 @@ TEST_F(WindowTableScreenTest, TheHumansNameAndCountStayClearOfAnyHand) {
 // A new player is told once, at the first turn, what the name bars' colours and the draining bar
 // mean; the round waits while the hint shows, OK closes it, and it never shows again.
 TEST(WindowFirstStartHint, ShowsOnceAtTheFirstTurnAndWaitsForOk) {
-    for (const bool byKey : {false, true}) {
-        SCOPED_TRACE(byKey ? "closed with the back key" : "closed with OK");
+    for (const char* way : {"OK", "back key", "Return"}) {
+        SCOPED_TRACE(std::string("closed with ") + way);
         WindowFixture g(7, 1.0f / 30.0f);
         TableScreen& table = g.game.table;
         g.clock.store.SetInt(TableScreen::kFirstStartHintKey, 0);  // never shown yet
@@ -222,8 +222,11 @@ TEST(WindowFirstStartHint, ShowsOnceAtTheFirstTurnAndWaitsForOk) {
         EXPECT_EQ(g.round().RoundState, RoundStatus::idle);  // the game waits
         EXPECT_EQ(g.clock.store.GetInt(TableScreen::kFirstStartHintKey, 0), 1);
         const RoundStatus paused = g.round().lastRoundStatus;
-        if (byKey) {
+        if (std::string_view(way) == "back key") {
             g.game.navigator.BackKey();
+        } else if (std::string_view(way) == "Return") {
+            // Its one button answers the key at once, with no Tab to choose it first.
+            EXPECT_TRUE(g.game.PressKey("Return", false));
         } else {
             Button* ok = table.firstStartHint->FindInDescendants("OK")->GetComponent<Button>();
             ASSERT_NE(ok, nullptr);

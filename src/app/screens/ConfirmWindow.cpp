@@ -30,7 +30,8 @@ ConfirmWindow::ConfirmWindow(ScreenKit& kit, Node& parent, const char* name, std
     kit.AddPanelBackground(panel, kPanel);
     if (!no) {
         kit.AddText(panel, "Question", question, 34, {690.0f, 250.0f}, {0.0f, 50.0f}).SetWrap(true);
-        focus_.Add(kit.AddButton(panel, "OK", "OK", kButton, {0.0f, -125.0f}, std::move(yes)));
+        ok_ = &kit.AddButton(panel, "OK", "OK", kButton, {0.0f, -125.0f}, std::move(yes));
+        focus_.Add(*ok_);
         node_.SetActive(false);
         return;
     }
@@ -49,5 +50,14 @@ void ConfirmWindow::Show() {
 }
 
 void ConfirmWindow::Hide() { node_.SetActive(false); }
+
+bool ConfirmWindow::PressKey(std::string_view keyName) {
+    const bool press = keyName == "Return" || keyName == "Space" || keyName == "Keypad Enter";
+    if (press && ok_ != nullptr && focus_.Focused() == nullptr && ok_->IsInteractableInHierarchy()) {
+        ok_->Click();
+        return true;
+    }
+    return focus_.PressKey(keyName);
+}
 
 }  // namespace tolvar

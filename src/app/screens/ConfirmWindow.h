@@ -12,6 +12,7 @@
 
 namespace tolvar {
 
+class Button;
 class Node;
 class ScreenKit;
 
@@ -27,11 +28,14 @@ public:
     bool Showing() const;
     void Show();
     void Hide();
-    bool PressKey(std::string_view keyName) { return focus_.PressKey(keyName); }
+    // Tab and the arrows choose a button, Return or Space press it. A notice's one OK answers
+    // Return or Space at once; a question waits for a choice, so a stray key says neither.
+    bool PressKey(std::string_view keyName);
 
 private:
     Node& node_;
     FocusRing focus_;
+    Button* ok_ = nullptr;  // a notice's only button
 };
 
 }  // namespace tolvar
