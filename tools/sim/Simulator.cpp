@@ -66,6 +66,7 @@ Simulator::Simulator(const SimConfig& config, std::ostream* trace) : config_(con
         if (level != LogLevel::Error || !errorLine_.empty()) return;
         errorLine_ = std::string(text);
     });
+    for (std::vector<Card_I>& list : checkedLists_) list.reserve(CardInfo::kListCapacity);
     if (trace_ != nullptr) {
         line_.reserve(1 << 14);
         pending_.reserve(1 << 12);
@@ -155,6 +156,7 @@ void Simulator::StartGame() {
     gameFrames_ = 0;
     gameBroken_ = false;
     checkedSnapshots_ = 0;
+    checkedDeck_ = -1;
     quietSeconds_ = 0.0f;
     changed_ = false;
     boutSeconds_ = 0.0f;
@@ -319,6 +321,13 @@ void Simulator::Fail(const std::string& what) {
 
 void Simulator::CheckCards() {
     const CardInfo& c = world_->screen->cardInfo;
+    const std::array<const std::vector<Card_I>*, 10> lists{&c.Player,   &c.Npc_1,    &c.Npc_2,    &c.Npc_3,
+                                                           &c.Npc_4,    &c.Npc_5,    &c.Desk_Atk, &c.DrawPile,
+                                                           &c.DiscardPile, &c.Desk_Def};
+    // Most frames move no card: the lists as they were at the last check that passed pass again.
+    bool same = c.deck == checkedDeck_;
+    for (std::size_t i = 0; same && i < lists.size(); ++i) same = *lists[i] == checkedLists_[i];
+    if (same) return;
     const int deckSize = CardInfo::DeckCardCount(c.deck);
     const int packs = CardInfo::DeckPackCount(c.deck);
     seen_.fill(false);
@@ -358,6 +367,9 @@ void Simulator::CheckCards() {
     } else if (c.Desk_Def.size() != c.Desk_Atk.size()) {
         Fail("cards: the defence row is " + std::to_string(c.Desk_Def.size()) + " long, the attack row " +
              std::to_string(c.Desk_Atk.size()));
+    } else {
+        checkedDeck_ = c.deck;
+        for (std::size_t i = 0; i < lists.size(); ++i) checkedLists_[i] = *lists[i];
     }
 }
 

@@ -29,6 +29,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "SimConfig.h"
 #include "opponents/DecisionTimes.h"
@@ -176,6 +177,9 @@ private:
     float boutSeconds_ = 0.0f;
     std::string errorLine_;
     std::array<bool, 104> seen_{};
+    // The ten card lists (and the deck) at the last CheckCards that found them sound.
+    std::array<std::vector<Card_I>, 10> checkedLists_;
+    int checkedDeck_ = -1;
 
     std::string line_;
     // The human's defence waits here until its card is on the table (the rules may still send

@@ -197,12 +197,13 @@ void Node::SetLocalPosition(Vec3 position) {
 void Node::SetLocalEulerAngles(Vec3 degrees) {
     if (SameBits(degrees, localEuler_)) return;
     localEuler_ = degrees;
-    localRotation_ = Quaternion::FromEuler(degrees);
+    rotationStale_ = true;
     MarkWorldDirty();
 }
 
 void Node::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = rotation.Normalized();
+    rotationStale_ = false;
     localEuler_ = localRotation_.ToEulerRaw();
     MarkWorldDirty();
 }
@@ -222,16 +223,17 @@ void Node::MarkWorldDirty() {
 
 void Node::UpdateWorld() const {
     if (!worldDirty_) return;
-    const Matrix4 local = Matrix4::TRS(localPosition_, localRotation_, localScale_);
+    const Quaternion& rotation = Rotation();
+    const Matrix4 local = Matrix4::TRS(localPosition_, rotation, localScale_);
     if (parent_ != nullptr) {
         parent_->UpdateWorld();
         world_ = parent_->world_ * local;
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+        worldRotation_ = (parent_->worldRotation_ * rotation).Normalized();
         worldScale_ = Scale(parent_->worldScale_, localScale_);
         worldRotationIsLocal_ = parent_->worldRotation_.IsIdentity();
     } else {
         world_ = local;
-        worldRotation_ = localRotation_;
+        worldRotation_ = rotation;
         worldScale_ = localScale_;
         worldRotationIsLocal_ = true;
     }

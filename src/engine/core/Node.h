@@ -89,7 +89,7 @@ public:
     // Exactly as last set.
     Vec3 LocalEulerAnglesAsSet() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 degrees);
-    Quaternion LocalRotation() const { return localRotation_; }
+    Quaternion LocalRotation() const { return Rotation(); }
     void SetLocalRotation(const Quaternion& rotation);
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale);
@@ -169,6 +169,16 @@ private:
     // The inverse of LocalToWorld, or null where it has none (a zero scale).
     const Matrix4* WorldInverse() const;
     Quaternion ParentWorldRotation() const;
+    // The local rotation, made from the Euler angles on first use after they were set: a tween
+    // turning a card writes its angles every frame, and only a read of its world transform
+    // needs the quaternion.
+    const Quaternion& Rotation() const {
+        if (rotationStale_) {
+            localRotation_ = Quaternion::FromEuler(localEuler_);
+            rotationStale_ = false;
+        }
+        return localRotation_;
+    }
 
     std::string name_;
     Engine* engine_ = nullptr;
@@ -181,8 +191,9 @@ private:
     bool destroyed_ = false;
 
     Vec3 localPosition_;
-    Vec3 localEuler_;                 // as set; localRotation_ always matches it
-    Quaternion localRotation_;
+    Vec3 localEuler_;                 // as set; localRotation_ matches it unless rotationStale_
+    mutable Quaternion localRotation_;
+    mutable bool rotationStale_ = false;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
 
     // World cache. Invariant: when worldDirty_ is true, every descendant's is true as well.

@@ -37,6 +37,7 @@ namespace {
 
 // An angle change brought into (-180, 180]: the short way round.
 float ShortWay(float degrees) {
+    if (degrees > -180.0f && degrees <= 180.0f) return degrees;  // already the short way (most turns)
     float d = std::fmod(degrees, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     else if (d <= -180.0f) d += 360.0f;
