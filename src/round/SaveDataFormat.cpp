@@ -422,7 +422,7 @@ private:
         std::size_t cards = 0;
         for (const GameData& g : data.retractStack)
             ForEachGameDataMember(g, [&](const char*, const auto& m) {
-                if constexpr (kIsList<std::remove_cvref_t<decltype(m)>>) cards += m.size();
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m)>, std::vector<Card_I>>) cards += m.size();
             });
         // Lists, their arrays and a snapshot's own members take a few hundred bytes.
         return 1024 + cards * kCardBytes + data.retractStack.size() * 1024;
