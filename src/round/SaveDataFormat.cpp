@@ -1,5 +1,5 @@
-// Sections: names and shapes, value ranges (Validate), writing (SaveData -> NrbfDocument),
-// reading (NrbfDocument -> SaveData), the public entry points.
+// Sections: names and shapes, value ranges (Validate), writing (SaveData -> NrbfDocument, and
+// SaveData -> bytes without the document), reading (NrbfDocument -> SaveData), the public entry points.
 
 #include "round/SaveDataFormat.h"
 
@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "engine/io/NrbfError.h"
+#include "engine/io/NrbfOutput.h"
+#include "engine/io/NrbfRecordType.h"
 #include "engine/io/NrbfReader.h"
-#include "engine/io/NrbfWriter.h"
 
 namespace tolvar {
 namespace {
@@ -146,12 +147,20 @@ bool KnownClass(const NrbfClass& c) {
 
 // ---- value ranges ----
 
+bool NumberInRange(std::int32_t n) { return n == 0 || (n >= 2 && n <= 14); }
+bool SuitInRange(std::int32_t suit) { return suit >= 0 && suit <= 4; }
+bool DeckInRange(std::int32_t deck) { return deck == 0 || deck == 1; }
+
+// Checked for every card of every save: the fault's text is built only for a card out of range.
+bool CardInRange(const Card_I& c) {
+    return NumberInRange(c.card_number) && SuitInRange(static_cast<std::int32_t>(c.card_suit)) && DeckInRange(c.deck_number);
+}
+
 std::string CardFault(const Card_I& c) {
-    if (c.card_number != 0 && (c.card_number < 2 || c.card_number > 14))
-        return "card_number " + std::to_string(c.card_number) + " is not 0 or 2 to 14";
+    if (!NumberInRange(c.card_number)) return "card_number " + std::to_string(c.card_number) + " is not 0 or 2 to 14";
     const auto suit = static_cast<std::int32_t>(c.card_suit);
-    if (suit < 0 || suit > 4) return "card_suit " + std::to_string(suit) + " is not a suit (0 to 4)";
-    if (c.deck_number != 0 && c.deck_number != 1) return "deck_number " + std::to_string(c.deck_number) + " is not 0 or 1";
+    if (!SuitInRange(suit)) return "card_suit " + std::to_string(suit) + " is not a suit (0 to 4)";
+    if (!DeckInRange(c.deck_number)) return "deck_number " + std::to_string(c.deck_number) + " is not 0 or 1";
     return {};
 }
 
@@ -176,9 +185,52 @@ std::string EnumFault(E value) {
 
 // ---- writing ----
 
-// Fills a document that may hold an earlier save's objects: they are overwritten in place, so
-// a save after every move reuses their storage instead of allocating tens of thousands of
-// member lists again.
+// Library and class indices of the file's graph.
+constexpr std::int32_t kGame = 0;
+constexpr std::int32_t kSystem = 1;
+enum : std::uint32_t { kSaveDataClass, kStackClass, kCardListClass, kSeatListClass, kCardClass, kGameDataClass };
+
+template <class T>
+NrbfType WrittenType(const T&) {
+    const TypeNames& n = Names();
+    if constexpr (std::is_same_v<T, std::vector<Card_I>>) return NrbfType::SystemClass(n.cardList);
+    else if constexpr (std::is_same_v<T, std::vector<Seat>>) return NrbfType::SystemClass(n.seatList);
+    else if constexpr (std::is_same_v<T, Card_I>) return NrbfType::Class(n.card, kGame);
+    else if constexpr (std::is_same_v<T, bool>) return NrbfType::Primitive(NrbfPrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, float>) return NrbfType::Primitive(NrbfPrimitiveType::Single);
+    else return NrbfType::Primitive(NrbfPrimitiveType::Int32);  // ints and enumerations
+}
+
+// The classes of the file, at the indices above.
+const std::vector<NrbfClass>& FileClasses() {
+    static const std::vector<NrbfClass> classes = [] {
+        const TypeNames& n = Names();
+        std::vector<NrbfClass> c;
+        const auto add = [&c](const std::string& name, std::int32_t library, const auto& members, std::vector<NrbfType> types) {
+            NrbfClass k;
+            k.name = name;
+            k.library = library;
+            for (std::string_view m : members) k.memberNames.emplace_back(m);
+            k.memberTypes = std::move(types);
+            c.push_back(std::move(k));
+        };
+        const NrbfType i32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
+        add(n.saveData, kGame, kSaveDataMembers, {NrbfType::Class(n.stack, kSystem)});
+        add(n.stack, kSystem, kStackMembers, {NrbfType::Class(n.gameData + "[]", kGame), i32, i32});
+        add(n.cardList, -1, kListMembers, {NrbfType::Class(n.card + "[]", kGame), i32, i32});
+        add(n.seatList, -1, kListMembers, {NrbfType::PrimitiveArray(NrbfPrimitiveType::Int32), i32, i32});
+        add(n.card, kGame, kCardMembers, {i32, i32, i32});
+        std::vector<NrbfType> gameDataTypes;
+        GameData probe;
+        ForEachGameDataMember(probe, [&](const char*, auto& m) { gameDataTypes.push_back(WrittenType(m)); });
+        add(n.gameData, kGame, GameDataMembers(), std::move(gameDataTypes));
+        return c;
+    }();
+    return classes;
+}
+
+// The file's object graph (Graph). A document holding an earlier graph's objects is overwritten
+// in place, keeping their storage.
 class Encoder {
 public:
     Encoder(const SaveData& data, NrbfDocument& doc) : data_(data), doc_(doc) {}
@@ -186,18 +238,8 @@ public:
     void Run() {
         const TypeNames& n = Names();
         doc_.libraries = {n.gameLibrary, n.systemLibrary};
-        doc_.classes.clear();
+        doc_.classes = FileClasses();
         used_ = 0;
-        const NrbfType i32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
-        saveDataClass_ = AddClass(n.saveData, kGame, kSaveDataMembers, {NrbfType::Class(n.stack, kSystem)});
-        stackClass_ = AddClass(n.stack, kSystem, kStackMembers, {NrbfType::Class(n.gameData + "[]", kGame), i32, i32});
-        cardListClass_ = AddClass(n.cardList, -1, kListMembers, {NrbfType::Class(n.card + "[]", kGame), i32, i32});
-        seatListClass_ = AddClass(n.seatList, -1, kListMembers, {NrbfType::PrimitiveArray(NrbfPrimitiveType::Int32), i32, i32});
-        cardClass_ = AddClass(n.card, kGame, kCardMembers, {i32, i32, i32});
-        std::vector<NrbfType> gameDataTypes;
-        GameData probe;
-        ForEachGameDataMember(probe, [&](const char*, auto& m) { gameDataTypes.push_back(WrittenType(m)); });
-        gameDataClass_ = AddClass(n.gameData, kGame, GameDataMembers(), std::move(gameDataTypes));
 
         std::size_t cards = 0;
         for (const GameData& g : data_.retractStack)
@@ -206,7 +248,7 @@ public:
             });
         doc_.objects.reserve(8 + cards + data_.retractStack.size() * (1 + 11 * 2 + 3));
 
-        const std::uint32_t stack = NewClass(stackClass_, false);
+        const std::uint32_t stack = NewClass(kStackClass, false);
         const std::uint32_t array = NewArray(NrbfType::Class(n.gameData, kGame), data_.retractStack.size());
         const auto size = static_cast<std::int32_t>(data_.retractStack.size());
         for (std::int32_t i = 0; i < size; ++i) {
@@ -215,37 +257,12 @@ public:
             doc_.objects[array].elements.push_back({i, NrbfValue::Object(snapshot)});
         }
         doc_.objects[stack].members = {NrbfValue::Object(array), NrbfValue::Int32(size), NrbfValue::Int32(size)};
-        doc_.root = NewClass(saveDataClass_, false);
+        doc_.root = NewClass(kSaveDataClass, false);
         doc_.objects[doc_.root].members = {NrbfValue::Object(stack)};
         doc_.objects.resize(used_);
     }
 
 private:
-    static constexpr std::int32_t kGame = 0;
-    static constexpr std::int32_t kSystem = 1;
-
-    template <class Names>
-    std::uint32_t AddClass(const std::string& name, std::int32_t library, const Names& members, std::vector<NrbfType> types) {
-        NrbfClass c;
-        c.name = name;
-        c.library = library;
-        for (std::string_view m : members) c.memberNames.emplace_back(m);
-        c.memberTypes = std::move(types);
-        doc_.classes.push_back(std::move(c));
-        return static_cast<std::uint32_t>(doc_.classes.size() - 1);
-    }
-
-    template <class T>
-    NrbfType WrittenType(const T&) {
-        const TypeNames& n = Names();
-        if constexpr (std::is_same_v<T, std::vector<Card_I>>) return NrbfType::SystemClass(n.cardList);
-        else if constexpr (std::is_same_v<T, std::vector<Seat>>) return NrbfType::SystemClass(n.seatList);
-        else if constexpr (std::is_same_v<T, Card_I>) return NrbfType::Class(n.card, kGame);
-        else if constexpr (std::is_same_v<T, bool>) return NrbfType::Primitive(NrbfPrimitiveType::Boolean);
-        else if constexpr (std::is_same_v<T, float>) return NrbfType::Primitive(NrbfPrimitiveType::Single);
-        else return NrbfType::Primitive(NrbfPrimitiveType::Int32);  // ints and enumerations
-    }
-
     // The next object, blank but keeping the storage of what an earlier save left there.
     NrbfObject& Next(NrbfObject::Kind kind) {
         if (used_ == doc_.objects.size()) doc_.objects.emplace_back();
@@ -278,7 +295,7 @@ private:
     }
 
     std::uint32_t Card(const Card_I& c) {
-        const std::uint32_t o = NewClass(cardClass_, true);
+        const std::uint32_t o = NewClass(kCardClass, true);
         doc_.objects[o].members = {NrbfValue::Int32(c.card_number), NrbfValue::Int32(static_cast<std::int32_t>(c.card_suit)),
                                    NrbfValue::Int32(c.deck_number)};
         return o;
@@ -297,7 +314,7 @@ private:
                 doc_.objects[items].elements.push_back({static_cast<std::int32_t>(i), NrbfValue::Object(card)});
             }
         }
-        return ListObject(cardListClass_, items, cards.size());
+        return ListObject(kCardListClass, items, cards.size());
     }
 
     std::uint32_t List(const std::vector<Seat>& seats) {
@@ -311,7 +328,7 @@ private:
                 doc_.objects[items].elements.push_back(
                     {static_cast<std::int32_t>(i), NrbfValue::Int32(static_cast<std::int32_t>(seats[i]))});
         }
-        return ListObject(seatListClass_, items, seats.size());
+        return ListObject(kSeatListClass, items, seats.size());
     }
 
     std::uint32_t ListObject(std::uint32_t classIndex, std::uint32_t items, std::size_t size) {
@@ -334,7 +351,7 @@ private:
         // Gathered aside: the members' own objects are made first and may move the document's.
         members_.clear();
         ForEachGameDataMember(g, [&](const char*, const auto& m) { members_.push_back(Member(m)); });
-        const std::uint32_t o = NewClass(gameDataClass_, true);
+        const std::uint32_t o = NewClass(kGameDataClass, true);
         doc_.objects[o].members.assign(members_.begin(), members_.end());
         return o;
     }
@@ -343,9 +360,207 @@ private:
     NrbfDocument& doc_;
     std::size_t used_ = 0;
     std::vector<NrbfValue> members_;
-    std::uint32_t saveDataClass_ = 0, stackClass_ = 0, cardListClass_ = 0, seatListClass_ = 0, cardClass_ = 0,
-                  gameDataClass_ = 0;
     std::optional<std::uint32_t> emptyCards_, emptySeats_;
+};
+
+// Writes the stream NrbfWriter gives for Encoder's graph straight from the stack, without
+// building the graph's tens of thousands of objects: a save after every move pays for bytes
+// only. The writer's numbering, breadth first, makes the layout: the root (id 1), the two
+// libraries (2, 3), the stack (4) and its array (5); the snapshots in place in the array, each
+// taking one id for itself, one per list it names and one per card it holds in place; then the
+// list objects in the order the snapshots name them; then the lists' element arrays in the
+// order the lists name them (empty lists share one per element type), their cards in place.
+// SaveDataFormat.WriteGivesTheGraphsStream holds the two to the same bytes.
+class FileEncoder {
+public:
+    FileEncoder(const SaveData& data, std::vector<std::uint8_t>& out)
+        : stack_(data.retractStack), out_(out, ExpectedSize(data)) {}
+
+    void Run() {
+        const TypeNames& n = Names();
+        const std::vector<NrbfClass>& classes = FileClasses();
+        const auto size = static_cast<std::int32_t>(stack_.size());
+        out_.Record(Rec::SerializedStreamHeader);
+        for (const std::int32_t v : {kRootId, -1, 1, 0}) out_.I32(v);
+
+        Library(kLibraryIds[kGame], n.gameLibrary);
+        Library(kLibraryIds[kSystem], n.systemLibrary);
+        out_.ClassMetadata(classes[kSaveDataClass], kRootId, kLibraryIds);
+        Reference(kStackId);
+        out_.ClassMetadata(classes[kStackClass], kStackId, kLibraryIds);
+        Reference(kArrayId);
+        out_.I32(size);
+        out_.I32(size);
+        ClassArray(kArrayId, size, n.gameData);
+
+        std::int32_t id = kArrayId + 1;
+        for (const GameData& g : stack_) Snapshot(g, id);
+        // The element arrays are numbered after every id the snapshots took.
+        const std::int32_t firstItems = id;
+        std::int32_t items = firstItems;
+        ForEachList([&](std::int32_t list, const auto& m) { ListObject(list, m, items); });
+        std::int32_t cardId = items;
+        items = firstItems;
+        emptyCards_ = emptySeats_ = 0;
+        ForEachList([&](std::int32_t, const auto& m) { Items(m, items, cardId); });
+        out_.Record(Rec::MessageEnd);
+        out_.Finish();
+    }
+
+private:
+    using Rec = NrbfRecordType;
+    static constexpr std::int32_t kRootId = 1;
+    static constexpr std::int32_t kLibraryIds[] = {2, 3};  // by library index
+    static constexpr std::int32_t kStackId = 4;
+    static constexpr std::int32_t kArrayId = 5;
+    static constexpr std::size_t kCardBytes = 1 + 5 * 4;  // ClassWithId, its id, the metadata's, three members
+
+    template <class T>
+    static constexpr bool kIsList = std::is_same_v<T, std::vector<Card_I>> || std::is_same_v<T, std::vector<Seat>>;
+
+    static std::size_t ExpectedSize(const SaveData& data) {
+        std::size_t cards = 0;
+        for (const GameData& g : data.retractStack)
+            ForEachGameDataMember(g, [&](const char*, const auto& m) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m)>, std::vector<Card_I>>) cards += m.size();
+            });
+        // Lists, their arrays and a snapshot's own members take a few hundred bytes.
+        return 1024 + cards * kCardBytes + data.retractStack.size() * 1024;
+    }
+
+    void Library(std::int32_t id, const std::string& name) {
+        out_.Record(Rec::BinaryLibrary);
+        out_.I32(id);
+        out_.Lps(name);
+    }
+
+    void Reference(std::int32_t id) {
+        out_.Record(Rec::MemberReference);
+        out_.I32(id);
+    }
+
+    // A BinaryArray of one dimension whose elements are of a class of the game's library.
+    void ClassArray(std::int32_t id, std::int32_t length, const std::string& elementClass) {
+        out_.Record(Rec::BinaryArray);
+        out_.I32(id);
+        out_.U8(static_cast<std::uint8_t>(NrbfArrayType::Single));
+        out_.I32(1);
+        out_.I32(length);
+        out_.U8(static_cast<std::uint8_t>(NrbfBinaryType::Class));
+        out_.Lps(elementClass);
+        out_.I32(kLibraryIds[kGame]);
+    }
+
+    // An object whose class is defined at its first object, referred to by ClassWithId after.
+    void ClassHeader(std::uint32_t classIndex, std::int32_t id, std::int32_t& metadataId) {
+        if (metadataId == 0) {
+            out_.ClassMetadata(FileClasses()[classIndex], id, kLibraryIds);
+            metadataId = id;
+            return;
+        }
+        std::uint8_t* at = out_.Room(9);
+        at[0] = static_cast<std::uint8_t>(Rec::ClassWithId);
+        NrbfOutput::StoreI32(at + 1, id);
+        NrbfOutput::StoreI32(at + 5, metadataId);
+    }
+
+    void CardInPlace(const Card_I& c, std::int32_t id) {
+        ClassHeader(kCardClass, -id, cardMetadata_);
+        std::uint8_t* at = out_.Room(12);
+        NrbfOutput::StoreI32(at, c.card_number);
+        NrbfOutput::StoreI32(at + 4, static_cast<std::int32_t>(c.card_suit));
+        NrbfOutput::StoreI32(at + 8, c.deck_number);
+    }
+
+    void Snapshot(const GameData& g, std::int32_t& id) {
+        ClassHeader(kGameDataClass, -id++, gameDataMetadata_);
+        ForEachGameDataMember(g, [&](const char*, const auto& m) {
+            using T = std::remove_cvref_t<decltype(m)>;
+            if constexpr (kIsList<T>) Reference(id++);
+            else if constexpr (std::is_same_v<T, Card_I>) CardInPlace(m, id++);
+            else if constexpr (std::is_same_v<T, bool>) out_.U8(m ? 1 : 0);
+            else if constexpr (std::is_same_v<T, float>) out_.I32(static_cast<std::int32_t>(NrbfValue::Single(m).bits));
+            else out_.I32(static_cast<std::int32_t>(m));
+        });
+    }
+
+    // Calls visit(id, list) for every list of every snapshot, in the order the snapshots name
+    // them, with the id each took there.
+    template <class Visit>
+    void ForEachList(Visit&& visit) {
+        std::int32_t id = kArrayId + 1;
+        for (const GameData& g : stack_) {
+            ++id;  // the snapshot's own
+            ForEachGameDataMember(g, [&](const char*, const auto& m) {
+                using T = std::remove_cvref_t<decltype(m)>;
+                if constexpr (kIsList<T>) visit(id++, m);
+                else if constexpr (std::is_same_v<T, Card_I>) ++id;
+            });
+        }
+    }
+
+    // The id of a list's element array: the next one, or for an empty list the one its type
+    // shares, numbered where it is first named. True when it is named here first.
+    template <class T>
+    bool ItemsId(const std::vector<T>& list, std::int32_t& next, std::int32_t& id) {
+        if (!list.empty()) {
+            id = next++;
+            return true;
+        }
+        std::int32_t& shared = std::is_same_v<T, Card_I> ? emptyCards_ : emptySeats_;
+        const bool first = shared == 0;
+        if (first) shared = next++;
+        id = shared;
+        return first;
+    }
+
+    template <class T>
+    void ListObject(std::int32_t id, const std::vector<T>& list, std::int32_t& items) {
+        constexpr bool cards = std::is_same_v<T, Card_I>;
+        ClassHeader(cards ? kCardListClass : kSeatListClass, id, cards ? cardListMetadata_ : seatListMetadata_);
+        std::int32_t itemsId = 0;
+        ItemsId(list, items, itemsId);
+        Reference(itemsId);
+        const auto size = static_cast<std::int32_t>(list.size());
+        out_.I32(size);
+        out_.I32(size);
+    }
+
+    void Items(const std::vector<Card_I>& cards, std::int32_t& items, std::int32_t& cardId) {
+        std::int32_t id = 0;
+        if (!ItemsId(cards, items, id)) return;  // written already
+        ClassArray(id, static_cast<std::int32_t>(cards.size()), Names().card);
+        std::uint8_t* at = out_.Room(cards.size() * kCardBytes);
+        for (const Card_I& c : cards) {
+            at[0] = static_cast<std::uint8_t>(Rec::ClassWithId);
+            NrbfOutput::StoreI32(at + 1, -cardId++);
+            NrbfOutput::StoreI32(at + 5, cardMetadata_);
+            NrbfOutput::StoreI32(at + 9, c.card_number);
+            NrbfOutput::StoreI32(at + 13, static_cast<std::int32_t>(c.card_suit));
+            NrbfOutput::StoreI32(at + 17, c.deck_number);
+            at += kCardBytes;
+        }
+    }
+
+    void Items(const std::vector<Seat>& seats, std::int32_t& items, std::int32_t&) {
+        std::int32_t id = 0;
+        if (!ItemsId(seats, items, id)) return;
+        out_.Record(Rec::ArraySinglePrimitive);
+        out_.I32(id);
+        out_.I32(static_cast<std::int32_t>(seats.size()));
+        out_.U8(static_cast<std::uint8_t>(NrbfPrimitiveType::Int32));
+        std::uint8_t* at = out_.Room(seats.size() * 4);
+        for (const Seat s : seats) {
+            NrbfOutput::StoreI32(at, static_cast<std::int32_t>(s));
+            at += 4;
+        }
+    }
+
+    const std::vector<GameData>& stack_;
+    NrbfOutput out_;
+    // The ids of each class's metadata record, 0 until it is written.
+    std::int32_t gameDataMetadata_ = 0, cardMetadata_ = 0, cardListMetadata_ = 0, seatListMetadata_ = 0;
+    std::int32_t emptyCards_ = 0, emptySeats_ = 0;  // the shared empty arrays' ids, 0 until named
 };
 
 // ---- reading ----
@@ -539,12 +754,12 @@ void SaveDataFormat::Validate(const SaveData& data) {
             };
             if constexpr (std::is_same_v<T, std::vector<Card_I>>) {
                 for (std::size_t k = 0; k < m.size(); ++k)
-                    if (std::string f = CardFault(m[k]); !f.empty()) fail("[" + std::to_string(k) + "]", f);
+                    if (!CardInRange(m[k])) fail("[" + std::to_string(k) + "]", CardFault(m[k]));
             } else if constexpr (std::is_same_v<T, std::vector<Seat>>) {
                 for (std::size_t k = 0; k < m.size(); ++k)
                     if (std::string f = EnumFault(m[k]); !f.empty()) fail("[" + std::to_string(k) + "]", f);
             } else if constexpr (std::is_same_v<T, Card_I>) {
-                if (std::string f = CardFault(m); !f.empty()) fail("", f);
+                if (!CardInRange(m)) fail("", CardFault(m));
             } else if constexpr (std::is_enum_v<T>) {
                 if (std::string f = EnumFault(m); !f.empty()) fail("", f);
             }
@@ -561,12 +776,18 @@ std::vector<std::uint8_t> SaveDataFormat::Write(const SaveData& data) {
 const std::vector<std::uint8_t>& SaveDataFormat::Write(const SaveData& data, SaveDataScratch& scratch) {
     Validate(data);
     try {
-        Encoder(data, scratch.document).Run();
-        NrbfWriter::Write(scratch.document, scratch.bytes);
+        FileEncoder(data, scratch.bytes).Run();
         return scratch.bytes;
     } catch (const NrbfError& e) {
         throw SaveDataError(e.what());
     }
+}
+
+NrbfDocument SaveDataFormat::Graph(const SaveData& data) {
+    Validate(data);
+    NrbfDocument doc;
+    Encoder(data, doc).Run();
+    return doc;
 }
 
 SaveData SaveDataFormat::Read(std::span<const std::uint8_t> bytes) {

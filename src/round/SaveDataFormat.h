@@ -33,8 +33,8 @@ public:
     explicit SaveDataError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// What a caller saving again and again keeps between writes: the buffer of the last file.
 struct SaveDataScratch {
-    NrbfDocument document;
     std::vector<std::uint8_t> bytes;
 };
 
@@ -42,10 +42,13 @@ class SaveDataFormat {
 public:
     // Throws SaveDataError when Validate does: a record out of range never reaches the file.
     static std::vector<std::uint8_t> Write(const SaveData& data);
-    // The same into `scratch`, which a caller saving again and again keeps: the file's object
-    // graph and bytes are overwritten in place, sparing the allocations of fresh ones. The bytes
-    // returned live in the scratch until its next use.
+    // The same into `scratch`, which a caller saving again and again keeps: the bytes are
+    // overwritten in place, sparing a fresh buffer's page faults. The bytes returned live in the
+    // scratch until its next use.
     static const std::vector<std::uint8_t>& Write(const SaveData& data, SaveDataScratch& scratch);
+    // The file's object graph: Write gives the bytes NrbfWriter writes for it, without building
+    // it. For tools and tests that look at the graph. Throws SaveDataError as Write does.
+    static NrbfDocument Graph(const SaveData& data);
 
     // Throws SaveDataError saying what is wrong and where.
     static SaveData Read(std::span<const std::uint8_t> bytes);

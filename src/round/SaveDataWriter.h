@@ -69,7 +69,7 @@ private:
     bool stopping_ = false;                      // guarded by mutex_
     std::optional<SaveDataWriteOutcome> outcome_;  // guarded by mutex_
     std::thread worker_;                         // main thread only
-    // The object graph of the last file written, reused by the next: the worker's, or the
+    // The bytes of the last file written, whose buffer the next reuses: the worker's, or the
     // caller's of WriteNow while the worker idles.
     SaveDataScratch scratch_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -47,6 +48,54 @@ TEST(SaveDataFormat, AReusedScratchWritesWhatAFreshWriteDoes) {
     for (int i = 0; i < 60; ++i) {
         const SaveData data = i % 7 == 3 ? SaveData{} : testdata::RandomSaveData(rng, 1 + i % 9);
         ASSERT_EQ(SaveDataFormat::Write(data, scratch), SaveDataFormat::Write(data)) << "iteration " << i;
+    }
+}
+
+// Write lays out the bytes itself; they must be what the generic writer makes of the file's
+// graph, for every shape of stack and for every edit a game makes to its stack between saves,
+// written through one scratch as the keeper's worker writes them.
+TEST(SaveDataFormat, WriteGivesTheGraphsStream) {
+    std::mt19937 rng(20261226);
+    const auto graphStream = [](const SaveData& d) { return NrbfWriter::Write(SaveDataFormat::Graph(d)); };
+    for (int i = 0; i < 40; ++i) {
+        const SaveData data = testdata::RandomSaveData(rng, 1 + i % 6);
+        ASSERT_EQ(SaveDataFormat::Write(data), graphStream(data)) << "iteration " << i;
+    }
+    // Every list empty (both shared arrays, no cards held in lists) and none empty.
+    SaveData bare{{GameData{}, GameData{}}};
+    SaveData full{{testdata::RandomGameData(rng)}};
+    ForEachGameDataMember(full.retractStack[0], [&](const char*, auto& m) {
+        using T = std::remove_cvref_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, std::vector<Card_I>>) m.push_back({9, CardSuit::Heart, 1});
+        if constexpr (std::is_same_v<T, std::vector<Seat>>) m.push_back(Seat::npc_5);
+    });
+    for (const SaveData& d : {SaveData{}, bare, full}) ASSERT_EQ(SaveDataFormat::Write(d), graphStream(d));
+
+    struct Edit {
+        const char* name;
+        std::function<void(std::vector<GameData>&)> apply;
+    };
+    const Edit edits[] = {
+        {"push", [&](auto& s) { s.push_back(testdata::RandomGameData(rng)); }},
+        {"push", [&](auto& s) { s.push_back(testdata::RandomGameData(rng)); }},
+        {"pop", [](auto& s) { s.pop_back(); }},
+        {"push", [&](auto& s) { s.push_back(testdata::RandomGameData(rng)); }},
+        {"undo to an earlier point", [](auto& s) { s.resize(s.size() / 2); }},
+        {"push", [&](auto& s) { s.push_back(testdata::RandomGameData(rng)); }},
+        {"oldest dropped at the limit", [&](auto& s) {
+             s.erase(s.begin());
+             s.push_back(testdata::RandomGameData(rng));
+         }},
+        {"the newest changed in place", [](auto& s) { s.back().drawPile.clear(); }},
+        {"undo to the opening", [](auto& s) { s.resize(1); }},
+    };
+    SaveData game;
+    for (int k = 0; k < 12; ++k) game.retractStack.push_back(testdata::RandomGameData(rng));
+    SaveDataScratch scratch;
+    ASSERT_EQ(SaveDataFormat::Write(game, scratch), graphStream(game));
+    for (const Edit& e : edits) {
+        e.apply(game.retractStack);
+        ASSERT_EQ(SaveDataFormat::Write(game, scratch), graphStream(game)) << e.name << ", " << game.retractStack.size();
     }
 }
 

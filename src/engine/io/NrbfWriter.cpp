@@ -1,12 +1,10 @@
 #include "engine/io/NrbfWriter.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <deque>
 #include <string>
 
 #include "engine/io/NrbfError.h"
+#include "engine/io/NrbfOutput.h"
 #include "engine/io/NrbfRecordType.h"
 
 namespace tolvar {
@@ -16,9 +14,10 @@ using Rec = NrbfRecordType;
 
 class Emitter {
 public:
+    // Most records take a few dozen bytes: one allocation instead of a dozen regrowths.
     Emitter(const NrbfDocument& doc, std::vector<std::uint8_t>& out)
         : doc_(doc),
-          out_(out),
+          out_(out, 64 + 48 * doc.objects.size()),
           objectId_(doc.objects.size(), 0),
           classMetadataId_(doc.classes.size(), 0),
           libraryId_(doc.libraries.size(), 0),
@@ -27,8 +26,6 @@ public:
     void Run() {
         if (doc_.root >= doc_.objects.size()) Bad("root index out of range");
         if (doc_.objects[doc_.root].inlineValue) Bad("the root cannot be an in-place value");
-        // Most records take a few dozen bytes: one allocation instead of a dozen regrowths.
-        out_.resize(std::max(out_.capacity(), 64 + 48 * doc_.objects.size()));
         Rec0(Rec::SerializedStreamHeader);
         I32(1);   // root id: the root is always numbered first
         I32(-1);  // header id
@@ -41,48 +38,16 @@ public:
             Object(next);
         }
         Rec0(Rec::MessageEnd);
-        out_.resize(used_);
+        out_.Finish();
     }
 
 private:
     [[noreturn]] static void Bad(const std::string& what) { throw NrbfError("cannot write document: " + what); }
 
-    // Room for n more bytes; the buffer is sized ahead and trimmed at the end, so a write is a
-    // store, not a vector insert.
-    std::uint8_t* Room(std::size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
-        std::uint8_t* at = out_.data() + used_;
-        used_ += n;
-        return at;
-    }
-    void U8(std::uint8_t v) { *Room(1) = v; }
-    void Rec0(Rec r) { U8(static_cast<std::uint8_t>(r)); }
-    template <std::size_t N>
-    static void StoreLE(std::uint8_t* at, std::uint64_t v) {
-        for (std::size_t i = 0; i < N; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
-    }
-    // Fixed widths, so each store compiles to one move instead of a byte loop.
-    void RawLE(std::uint64_t v, std::size_t n) {
-        switch (n) {
-            case 0: return;
-            case 1: StoreLE<1>(Room(1), v); return;
-            case 2: StoreLE<2>(Room(2), v); return;
-            case 4: StoreLE<4>(Room(4), v); return;
-            default: StoreLE<8>(Room(8), v); return;
-        }
-    }
-    void I32(std::int32_t v) { RawLE(static_cast<std::uint32_t>(v), 4); }
-    void Lps(const std::string& s) {
-        if (s.size() > 0x7fffffffu) Bad("string longer than 2^31 bytes");
-        auto n = static_cast<std::uint32_t>(s.size());
-        do {
-            std::uint8_t b = n & 0x7f;
-            n >>= 7;
-            if (n != 0) b |= 0x80;
-            U8(b);
-        } while (n != 0);
-        if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
-    }
+    void Rec0(Rec r) { out_.Record(r); }
+    void U8(std::uint8_t v) { out_.U8(v); }
+    void I32(std::int32_t v) { out_.I32(v); }
+    void RawLE(std::uint64_t v, std::size_t n) { out_.RawLE(v, n); }
 
     std::int32_t NextId() {
         if (nextId_ == 0x7fffffff) Bad("too many objects");
@@ -105,7 +70,7 @@ private:
             libraryId_[index] = NextId();
             Rec0(Rec::BinaryLibrary);
             I32(libraryId_[index]);
-            Lps(doc_.libraries[index]);
+            out_.Lps(doc_.libraries[index]);
         }
         return libraryId_[index];
     }
@@ -114,21 +79,7 @@ private:
         if (t.binary == NrbfBinaryType::Class) Library(t.library);
     }
 
-    void AdditionalInfo(const NrbfType& t) {
-        switch (t.binary) {
-            case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray:
-                if (NrbfPrimitiveSize(t.primitive) == 0) Bad("unsupported primitive type");
-                U8(static_cast<std::uint8_t>(t.primitive));
-                break;
-            case NrbfBinaryType::SystemClass: Lps(t.className); break;
-            case NrbfBinaryType::Class:
-                Lps(t.className);
-                I32(libraryId_[t.library]);
-                break;
-            default: break;
-        }
-    }
+    void AdditionalInfo(const NrbfType& t) { out_.AdditionalInfo(t, libraryId_); }
 
     void PrimitiveBits(const NrbfValue& v, NrbfPrimitiveType type) {
         if (v.kind != NrbfValue::Kind::Primitive || v.type != type) Bad("a value does not match its primitive type");
@@ -188,7 +139,7 @@ private:
             case NrbfObject::Kind::String:
                 Rec0(Rec::BinaryObjectString);
                 I32(id);
-                Lps(o.text);
+                out_.Lps(o.text);
                 break;
         }
     }
@@ -206,14 +157,7 @@ private:
             if (c.library >= 0) Library(c.library);
             for (const NrbfType& t : c.memberTypes) DeclareLibraries(t);
             classMetadataId_[o.classIndex] = id;
-            Rec0(c.library >= 0 ? Rec::ClassWithMembersAndTypes : Rec::SystemClassWithMembersAndTypes);
-            I32(id);
-            Lps(c.name);
-            I32(static_cast<std::int32_t>(c.memberNames.size()));
-            for (const std::string& name : c.memberNames) Lps(name);
-            for (const NrbfType& t : c.memberTypes) U8(static_cast<std::uint8_t>(t.binary));
-            for (const NrbfType& t : c.memberTypes) AdditionalInfo(t);
-            if (c.library >= 0) I32(libraryId_[c.library]);
+            out_.ClassMetadata(c, id, libraryId_);
         }
         for (std::size_t i = 0; i < o.members.size(); ++i) {
             const NrbfType& t = c.memberTypes[i];
@@ -267,8 +211,7 @@ private:
     }
 
     const NrbfDocument& doc_;
-    std::vector<std::uint8_t>& out_;
-    std::size_t used_ = 0;
+    NrbfOutput out_;
     std::vector<std::int32_t> objectId_;
     std::vector<std::int32_t> classMetadataId_;
     std::vector<std::int32_t> libraryId_;
