@@ -18,10 +18,6 @@ void Component::SetEnabled(bool enabled) {
     if (Engine* engine = GetEngine()) engine->RefreshEnableState(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && node_ != nullptr && node_->ActiveInHierarchy();
-}
-
 void Component::Destroy() {
     if (destroyed_) return;
     if (Engine* engine = GetEngine()) {

@@ -48,7 +48,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    // Asked of every sprite and stepper on every frame: read from the component alone, without
+    // a visit to its node (the node keeps nodeActive_ up to date).
+    bool IsActiveAndEnabled() const { return enabled_ && nodeActive_ && !destroyed_; }
     bool IsDestroyed() const { return destroyed_; }
     // This component as a sprite, or null: a collider sized by its sprite asks on every hit
     // test, and this is cheaper than a dynamic_cast's search.
@@ -105,6 +107,7 @@ private:
     bool destroyed_ = false;
     bool attached_ = false;       // registered with an engine
     bool enableNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable delivered
+    bool nodeActive_ = false;      // the node's ActiveInHierarchy, set by the node
     bool uiElement_ = false;
 };
 

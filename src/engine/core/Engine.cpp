@@ -268,6 +268,7 @@ void Engine::DestroySubtree(Node& node) {
     for (std::size_t i = 0; i < node.components_.size(); ++i) DestroyComponentNow(*node.components_[i]);
     for (std::size_t i = 0; i < node.children_.size(); ++i) DestroySubtree(*node.children_[i]);
     node.activeInHierarchy_ = false;
+    for (const std::unique_ptr<Component>& c : node.components_) c->nodeActive_ = false;
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnNodeDestroyed(node);
 }
 

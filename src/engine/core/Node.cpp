@@ -167,6 +167,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;  // the subtree sees no change either
     activeInHierarchy_ = now;
+    for (const std::unique_ptr<Component>& c : components_) c->nodeActive_ = now;
     if (engine_ != nullptr) {
         // By index: a callback may add a component to this node.
         for (std::size_t i = 0; i < components_.size(); ++i) engine_->RefreshEnableState(*components_[i]);
@@ -336,6 +337,7 @@ void Node::RotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
+    c.nodeActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (engine_ != nullptr) engine_->RegisterComponent(c);
 }

@@ -230,7 +230,15 @@ bool SdlApp::RunFrame(Engine& engine) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
     RefreshMapping(&engine);
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) HandleEvent(engine, event);
+    if (waited_) {
+        // The wait that ended the last frame read the window system's events on its way out:
+        // what came since is in SDL's queue, and asking the display again costs a round of
+        // system calls on every frame.
+        waited_ = false;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(engine, event);
+    } else {
+        while (SDL_PollEvent(&event) != 0) HandleEvent(engine, event);
+    }
     if (quitRequested_) {
         engine.NotifyAppBackground();
         return false;
@@ -342,6 +350,7 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
     // (its measured time is what passed, so the game's clock is not disturbed).
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(remaining * 1000.0)) != 0) HandleEvent(engine, event);
+    waited_ = true;
 }
 
 void SdlApp::RefreshMapping(Engine* engine) {

@@ -282,6 +282,7 @@ private:
     bool vsyncActive_ = false;
     bool softwareRenderer_ = false;
     bool drew_ = false;
+    bool waited_ = false;  // the last frame ended in SDL_WaitEventTimeout
     int targetFps_ = 0;
     double fixedFrame_ = 0.0;
     std::uint64_t createdAt_ = 0;

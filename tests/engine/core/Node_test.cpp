@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 
 namespace tolvar {
 namespace {
@@ -207,10 +208,19 @@ TEST(Node, ActiveInHierarchyFollowsEveryAncestor) {
     EXPECT_FALSE(b.ActiveInHierarchy());
     Node& c = b.CreateChild("c");  // born under an inactive parent
     EXPECT_FALSE(c.ActiveInHierarchy());
+    const Sprite& onC = c.AddComponent<Sprite>();  // added while inactive
+    EXPECT_FALSE(onC.IsActiveAndEnabled());
     a.SetActive(true);
     EXPECT_TRUE(c.ActiveInHierarchy());
+    EXPECT_TRUE(onC.IsActiveAndEnabled());
     b.SetActive(false);
     EXPECT_FALSE(c.ActiveInHierarchy());
+    EXPECT_FALSE(onC.IsActiveAndEnabled());
+    // Moved out from under the inactive node, its components follow it.
+    ASSERT_TRUE(c.SetParent(root, false));
+    EXPECT_TRUE(onC.IsActiveAndEnabled());
+    ASSERT_TRUE(c.SetParent(b, false));
+    EXPECT_FALSE(onC.IsActiveAndEnabled());
 }
 
 TEST(Node, DestroyOutsideAnEngineFreesTheSubtreeAtOnce) {

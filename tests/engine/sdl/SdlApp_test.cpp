@@ -447,6 +447,25 @@ TEST_F(SdlAppTest, PointerEventsReachTheEngineFlippedAndOneAtATime) {
     EXPECT_FALSE(engine_.GetInput().PointerDown());
 }
 
+// A frame that follows the loop's wait takes what is queued without asking the display again:
+// an event queued between two paced frames still reaches the second.
+TEST_F(SdlAppTest, EventsQueuedBetweenPacedFramesReachTheNextFrame) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app_->RunFrame(engine_));  // paced: each ends in a wait
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 50;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_TRUE(engine_.GetInput().PointerDown());
+    EXPECT_EQ(engine_.GetInput().PointerPosition(), Vec2(100, 250));
+    e.type = SDL_MOUSEBUTTONUP;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ASSERT_TRUE(app_->RunFrame(engine_));
+    EXPECT_TRUE(engine_.GetInput().PointerUp());
+}
+
 TEST_F(SdlAppTest, EscapeIsTheBackKeyAndOtherKeysGoByNameUnlessAFieldIsBeingEdited) {
     int backs = 0;
     app_->SetBackKeyHandler([&] { ++backs; });
