@@ -90,6 +90,11 @@ public:
     // Draw picks the texture's level by. 0 for a polygon with no area.
     static double TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight);
 
+    // Spans are sampled eight pixels at a time where the processor can (AVX2), unless turned
+    // off; the pixels are the same either way (for tests and figures). WideLoops: whether they run.
+    static void SetWideLoops(bool on);
+    static bool WideLoops();
+
     // Pixels written since Begin (for tests and figures).
     long PixelsDrawn() const { return pixels_; }
 
