@@ -40,9 +40,9 @@ struct RasterColor {
 };
 
 // Pixels a polygon leaves alone: up to kMaxQuads convex quads (positions only, the opaque
-// parts of sprites drawn later), their union left out.
+// parts of sprites drawn later: two rectangles of each of up to two sprites), their union left out.
 struct RasterHole {
-    static constexpr int kMaxQuads = 2;
+    static constexpr int kMaxQuads = 4;
     RasterPoint quad[kMaxQuads][4];
     int count = 0;
 };

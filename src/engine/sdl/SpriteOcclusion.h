@@ -25,6 +25,10 @@ namespace tolvar {
 
 class SpriteOcclusion {
 public:
+    // A second occluder's hole is taken when it leaves out at least this many more pixels (by
+    // the bounds): each quad of a hole costs every row it reaches a little.
+    static constexpr float kSecondHoleGain = 256.0f;
+
     void Begin(std::size_t sprites);
     // Sprite `index` (in drawing order) covers `quad` (drawable pixels; u, v in 0..1 of its
     // texture). Not an occluder: opaque empty (also for a translucent sprite).
@@ -51,6 +55,8 @@ private:
         RasterHole hole;
         float hx0 = 0, hy0 = 0, hx1 = 0, hy1 = 0;  // the hole's bounds
         int holeOf = -1;  // the occluder whose hole this sprite takes
+        int holeOf2 = -1;  // and a second one, whose hole then joins it in `taken`
+        RasterHole taken;
     };
 
     std::vector<Shape> shapes_;
