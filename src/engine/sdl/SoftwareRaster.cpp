@@ -468,12 +468,10 @@ TOLVAR_WIDE inline __m256i Halves(__m128i lo, __m128i hi) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
 }
 
-// OverTwo on four pixels: the pairs at dst + a and dst + b.
-TOLVAR_WIDE inline __m256i OverWide(const std::uint32_t* dst, int a, int b, __m256i sample) {
+// OverTwo on four pixels, d the destination's in 16-bit lanes.
+TOLVAR_WIDE inline __m256i OverWide(__m256i d, __m256i sample) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = AlphaWide(sample);
-    const __m256i d = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + a)),
-                                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + b))));
     const __m256i kept = Div255Wide(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
     const __m256i clear = _mm256_cmpeq_epi16(alpha, zero);
     return _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_andnot_si256(clear, _mm256_add_epi16(sample, kept)));
@@ -503,9 +501,38 @@ struct EightPixels {
           tint(_mm256_broadcastsi128_si256(k.tint)) {}
 };
 
-// Four, for the eight pixels at dst.
-template <bool kStraight, bool kTint, bool kClamp>
-TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const EightPixels& k) {
+// The first n (0 to 4) pixels at p in a register, the others 0; and the first n of v put at p.
+inline __m128i LoadPart(const std::uint32_t* p, int n) {
+    switch (n) {
+        case 0: return _mm_setzero_si128();
+        case 1: return _mm_cvtsi32_si128(static_cast<int>(p[0]));
+        case 2: return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        case 3:
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                      _mm_cvtsi32_si128(static_cast<int>(p[2])));
+        default: return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+}
+
+inline void StorePart(std::uint32_t* p, int n, __m128i v) {
+    switch (n) {
+        case 0: return;
+        case 1: p[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v)); return;
+        case 2: _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); return;
+        case 3:
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+            p[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+            return;
+        default: _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
+}
+
+// Four, for the eight pixels at dst; or, kPart, for the first n of them (1 to 7: a span's
+// end), the samples clamped (the lanes past the span's end sample inside the region too) and
+// only those n pixels read and written.
+template <bool kStraight, bool kTint, bool kClamp, bool kPart = false>
+TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const EightPixels& k, int n = 8) {
+    static_assert(kClamp || !kPart);
     if constexpr (kClamp) {
         sv = _mm256_max_epi32(_mm256_min_epi32(sv, k.sHi), k.sLo);
         tv = _mm256_max_epi32(_mm256_min_epi32(tv, k.tHi), k.tLo);
@@ -551,16 +578,30 @@ TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const 
         hi = Div255Wide(_mm256_mullo_epi16(hi, k.tint));
     }
     __m256i out = _mm256_packus_epi16(lo, hi);
-    if (!OpaqueWide(out)) out = _mm256_packus_epi16(OverWide(dst, 0, 4, lo), OverWide(dst, 2, 6, hi));
+    const __m256i zero = _mm256_setzero_si256();
+    if constexpr (kPart) {
+        const __m256i d = Halves(LoadPart(dst, std::min(n, 4)), LoadPart(dst + 4, std::max(n - 4, 0)));
+        if (!OpaqueWide(out)) {
+            out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                      OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+        }
+        StorePart(dst, std::min(n, 4), _mm256_castsi256_si128(out));
+        StorePart(dst + 4, std::max(n - 4, 0), _mm256_extracti128_si256(out, 1));
+        return;
+    }
+    if (!OpaqueWide(out)) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                  OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+    }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
 }
 
-// The whole groups of eight of [from, to); where they end.
+// The pixels [from, to) of a span eight at a time; the last few (kClamp) as a part group.
 template <bool kStraight, bool kTint, bool kClamp>
-TOLVAR_WIDE int RunWide(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds,
-                        std::int64_t dt, const FourPixels& four) {
-    if (to - from < 8) return from;
-    const EightPixels k(four);
+TOLVAR_WIDE inline void RunWide(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds,
+                                std::int64_t dt, const EightPixels& k) {
+    if (from >= to) return;
     const std::int64_t s0 = s + from * ds, t0 = t + from * dt;
     const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s0)),
@@ -572,20 +613,33 @@ TOLVAR_WIDE int RunWide(std::uint32_t* dst, int from, int to, std::int64_t s, st
     for (; i + 8 <= to; i += 8, sv = _mm256_add_epi32(sv, ds8), tv = _mm256_add_epi32(tv, dt8)) {
         Eight<kStraight, kTint, kClamp>(dst + i, sv, tv, k);
     }
-    return i;
+    if constexpr (kClamp) {
+        if (i < to) Eight<kStraight, kTint, true, true>(dst + i, sv, tv, k, to - i);
+    }
+}
+
+// Span's groups, eight pixels each: the middle, where no sample needs clamping, without the
+// clamps; the groups before it and after it clamped, the last one a part group.
+template <bool kStraight, bool kTint>
+TOLVAR_WIDE void SpanWide(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds,
+                          std::int64_t dt, const Sampler& sm) {
+    int first = 0, end = 0;
+    // Before any 256-bit register is in use: the call runs plain SSE code, which the upper
+    // halves of those registers would slow down.
+    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    first = (first + 7) / 8 * 8;  // the clamped groups before it cover the pixels up to it
+    end = first + std::max(end - first, 0) / 8 * 8;
+    const EightPixels k(*sm.four);
+    if (end - first < 8) {
+        RunWide<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
+        return;
+    }
+    RunWide<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
+    RunWide<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    RunWide<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
 }
 
 #endif
-
-// The pixels [from, to) of a span, eight at a time where the processor can.
-template <bool kStraight, bool kTint, bool kClamp>
-inline void RunAny(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds,
-                   std::int64_t dt, const FourPixels& k) {
-#if defined(TOLVAR_RASTER_WIDE)
-    if (k.wide) from = RunWide<kStraight, kTint, kClamp>(dst, from, to, s, t, ds, dt, k);
-#endif
-    Run<kStraight, kTint, kClamp>(dst, from, to, s, t, ds, dt, k);
-}
 
 // A span four pixels at a time where its coordinates fit the lanes (FourPixels::Fit), one at a
 // time otherwise and when it has only a pixel or two (a rim beside a hole): the middle, where
@@ -595,31 +649,38 @@ template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
     constexpr std::int64_t kFar = FourPixels::kFar;
-    // The lanes reach up to three pixels past the span's end.
-    const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
+    // The lanes reach up to seven pixels past the span's end.
+    const std::int64_t sEnd = s + (count + 7) * ds, tEnd = t + (count + 7) * dt;
     if (count <= 2 || sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
                                 tEnd > -kFar && tEnd < kFar)) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;
     }
     const FourPixels& k = *sm.four;
+    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
+    const bool texels = ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0;
+#if defined(TOLVAR_RASTER_WIDE)
+    if (k.wide && !texels) {
+        SpanWide<kStraight, kTint>(dst, count, s, t, ds, dt, sm);
+        return;
+    }
+#endif
     int first = 0, end = 0;
     if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
     first = (first + 3) / 4 * 4;  // the clamped groups before it cover the pixels up to it
     end = first + std::max(end - first, 0) / 4 * 4;
     if (end - first < 4) {
-        RunAny<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
+        Run<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
         return;
     }
-    RunAny<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
-    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
-    if (ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0) {
+    Run<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
+    if (texels) {
         const std::ptrdiff_t texel = (t >> kFixedBits) * k.pitch + (s >> kFixedBits);  // of pixel 0
         for (int i = first; i < end; i += 4) FourTexels<kStraight, kTint>(dst + i, k.pixels + (texel + i), k);
     } else {
-        RunAny<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+        Run<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
     }
-    RunAny<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
+    Run<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
 }
 
 #else
@@ -734,6 +795,11 @@ struct Edges {
     Edge edge[SoftwareRaster::kMaxPoints];
     int count = 0;
     float firstY = 1e30f, endY = -1e30f;  // rows outside meet no edge
+#if defined(__SSE2__)
+    // Up to four edges, one a lane (every row of a quad meets some of them): a row's crossings
+    // at once, the same floats as one edge at a time. A lane without an edge meets no row.
+    __m128 y0s{}, y1s{}, x0s{}, slopes{};
+#endif
 
     Edges() = default;
     Edges(const RasterPoint* p, int n) {
@@ -747,6 +813,22 @@ struct Edges {
             firstY = std::min(firstY, top.y);
             endY = std::max(endY, bottom.y);
         }
+#if defined(__SSE2__)
+        if (count <= 4) {
+            float y0[4] = {1e30f, 1e30f, 1e30f, 1e30f}, y1[4] = {-1e30f, -1e30f, -1e30f, -1e30f};
+            float x0[4] = {0, 0, 0, 0}, slope[4] = {0, 0, 0, 0};
+            for (int e = 0; e < count; ++e) {
+                y0[e] = edge[e].y0;
+                y1[e] = edge[e].y1;
+                x0[e] = edge[e].x0;
+                slope[e] = edge[e].slope;
+            }
+            y0s = _mm_loadu_ps(y0);
+            y1s = _mm_loadu_ps(y1);
+            x0s = _mm_loadu_ps(x0);
+            slopes = _mm_loadu_ps(slope);
+        }
+#endif
     }
 
     // The pixels [first, end) of the row whose centres are inside; end <= first when none.
@@ -756,11 +838,30 @@ struct Edges {
             return;
         }
         float left = 1e30f, right = -1e30f;
-        for (int e = 0; e < count; ++e) {
-            if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
-            const float x = edge[e].x0 + (yc - edge[e].y0) * edge[e].slope;
-            left = std::min(left, x);
-            right = std::max(right, x);
+#if defined(__SSE2__)
+        if (count <= 4) {
+            // The edges the row meets, less any crossing that is not a number (as min and max
+            // skip one below): the least and the most of them and of the starting values.
+            const __m128 y = _mm_set1_ps(yc);
+            const __m128 x = _mm_add_ps(x0s, _mm_mul_ps(_mm_sub_ps(y, y0s), slopes));
+            const __m128 on = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, y0s), _mm_cmplt_ps(y, y1s)), _mm_cmpeq_ps(x, x));
+            __m128 lo = _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, _mm_set1_ps(left)));
+            __m128 hi = _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, _mm_set1_ps(right)));
+            lo = _mm_min_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(1, 0, 3, 2)));
+            hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 0, 3, 2)));
+            lo = _mm_min_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(2, 3, 0, 1)));
+            hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
+            left = _mm_cvtss_f32(_mm_min_ss(lo, _mm_set_ss(left)));
+            right = _mm_cvtss_f32(_mm_max_ss(hi, _mm_set_ss(right)));
+        } else
+#endif
+        {
+            for (int e = 0; e < count; ++e) {
+                if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
+                const float x = edge[e].x0 + (yc - edge[e].y0) * edge[e].slope;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
         if (!(left < right)) {
             first = end = 0;
