@@ -192,6 +192,13 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
         const std::int64_t si = s + i * ds, ti = t + i * dt;
         return si >= sm.sLo && si < sm.sHi && ti >= sm.tLo && ti < sm.tHi;
     };
+    // The samples step along a line: with both ends inside, all are (a span cut by a hole or a
+    // region, away from the picture's edges).
+    if (inside(0) && inside(count - 1)) {
+        first = 0;
+        end = count;
+        return;
+    }
     // i with lo <= v + i * dv < hi, roughly.
     const auto axis = [count](std::int64_t v, std::int64_t dv, double per, std::int64_t lo, std::int64_t hi, int& a,
                               int& b) {
@@ -529,9 +536,10 @@ inline void StorePart(std::uint32_t* p, int n, __m128i v) {
 
 // Four, for the eight pixels at dst; or, kPart, for the first n of them (1 to 7: a span's
 // end), the samples clamped (the lanes past the span's end sample inside the region too) and
-// only those n pixels read and written.
+// only those n pixels changed; `behind` of the span's pixels lie before dst.
 template <bool kStraight, bool kTint, bool kClamp, bool kPart = false>
-TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const EightPixels& k, int n = 8) {
+TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const EightPixels& k, int n = 8,
+                              int behind = 0) {
     static_assert(kClamp || !kPart);
     if constexpr (kClamp) {
         sv = _mm256_max_epi32(_mm256_min_epi32(sv, k.sHi), k.sLo);
@@ -580,6 +588,23 @@ TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const 
     __m256i out = _mm256_packus_epi16(lo, hi);
     const __m256i zero = _mm256_setzero_si256();
     if constexpr (kPart) {
+        if (behind >= 8 - n) {
+            // The eight pixels that end where the part does, read and written whole (the ones
+            // before the part unchanged): no branch on n.
+            const int shift = 8 - n;
+            std::uint32_t* const base = dst - shift;
+            const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+            const __m256i whole = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+            const __m256i d = _mm256_permutevar8x32_epi32(whole, _mm256_add_epi32(lane, _mm256_set1_epi32(shift)));
+            if (!OpaqueWide(out)) {
+                out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                          OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+            }
+            const __m256i moved = _mm256_permutevar8x32_epi32(out, _mm256_sub_epi32(lane, _mm256_set1_epi32(shift)));
+            const __m256i before = _mm256_cmpgt_epi32(_mm256_set1_epi32(shift), lane);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(base), _mm256_blendv_epi8(moved, whole, before));
+            return;
+        }
         const __m256i d = Halves(LoadPart(dst, std::min(n, 4)), LoadPart(dst + 4, std::max(n - 4, 0)));
         if (!OpaqueWide(out)) {
             out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
@@ -614,7 +639,7 @@ TOLVAR_WIDE inline void RunWide(std::uint32_t* dst, int from, int to, std::int64
         Eight<kStraight, kTint, kClamp>(dst + i, sv, tv, k);
     }
     if constexpr (kClamp) {
-        if (i < to) Eight<kStraight, kTint, true, true>(dst + i, sv, tv, k, to - i);
+        if (i < to) Eight<kStraight, kTint, true, true>(dst + i, sv, tv, k, to - i, i);
     }
 }
 
