@@ -8,7 +8,8 @@
 // (SoftwareTexture::OpaqueArea): its hole is the cross's two rectangles mapped to the screen,
 // each shrunk by two texels of the level it is sampled from plus one full-size texel, so every
 // pixel centre inside the hole gets a bilinear sample of opaque texels only and lies well inside
-// the sprite. Each sprite takes the hole of the later occluder that overlaps it most. Skipping
+// the sprite. Each sprite takes the hole of the later occluder that overlaps it most, and with
+// it that of the one covering most of what the first leaves, where that is enough. Skipping
 // a pixel under a hole changes nothing on screen: whatever it would have drawn is overwritten
 // at full opacity.
 //
