@@ -237,15 +237,22 @@ void FrameDamage::MergeRects() {
     const auto small = [&](const PixelRect& a, const PixelRect& b) {
         return Overlap(a, b) || growth(a, b) <= kMergeSlack;
     };
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < rects_.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-                if (!small(rects_[i], rects_[j])) continue;
-                rects_[i] = Union(rects_[i], rects_[j]);
-                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
+    // Each merge joins the first such pair in order. Every pair before rectangle i is known not
+    // to be one, and a merge into i changes only the pairs with i: the scan goes back to the first
+    // earlier rectangle that now pairs with it, if any, instead of to the start.
+    std::size_t i = 0;
+    while (i < rects_.size()) {
+        std::size_t j = i + 1;
+        while (j < rects_.size() && !small(rects_[i], rects_[j])) ++j;
+        if (j == rects_.size()) {
+            ++i;
+            continue;
+        }
+        rects_[i] = Union(rects_[i], rects_[j]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+        for (std::size_t k = 0; k < i; ++k) {
+            if (small(rects_[k], rects_[i])) {
+                i = k;
                 break;
             }
         }

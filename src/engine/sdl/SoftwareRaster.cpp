@@ -10,7 +10,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "engine/sdl/SoftwareTexture.h"
@@ -192,6 +192,13 @@ void Unclamped(int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::
         const std::int64_t si = s + i * ds, ti = t + i * dt;
         return si >= sm.sLo && si < sm.sHi && ti >= sm.tLo && ti < sm.tHi;
     };
+    // The samples step along a line: with both ends inside, all are (a span cut by a hole or a
+    // region, away from the picture's edges).
+    if (inside(0) && inside(count - 1)) {
+        first = 0;
+        end = count;
+        return;
+    }
     // i with lo <= v + i * dv < hi, roughly.
     const auto axis = [count](std::int64_t v, std::int64_t dv, double per, std::int64_t lo, std::int64_t hi, int& a,
                               int& b) {
@@ -271,6 +278,7 @@ struct FourPixels {
     __m128i pitchAndOne;  // _mm_madd_epi16 of (y, x) and it: the texel's offset
     __m128i sLo, sHi, tLo, tHi, xMax, yMax;
     __m128i tint;
+    bool wide = false;  // the eight-pixel loop runs too
 
     // Whether the coordinates fit 32-bit lanes: a level of any size a texture has here, and a
     // step per pixel below a thousand texels (not an edge-on quad's).
@@ -412,6 +420,252 @@ inline void Run(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64
     }
 }
 
+// ---- eight at a time, where the processor has AVX2 ----
+//
+// The same arithmetic as Four, bit for bit, on twice the lanes: a 256-bit register holds four
+// pixels' samples, the pixels 0, 1, 4 and 5 of a group of eight in one and 2, 3, 6 and 7 in the
+// other, so that the in-lane packs put the eight back in order. Chosen at run time (the build
+// targets plain x86-64).
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define TOLVAR_RASTER_WIDE 1
+#define TOLVAR_WIDE __attribute__((target("avx2")))
+
+bool gWideOff = false;  // SoftwareRaster::SetWideLoops
+
+bool WideWanted() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has && !gWideOff;
+}
+
+TOLVAR_WIDE inline __m256i Div255Wide(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+TOLVAR_WIDE inline __m256i AlphaWide(__m256i x) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF); }
+
+TOLVAR_WIDE inline __m256i PremultiplyWide(__m256i x) {
+    const __m256i colour = _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+    const __m256i alphaLane = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    return Div255Wide(_mm256_mullo_epi16(x, _mm256_or_si256(_mm256_and_si256(AlphaWide(x), colour), alphaLane)));
+}
+
+// SampleTwo on four pixels.
+TOLVAR_WIDE inline __m256i SampleWide(__m256i top, __m256i bottom, __m256i wx, __m256i wy, bool premultiply) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i tl = _mm256_unpacklo_epi8(top, zero), tr = _mm256_unpackhi_epi8(top, zero);
+    __m256i bl = _mm256_unpacklo_epi8(bottom, zero), br = _mm256_unpackhi_epi8(bottom, zero);
+    if (premultiply) {
+        tl = PremultiplyWide(tl);
+        tr = PremultiplyWide(tr);
+        bl = PremultiplyWide(bl);
+        br = PremultiplyWide(br);
+    }
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i wxn = _mm256_sub_epi16(full, wx), wyn = _mm256_sub_epi16(full, wy);
+    const __m256i acrossTop =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(tl, wxn), _mm256_mullo_epi16(tr, wx)), 8);
+    const __m256i acrossBot =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(bl, wxn), _mm256_mullo_epi16(br, wx)), 8);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(acrossTop, wyn), _mm256_mullo_epi16(acrossBot, wy)), 8);
+}
+
+TOLVAR_WIDE inline __m256i Halves(__m128i lo, __m128i hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// OverTwo on four pixels, d the destination's in 16-bit lanes.
+TOLVAR_WIDE inline __m256i OverWide(__m256i d, __m256i sample) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = AlphaWide(sample);
+    const __m256i kept = Div255Wide(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+    const __m256i clear = _mm256_cmpeq_epi16(alpha, zero);
+    return _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_andnot_si256(clear, _mm256_add_epi16(sample, kept)));
+}
+
+TOLVAR_WIDE inline bool OpaqueWide(__m256i x) {
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_set1_epi32(-1))));
+    return (mask & 0x88888888u) == 0x88888888u;
+}
+
+// FourPixels' registers, twice as wide.
+struct EightPixels {
+    const std::uint32_t* pixels;
+    std::ptrdiff_t pitch;
+    __m256i pitchAndOne, sLo, sHi, tLo, tHi, xMax, yMax, tint;
+
+    TOLVAR_WIDE explicit EightPixels(const FourPixels& k)
+        : pixels(k.pixels),
+          pitch(k.pitch),
+          pitchAndOne(_mm256_broadcastsi128_si256(k.pitchAndOne)),
+          sLo(_mm256_broadcastsi128_si256(k.sLo)),
+          sHi(_mm256_broadcastsi128_si256(k.sHi)),
+          tLo(_mm256_broadcastsi128_si256(k.tLo)),
+          tHi(_mm256_broadcastsi128_si256(k.tHi)),
+          xMax(_mm256_broadcastsi128_si256(k.xMax)),
+          yMax(_mm256_broadcastsi128_si256(k.yMax)),
+          tint(_mm256_broadcastsi128_si256(k.tint)) {}
+};
+
+// The first n (0 to 4) pixels at p in a register, the others 0; and the first n of v put at p.
+inline __m128i LoadPart(const std::uint32_t* p, int n) {
+    switch (n) {
+        case 0: return _mm_setzero_si128();
+        case 1: return _mm_cvtsi32_si128(static_cast<int>(p[0]));
+        case 2: return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        case 3:
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                      _mm_cvtsi32_si128(static_cast<int>(p[2])));
+        default: return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+}
+
+inline void StorePart(std::uint32_t* p, int n, __m128i v) {
+    switch (n) {
+        case 0: return;
+        case 1: p[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v)); return;
+        case 2: _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); return;
+        case 3:
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+            p[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+            return;
+        default: _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
+}
+
+// Four, for the eight pixels at dst; or, kPart, for the first n of them (1 to 7: a span's
+// end), the samples clamped (the lanes past the span's end sample inside the region too) and
+// only those n pixels changed; `behind` of the span's pixels lie before dst.
+template <bool kStraight, bool kTint, bool kClamp, bool kPart = false>
+TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const EightPixels& k, int n = 8,
+                              int behind = 0) {
+    static_assert(kClamp || !kPart);
+    if constexpr (kClamp) {
+        sv = _mm256_max_epi32(_mm256_min_epi32(sv, k.sHi), k.sLo);
+        tv = _mm256_max_epi32(_mm256_min_epi32(tv, k.tHi), k.tLo);
+    }
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    __m256i x = _mm256_srai_epi32(sv, kFixedBits), y = _mm256_srai_epi32(tv, kFixedBits);
+    __m256i fx = _mm256_and_si256(_mm256_srli_epi32(sv, kFixedBits - 8), byte);
+    __m256i fy = _mm256_and_si256(_mm256_srli_epi32(tv, kFixedBits - 8), byte);
+    if constexpr (kClamp) {
+        const __m256i atX = _mm256_cmpeq_epi32(x, k.xMax), atY = _mm256_cmpeq_epi32(y, k.yMax);
+        const __m256i whole = _mm256_set1_epi32(256);
+        x = _mm256_add_epi32(x, atX);
+        y = _mm256_add_epi32(y, atY);
+        fx = _mm256_or_si256(fx, _mm256_and_si256(atX, whole));
+        fy = _mm256_or_si256(fy, _mm256_and_si256(atY, whole));
+    }
+    alignas(32) std::int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                       _mm256_madd_epi16(_mm256_or_si256(y, _mm256_slli_epi32(x, 16)), k.pitchAndOne));
+    const std::ptrdiff_t pitch = k.pitch;
+    const auto pair = [&k, &at](int a, int b, std::ptrdiff_t down) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[a] + down)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[b] + down)));
+    };
+    if constexpr (!kClamp) {
+        // As Four prefetches, for both of its groups.
+        for (const int i : {0, 3, 4, 7}) {
+            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(k.pixels + at[i]) +
+                                                       static_cast<std::uintptr_t>(4 * pitch) * sizeof(std::uint32_t)),
+                         _MM_HINT_T0);
+        }
+    }
+    const __m256i topLo = Halves(pair(0, 1, 0), pair(4, 5, 0)), botLo = Halves(pair(0, 1, pitch), pair(4, 5, pitch));
+    const __m256i topHi = Halves(pair(2, 3, 0), pair(6, 7, 0)), botHi = Halves(pair(2, 3, pitch), pair(6, 7, pitch));
+    const __m256i f = _mm256_packs_epi32(fx, fy);
+    const __m256i wx = _mm256_unpacklo_epi16(f, f), wy = _mm256_unpackhi_epi16(f, f);
+    const bool premultiply = kStraight && !OpaqueWide(_mm256_and_si256(_mm256_and_si256(topLo, botLo),
+                                                                       _mm256_and_si256(topHi, botHi)));
+    __m256i lo = SampleWide(topLo, botLo, _mm256_unpacklo_epi32(wx, wx), _mm256_unpacklo_epi32(wy, wy), premultiply);
+    __m256i hi = SampleWide(topHi, botHi, _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy), premultiply);
+    if constexpr (kTint) {
+        lo = Div255Wide(_mm256_mullo_epi16(lo, k.tint));
+        hi = Div255Wide(_mm256_mullo_epi16(hi, k.tint));
+    }
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    const __m256i zero = _mm256_setzero_si256();
+    if constexpr (kPart) {
+        if (behind >= 8 - n) {
+            // The eight pixels that end where the part does, read and written whole (the ones
+            // before the part unchanged): no branch on n.
+            const int shift = 8 - n;
+            std::uint32_t* const base = dst - shift;
+            const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+            const __m256i whole = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base));
+            const __m256i d = _mm256_permutevar8x32_epi32(whole, _mm256_add_epi32(lane, _mm256_set1_epi32(shift)));
+            if (!OpaqueWide(out)) {
+                out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                          OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+            }
+            const __m256i moved = _mm256_permutevar8x32_epi32(out, _mm256_sub_epi32(lane, _mm256_set1_epi32(shift)));
+            const __m256i before = _mm256_cmpgt_epi32(_mm256_set1_epi32(shift), lane);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(base), _mm256_blendv_epi8(moved, whole, before));
+            return;
+        }
+        const __m256i d = Halves(LoadPart(dst, std::min(n, 4)), LoadPart(dst + 4, std::max(n - 4, 0)));
+        if (!OpaqueWide(out)) {
+            out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                      OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+        }
+        StorePart(dst, std::min(n, 4), _mm256_castsi256_si128(out));
+        StorePart(dst + 4, std::max(n - 4, 0), _mm256_extracti128_si256(out, 1));
+        return;
+    }
+    if (!OpaqueWide(out)) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        out = _mm256_packus_epi16(OverWide(_mm256_unpacklo_epi8(d, zero), lo),
+                                  OverWide(_mm256_unpackhi_epi8(d, zero), hi));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+}
+
+// The pixels [from, to) of a span eight at a time; the last few (kClamp) as a part group.
+template <bool kStraight, bool kTint, bool kClamp>
+TOLVAR_WIDE inline void RunWide(std::uint32_t* dst, int from, int to, std::int64_t s, std::int64_t t, std::int64_t ds,
+                                std::int64_t dt, const EightPixels& k) {
+    if (from >= to) return;
+    const std::int64_t s0 = s + from * ds, t0 = t + from * dt;
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s0)),
+                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(static_cast<int>(ds))));
+    __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(t0)),
+                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(static_cast<int>(dt))));
+    const __m256i ds8 = _mm256_set1_epi32(static_cast<int>(8 * ds)), dt8 = _mm256_set1_epi32(static_cast<int>(8 * dt));
+    int i = from;
+    for (; i + 8 <= to; i += 8, sv = _mm256_add_epi32(sv, ds8), tv = _mm256_add_epi32(tv, dt8)) {
+        Eight<kStraight, kTint, kClamp>(dst + i, sv, tv, k);
+    }
+    if constexpr (kClamp) {
+        if (i < to) Eight<kStraight, kTint, true, true>(dst + i, sv, tv, k, to - i, i);
+    }
+}
+
+// Span's groups, eight pixels each: the middle, where no sample needs clamping, without the
+// clamps; the groups before it and after it clamped, the last one a part group.
+template <bool kStraight, bool kTint>
+TOLVAR_WIDE void SpanWide(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds,
+                          std::int64_t dt, const Sampler& sm) {
+    int first = 0, end = 0;
+    // Before any 256-bit register is in use: the call runs plain SSE code, which the upper
+    // halves of those registers would slow down.
+    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    first = (first + 7) / 8 * 8;  // the clamped groups before it cover the pixels up to it
+    end = first + std::max(end - first, 0) / 8 * 8;
+    const EightPixels k(*sm.four);
+    if (end - first < 8) {
+        RunWide<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
+        return;
+    }
+    RunWide<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
+    RunWide<kStraight, kTint, false>(dst, first, end, s, t, ds, dt, k);
+    RunWide<kStraight, kTint, true>(dst, end, count, s, t, ds, dt, k);
+}
+
+#endif
+
 // A span four pixels at a time where its coordinates fit the lanes (FourPixels::Fit), one at a
 // time otherwise and when it has only a pixel or two (a rim beside a hole): the middle, where
 // no sample needs clamping, without the clamps; the groups are laid so that at most one is
@@ -420,14 +674,22 @@ template <bool kStraight, bool kTint>
 void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
           const Sampler& sm, const Tint& tint) {
     constexpr std::int64_t kFar = FourPixels::kFar;
-    // The lanes reach up to three pixels past the span's end.
-    const std::int64_t sEnd = s + (count + 3) * ds, tEnd = t + (count + 3) * dt;
+    // The lanes reach up to seven pixels past the span's end.
+    const std::int64_t sEnd = s + (count + 7) * ds, tEnd = t + (count + 7) * dt;
     if (count <= 2 || sm.four == nullptr || !(s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar && sEnd < kFar &&
                                 tEnd > -kFar && tEnd < kFar)) {
         SpanEach<kStraight, kTint>(dst, count, s, t, ds, dt, sm, tint);
         return;
     }
     const FourPixels& k = *sm.four;
+    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
+    const bool texels = ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0;
+#if defined(TOLVAR_RASTER_WIDE)
+    if (k.wide && !texels) {
+        SpanWide<kStraight, kTint>(dst, count, s, t, ds, dt, sm);
+        return;
+    }
+#endif
     int first = 0, end = 0;
     if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
     first = (first + 3) / 4 * 4;  // the clamped groups before it cover the pixels up to it
@@ -437,8 +699,7 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
         return;
     }
     Run<kStraight, kTint, true>(dst, 0, first, s, t, ds, dt, k);
-    constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
-    if (ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0) {
+    if (texels) {
         const std::ptrdiff_t texel = (t >> kFixedBits) * k.pitch + (s >> kFixedBits);  // of pixel 0
         for (int i = first; i < end; i += 4) FourTexels<kStraight, kTint>(dst + i, k.pixels + (texel + i), k);
     } else {
@@ -559,6 +820,11 @@ struct Edges {
     Edge edge[SoftwareRaster::kMaxPoints];
     int count = 0;
     float firstY = 1e30f, endY = -1e30f;  // rows outside meet no edge
+#if defined(__SSE2__)
+    // Up to four edges, one a lane (every row of a quad meets some of them): a row's crossings
+    // at once, the same floats as one edge at a time. A lane without an edge meets no row.
+    __m128 y0s{}, y1s{}, x0s{}, slopes{};
+#endif
 
     Edges() = default;
     Edges(const RasterPoint* p, int n) {
@@ -572,6 +838,22 @@ struct Edges {
             firstY = std::min(firstY, top.y);
             endY = std::max(endY, bottom.y);
         }
+#if defined(__SSE2__)
+        if (count <= 4) {
+            float y0[4] = {1e30f, 1e30f, 1e30f, 1e30f}, y1[4] = {-1e30f, -1e30f, -1e30f, -1e30f};
+            float x0[4] = {0, 0, 0, 0}, slope[4] = {0, 0, 0, 0};
+            for (int e = 0; e < count; ++e) {
+                y0[e] = edge[e].y0;
+                y1[e] = edge[e].y1;
+                x0[e] = edge[e].x0;
+                slope[e] = edge[e].slope;
+            }
+            y0s = _mm_loadu_ps(y0);
+            y1s = _mm_loadu_ps(y1);
+            x0s = _mm_loadu_ps(x0);
+            slopes = _mm_loadu_ps(slope);
+        }
+#endif
     }
 
     // The pixels [first, end) of the row whose centres are inside; end <= first when none.
@@ -581,11 +863,30 @@ struct Edges {
             return;
         }
         float left = 1e30f, right = -1e30f;
-        for (int e = 0; e < count; ++e) {
-            if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
-            const float x = edge[e].x0 + (yc - edge[e].y0) * edge[e].slope;
-            left = std::min(left, x);
-            right = std::max(right, x);
+#if defined(__SSE2__)
+        if (count <= 4) {
+            // The edges the row meets, less any crossing that is not a number (as min and max
+            // skip one below): the least and the most of them and of the starting values.
+            const __m128 y = _mm_set1_ps(yc);
+            const __m128 x = _mm_add_ps(x0s, _mm_mul_ps(_mm_sub_ps(y, y0s), slopes));
+            const __m128 on = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, y0s), _mm_cmplt_ps(y, y1s)), _mm_cmpeq_ps(x, x));
+            __m128 lo = _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, _mm_set1_ps(left)));
+            __m128 hi = _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, _mm_set1_ps(right)));
+            lo = _mm_min_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(1, 0, 3, 2)));
+            hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 0, 3, 2)));
+            lo = _mm_min_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(2, 3, 0, 1)));
+            hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
+            left = _mm_cvtss_f32(_mm_min_ss(lo, _mm_set_ss(left)));
+            right = _mm_cvtss_f32(_mm_max_ss(hi, _mm_set_ss(right)));
+        } else
+#endif
+        {
+            for (int e = 0; e < count; ++e) {
+                if (yc < edge[e].y0 || yc >= edge[e].y1) continue;
+                const float x = edge[e].x0 + (yc - edge[e].y0) * edge[e].slope;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
         if (!(left < right)) {
             first = end = 0;
@@ -705,6 +1006,22 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
 }
 
 }  // namespace
+
+void SoftwareRaster::SetWideLoops(bool on) {
+#if defined(TOLVAR_RASTER_WIDE)
+    gWideOff = !on;
+#else
+    (void)on;
+#endif
+}
+
+bool SoftwareRaster::WideLoops() {
+#if defined(TOLVAR_RASTER_WIDE)
+    return WideWanted();
+#else
+    return false;
+#endif
+}
 
 // ---- polygons --------------------------------------------------------------------------------
 
@@ -925,7 +1242,10 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     sampler.perDs = ds != 0 ? 1.0 / static_cast<double>(ds) : 0.0;
     sampler.perDt = dt != 0 ? 1.0 / static_cast<double>(dt) : 0.0;
 #if defined(__SSE2__)
-    const FourPixels four(sampler, r.tint);
+    FourPixels four(sampler, r.tint);
+#if defined(TOLVAR_RASTER_WIDE)
+    four.wide = WideWanted();
+#endif
     if (FourPixels::Fit(sampler, ds, dt)) sampler.four = &four;
 #endif
     long drawn = 0;

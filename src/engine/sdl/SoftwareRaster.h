@@ -40,9 +40,9 @@ struct RasterColor {
 };
 
 // Pixels a polygon leaves alone: up to kMaxQuads convex quads (positions only, the opaque
-// parts of sprites drawn later), their union left out.
+// parts of sprites drawn later: two rectangles of each of up to two sprites), their union left out.
 struct RasterHole {
-    static constexpr int kMaxQuads = 2;
+    static constexpr int kMaxQuads = 4;
     RasterPoint quad[kMaxQuads][4];
     int count = 0;
 };
@@ -89,6 +89,11 @@ public:
     // Full-size texels per screen pixel along the screen axis that crosses more of them; what
     // Draw picks the texture's level by. 0 for a polygon with no area.
     static double TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight);
+
+    // Spans are sampled eight pixels at a time where the processor can (AVX2), unless turned
+    // off; the pixels are the same either way (for tests and figures). WideLoops: whether they run.
+    static void SetWideLoops(bool on);
+    static bool WideLoops();
 
     // Pixels written since Begin (for tests and figures).
     long PixelsDrawn() const { return pixels_; }

@@ -110,11 +110,38 @@ void SpriteOcclusion::Resolve() {
                 s.holeOf = *it;
             }
         }
+        if (s.holeOf < 0) continue;
+        // A second occluder for what the first leaves (a fanned hand's card lies under the next
+        // two): the one covering most of the sprite outside the first's hole, by their bounds.
+        const Shape& b = shapes_[static_cast<std::size_t>(s.holeOf)];
+        float bestGain = kSecondHoleGain;
+        for (auto it = first; it != occluders_.end(); ++it) {
+            if (*it == s.holeOf) continue;
+            const Shape& o = shapes_[static_cast<std::size_t>(*it)];
+            const float x0 = std::max(s.x0, o.hx0), x1 = std::min(s.x1, o.hx1);
+            const float y0 = std::max(s.y0, o.hy0), y1 = std::min(s.y1, o.hy1);
+            if (x1 <= x0 || y1 <= y0) continue;
+            const float bw = std::min(x1, b.hx1) - std::max(x0, b.hx0);
+            const float bh = std::min(y1, b.hy1) - std::max(y0, b.hy0);
+            const float gain = (x1 - x0) * (y1 - y0) - (bw > 0.0f && bh > 0.0f ? bw * bh : 0.0f);
+            if (gain > bestGain) {
+                bestGain = gain;
+                s.holeOf2 = *it;
+            }
+        }
+        if (s.holeOf2 < 0) continue;
+        const RasterHole& second = shapes_[static_cast<std::size_t>(s.holeOf2)].hole;
+        s.taken = b.hole;
+        for (int q = 0; q < second.count && s.taken.count < RasterHole::kMaxQuads; ++q) {
+            for (int i = 0; i < 4; ++i) s.taken.quad[s.taken.count][i] = second.quad[q][i];
+            ++s.taken.count;
+        }
     }
 }
 
 const RasterHole* SpriteOcclusion::HoleFor(std::size_t index) const {
     if (index >= shapes_.size() || !shapes_[index].used || shapes_[index].holeOf < 0) return nullptr;
+    if (shapes_[index].holeOf2 >= 0) return &shapes_[index].taken;
     return &shapes_[static_cast<std::size_t>(shapes_[index].holeOf)].hole;
 }
 

@@ -8,7 +8,8 @@
 // (SoftwareTexture::OpaqueArea): its hole is the cross's two rectangles mapped to the screen,
 // each shrunk by two texels of the level it is sampled from plus one full-size texel, so every
 // pixel centre inside the hole gets a bilinear sample of opaque texels only and lies well inside
-// the sprite. Each sprite takes the hole of the later occluder that overlaps it most. Skipping
+// the sprite. Each sprite takes the hole of the later occluder that overlaps it most, and with
+// it that of the one covering most of what the first leaves, where that is enough. Skipping
 // a pixel under a hole changes nothing on screen: whatever it would have drawn is overwritten
 // at full opacity.
 //
@@ -25,6 +26,10 @@ namespace tolvar {
 
 class SpriteOcclusion {
 public:
+    // A second occluder's hole is taken when it leaves out at least this many more pixels (by
+    // the bounds): each quad of a hole costs every row it reaches a little.
+    static constexpr float kSecondHoleGain = 256.0f;
+
     void Begin(std::size_t sprites);
     // Sprite `index` (in drawing order) covers `quad` (drawable pixels; u, v in 0..1 of its
     // texture). Not an occluder: opaque empty (also for a translucent sprite).
@@ -51,6 +56,8 @@ private:
         RasterHole hole;
         float hx0 = 0, hy0 = 0, hx1 = 0, hy1 = 0;  // the hole's bounds
         int holeOf = -1;  // the occluder whose hole this sprite takes
+        int holeOf2 = -1;  // and a second one, whose hole then joins it in `taken`
+        RasterHole taken;
     };
 
     std::vector<Shape> shapes_;

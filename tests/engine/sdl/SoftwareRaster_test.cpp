@@ -184,8 +184,10 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
 }
 
 // A region changes no pixel's value: drawn in strips two pixels wide (every span a pixel or
-// two, sampled one at a time) or three (four-pixel groups cut short, every sample clamped), the
-// picture is the one drawn whole (long spans, most samples unclamped), for every sampling case.
+// two, sampled one at a time), three (four-pixel groups cut short, every sample clamped) or
+// eleven (a group of eight beside shorter ones), the picture is the one drawn whole (long
+// spans, most samples unclamped), for every sampling case; and so is the one drawn four pixels
+// at a time only, as a processor without the eight-pixel loop draws it.
 TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
     // a few (opaque runs take a shortcut).
@@ -237,6 +239,11 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
                         const auto strips = draw(*tex, q, tint, 2);
                         EXPECT_EQ(draw(*tex, q, tint, kW), strips);
                         EXPECT_EQ(draw(*tex, q, tint, 3), strips);
+                        EXPECT_EQ(draw(*tex, q, tint, 11), strips);
+                        SoftwareRaster::SetWideLoops(false);
+                        EXPECT_EQ(draw(*tex, q, tint, kW), strips);
+                        EXPECT_EQ(draw(*tex, q, tint, 11), strips);
+                        SoftwareRaster::SetWideLoops(true);
                     }
                 }
             }
