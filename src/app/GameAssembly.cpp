@@ -152,13 +152,19 @@ std::vector<std::string> GameAssembly::DealArt() const {
     loader.ForEachImage(*layout.screen, [&paths](const SpriteImage& image) {
         if (!image.Empty()) paths.push_back(image.texture);
     });
+    const std::vector<std::string> deck = DeckArt(layout.setting.Deck.TempData());
+    paths.insert(paths.end(), deck.begin(), deck.end());
+    return paths;
+}
+
+std::vector<std::string> GameAssembly::DeckArt(int deck) {
     // The table's bars and buttons, which SDL draws from the whole pictures.
-    paths.insert(paths.end(), {"TolvarNewUI/ui/NameBar_Neutral", "TolvarNewUI/figure/GamingPage/BtnGlow",
-                               "TolvarNewUI/ui/Button", "TolvarNewUI/ui/Panel", "newCard/0_back", "newCard/0_shadow"});
-    const int deck = layout.setting.Deck.TempData();
+    std::vector<std::string> paths{"TolvarNewUI/ui/NameBar_Neutral", "TolvarNewUI/figure/GamingPage/BtnGlow",
+                                   "TolvarNewUI/ui/Button", "TolvarNewUI/ui/Panel", "newCard/0_back",
+                                   "newCard/0_shadow"};
     const int lowest = CardInfo::DeckLowestRank(deck);
     const int ranks = CardInfo::DeckCardCount(deck) / CardInfo::DeckPackCount(deck) / 4;
-    for (int rank = lowest; rank < lowest + ranks; ++rank) {
+    for (int rank = lowest + ranks - 1; rank >= lowest; --rank) {
         for (const CardSuit suit : {CardSuit::Spade, CardSuit::Heart, CardSuit::Club, CardSuit::Diamond}) {
             paths.push_back(Card::FacePath(suit, rank));
         }

@@ -108,9 +108,12 @@ public:
     GameAssembly& operator=(const GameAssembly&) = delete;
 
     // The art the table shows as it deals, in the order it needs it: the table's own sprites
-    // (the felt first), its bars' and buttons' art, the card back and shadow, then the faces of
-    // the deck chosen.
+    // (the felt first), then DeckArt of the deck chosen.
     std::vector<std::string> DealArt() const;
+    // The part of it known before the table is built: its bars' and buttons' art, the card back
+    // and shadow, and the faces of a deck (`Setting::Deck`'s values) in the order the dealt
+    // table draws them, the top of the pile first.
+    static std::vector<std::string> DeckArt(int deck);
     // Goes to the named screen once the start-up has shown the table; "table" stays there.
     void StartOn(std::string_view screen);
     // A key of the window: the showing screen's, else the table's.

@@ -47,6 +47,7 @@
 #include "shell/LanguageInitial.h"
 #include "shell/LanguageManager.h"
 #include "round/SaveAndReadNotices.h"
+#include "rules/Setting.h"
 #include "shell/TolvarApp.h"
 #include "table/CardInteraction.h"
 
@@ -195,6 +196,15 @@ std::optional<Options> ParseArgs(const std::vector<std::string_view>& args, std:
     return o;
 }
 
+// The deck the table will deal, as its setting reads the store (the default without one).
+int StoredDeck(PreferenceStore* store) {
+    MemoryPreferenceStore none;
+    PreferenceStore& from = store != nullptr ? *store : none;
+    const Setting setting(from);
+    const SettingOption& deck = setting.Deck;
+    return deck.Range.Repair(from.GetInt(deck.Name, deck.DefaultValue()));
+}
+
 void PrintStats(const SdlApp& app) {
     const FrameStats& s = app.Stats();
     std::printf("frames: %zu\n", s.TotalRecorded());
@@ -226,6 +236,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     if (options.screen == "table") {
         for (const std::string& path : game.DealArt()) app.Textures().DecodeAhead(app.Textures().Handle(path));
     }
+    app.Textures().DropUnclaimedAhead();
     game.layout.saveAndRead->SetDataFolder(folder);
     game.StartOn(options.screen);
     // Every label built above shows its key now; the pass binds each to that key.
@@ -341,7 +352,11 @@ int Run(const Options& options) {
     appOptions.iconSprite = "TolvarNewUI/ui/AppIcon";
     // The felt's own colour: the window opens on it while the art loads (the felt covers it after).
     appOptions.background = Color{24.0f / 255.0f, 103.0f / 255.0f, 65.0f / 255.0f, 1.0f};
-    if (options.screen == "table") appOptions.firstArt = "TolvarNewUI/table/Felt";
+    if (options.screen == "table") {
+        appOptions.firstArt = "TolvarNewUI/table/Felt";
+        // Guessed from the stored deck (a first run has none yet); the table claims what it needs.
+        appOptions.aheadArt = GameAssembly::DeckArt(StoredDeck(store.get()));
+    }
     std::string error;
     std::unique_ptr<SdlApp> app = SdlApp::Create(appOptions, &error);
     if (app == nullptr) {

@@ -75,15 +75,18 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     } else {
         resources_ = Resources::Open();
     }
-    // The first frame's picture decodes while SDL connects to the display and the window opens.
+    // The window's icon and the first frame's picture decode while SDL connects to the display
+    // and the window opens.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::unique_ptr<SdlDecodeQueue> ahead;
-    if (resources_ && !options_.firstArt.empty()) {
-        if (const std::optional<std::filesystem::path> file = resources_->FindSprite(options_.firstArt)) {
-            ahead = SdlTextureCache::MakeDecodeQueue();
-            ahead->Add(*file, /*claimed=*/false);
-        }
-    }
+    const auto queue = [&](const std::string& sprite, bool claimed) -> std::size_t {
+        const std::optional<std::filesystem::path> file = resources_ ? resources_->FindSprite(sprite) : std::nullopt;
+        if (!file) return 0;
+        if (ahead == nullptr) ahead = SdlTextureCache::MakeDecodeQueue();
+        return ahead->Add(*file, claimed);
+    };
+    const std::size_t icon = !options_.offscreen && !options_.iconSprite.empty() ? queue(options_.iconSprite, true) : 0;
+    if (!options_.firstArt.empty()) queue(options_.firstArt, false);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
@@ -114,7 +117,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         // Below this nothing on the table is readable; a display smaller still gets all of itself.
         SDL_SetWindowMinimumSize(window_, std::min(WindowPlacement::kMinWidth, placed.window.w),
                                  std::min(WindowPlacement::kMinHeight, placed.window.h));
-        SetWindowIcon();
+        SetWindowIcon(ahead.get(), icon);
         const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool named = asked != nullptr && *asked != '\0';
         if (!named && !HasRenderNode(kRenderNodeFolder)) {
@@ -154,6 +157,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
     }
+    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
     fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
                                         resources_ ? std::optional(resources_->Root()) : std::nullopt);
     std::string fontError;
@@ -285,7 +289,10 @@ bool SdlApp::RunFrame(Engine& engine) {
         }
         if (presented_) presented_();
     }
-    if (fixedFrame_ == 0.0) Pace(engine, start, changed_ != FrameDamage::Result::None);
+    // The first picture is the felt alone; the table is built and dealt in the frame after it,
+    // which starts at once instead of at the display's next frame.
+    const bool firstShown = framesPresented_ == 1 && changed_ != FrameDamage::Result::None;
+    if (fixedFrame_ == 0.0 && !firstShown) Pace(engine, start, changed_ != FrameDamage::Result::None);
     return true;
 }
 
@@ -514,10 +521,14 @@ std::string SdlApp::SoftwareGlDriver() const {
     return {};
 }
 
-void SdlApp::SetWindowIcon() {
+void SdlApp::SetWindowIcon(SdlDecodeQueue* ahead, std::size_t ticket) {
     if (options_.iconSprite.empty() || !resources_) return;
-    const std::optional<std::filesystem::path> file = resources_->FindSprite(options_.iconSprite);
-    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    SDL_Surface* icon = nullptr;
+    if (ahead != nullptr && ticket != 0) {
+        icon = ahead->Take(ticket).surface;
+    } else if (const std::optional<std::filesystem::path> file = resources_->FindSprite(options_.iconSprite)) {
+        icon = IMG_Load(file->c_str());
+    }
     if (icon == nullptr) {
         Log::Info("no window icon: " + options_.iconSprite + " not found");
         return;

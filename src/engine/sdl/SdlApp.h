@@ -68,6 +68,7 @@ namespace tolvar {
 class Engine;
 class MainThreadQueue;
 class NoticeToast;
+class SdlDecodeQueue;
 class SdlGlyphAtlas;
 class SdlRenderer;
 class SdlTextureCache;
@@ -97,6 +98,11 @@ struct SdlAppOptions {
     // A sprite path the first frame draws (the felt): decoded on a worker while SDL and the
     // window start, on the software renderer. Empty: none.
     std::string firstArt;
+    // The pictures the frames after it draw (the dealt table), in the order they are needed:
+    // queued for the workers once the window shows its background (not sooner: workers
+    // decoding while SDL and the window start slowed those more than they gained). What the
+    // game does not ask for is let go (SdlTextureCache::DropUnclaimedAhead).
+    std::vector<std::string> aheadArt;
     std::filesystem::path fontFolder = SdlFonts::kSystemFontFolder;
     // Null: found by Resources::Open (TOLVAR_ASSETS_DIR, next to the program, the install prefix).
     std::optional<std::filesystem::path> assetsFolder;
@@ -209,7 +215,8 @@ private:
     // The surface the software renderer draws into; null on other renderers.
     SDL_Surface* SoftwareTarget() const;
     void UpdateNotice();
-    void SetWindowIcon();
+    // Taken from the decode queue when it was queued there (ticket), else decoded here.
+    void SetWindowIcon(SdlDecodeQueue* ahead, std::size_t ticket);
     // The OpenGL driver's name when the renderer is OpenGL on a CPU rasteriser (and no renderer
     // was asked for by name), else empty.
     std::string SoftwareGlDriver() const;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <utility>
 
 namespace tolvar {
@@ -23,7 +26,51 @@ SdlDecodeQueue::~SdlDecodeQueue() {
     for (SDL_Surface* surface : released_) SDL_FreeSurface(surface);
 }
 
+namespace {
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// An 8-bit RGBA PNG, not interlaced (every picture the game ships), read straight into an
+// ARGB8888 surface: libpng puts each pixel's bytes in that order as it reads, the very bytes
+// SDL_image's picture gives after the conversion, without decoding into a second picture and
+// copying. Null for any other kind of file, or on a read error: the general loader then says.
+// Only plain values live across setjmp, which a read error returns to.
+SDL_Surface* LoadRgbaPng(const char* file) {
+    std::FILE* in = std::fopen(file, "rb");
+    if (in == nullptr) return nullptr;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    SDL_Surface* volatile surface = nullptr;
+    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(png != nullptr ? &png : nullptr, info != nullptr ? &info : nullptr, nullptr);
+        std::fclose(in);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    png_init_io(png, in);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA &&
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+        png_set_bgr(png);
+        png_read_update_info(png, info);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            auto* row = static_cast<png_bytep>(surface->pixels);
+            for (png_uint_32 y = 0; y < h; ++y, row += surface->pitch) png_read_row(png, row, nullptr);
+            png_read_end(png, nullptr);
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(in);
+    return surface;
+}
+
+}  // namespace
+
 SDL_Surface* SdlDecodeQueue::Load(const std::filesystem::path& file, std::string* error) {
+    if (SDL_Surface* read = LoadRgbaPng(file.c_str())) return read;
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -78,6 +125,28 @@ void SdlDecodeQueue::Decode(Job& job, std::unique_lock<std::mutex>& lock) {
     lock.lock();
     job.decoded = std::move(decoded);
     job.state = State::Done;
+    if (job.dropped) Drop(job);
+}
+
+void SdlDecodeQueue::Drop(Job& job) {
+    if (job.decoded.surface != nullptr) released_.push_back(job.decoded.surface);
+    job.decoded = {};
+    job.state = State::Taken;
+}
+
+void SdlDecodeQueue::DropUnclaimed() {
+    std::vector<SDL_Surface*> freeing;
+    {
+        const std::lock_guard lock(mutex_);
+        for (Job& job : jobs_) {
+            if (job.claimed || job.state == State::Taken) continue;
+            job.dropped = true;
+            if (job.state != State::Running) Drop(job);  // a running one goes when it is done
+        }
+        if (workers_.empty()) freeing.swap(released_);  // no worker to free them
+    }
+    changed_.notify_all();
+    for (SDL_Surface* surface : freeing) SDL_FreeSurface(surface);
 }
 
 SdlDecodeQueue::Decoded SdlDecodeQueue::Take(std::size_t ticket) {

@@ -3,9 +3,10 @@
 // about to draw is decoded side by side while the main thread builds and draws, instead of one
 // file after another inside the frame that first shows it.
 //
-// A decoded picture is an ARGB8888 surface, what the software renderer's textures hold, made
-// by the same loader and conversion as a file decoded on the main thread, so it is the same to
-// the bit, with what the software raster works out from it (SoftwareTexture::Prepare). Take()
+// A decoded picture is an ARGB8888 surface, what the software renderer's textures hold, the
+// same to the bit as the main thread's loader and conversion make of the file (an 8-bit RGBA
+// PNG, as all the game's art is, is read straight into that order, without the second copy),
+// with what the software raster works out from it (SoftwareTexture::Prepare). Take()
 // hands one over, waiting for its worker if it is under way, or decoding it on
 // the calling thread if no worker has reached it yet. Workers start with the first file and
 // sleep while nothing is queued; the destructor stops them and frees what was never taken.
@@ -46,6 +47,9 @@ public:
     std::size_t Claim(const std::filesystem::path& file);
     // The file decoded. A ticket is taken once (later, or unknown ones, give nothing).
     Decoded Take(std::size_t ticket);
+    // Lets go of every file added unclaimed and not claimed since: what was guessed ahead and
+    // not needed after all is not decoded, or not kept.
+    void DropUnclaimed();
     // Frees a surface on a worker (at once when there is none): giving a large picture's memory
     // back to the system takes the main thread a while.
     void Release(SDL_Surface* surface);
@@ -61,11 +65,14 @@ private:
         State state = State::Queued;
         Decoded decoded;
         bool claimed = false;
+        bool dropped = false;  // let go of as soon as it is decoded
     };
 
     static Decoded Run(const std::filesystem::path& file);
     // A queued job decoded with the lock let go meanwhile; done when it returns (lock held).
     void Decode(Job& job, std::unique_lock<std::mutex>& lock);
+    // A job's picture handed to the workers to free, the job taken (lock held).
+    void Drop(Job& job);
     void Work();
 
     const std::size_t maxWorkers_;

@@ -204,7 +204,17 @@ _TTF_Font* SdlFonts::Open(int face, int size, FontStyle style) const {
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     const Face& f = faces_[static_cast<std::size_t>(face)];
     const std::string& own = f.files[static_cast<std::size_t>(style)];
-    TTF_Font* font = TTF_OpenFont((own.empty() ? f.files[0] : own).c_str(), size);
+    const std::string& file = own.empty() ? f.files[0] : own;
+    // From memory: a size opens several times faster than from the file, which SDL_ttf reads
+    // piece by piece for every size again.
+    auto mapped = mapped_.find(file);
+    if (mapped == mapped_.end()) mapped = mapped_.emplace(file, MappedFile::Open(file)).first;
+    TTF_Font* font = nullptr;
+    if (const MappedFile* bytes = mapped->second.get(); bytes != nullptr && bytes->Size() <= 0x7FFFFFFF) {
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->Data(), static_cast<int>(bytes->Size())), 1, size);
+    } else {
+        font = TTF_OpenFont(file.c_str(), size);
+    }
     if (font == nullptr) {
         Log::Error("font file \"" + f.files[0] + "\" does not open: " + TTF_GetError());
     } else {

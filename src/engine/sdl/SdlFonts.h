@@ -22,12 +22,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/io/MappedFile.h"
 #include "engine/sdl/SdlTextShaper.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/HeadlessFontMetrics.h"
@@ -107,6 +109,8 @@ private:
     mutable std::vector<int> fallbackFaces_;   // indices into faces_, made with the first face
     mutable std::vector<std::string> files_;  // by file number
     mutable SdlTextShaper shaper_;
+    // Every size of a file opens from one mapping of it (outlives the fonts opened from it).
+    mutable std::unordered_map<std::string, std::unique_ptr<MappedFile>> mapped_;
     mutable std::unordered_map<std::uint64_t, _TTF_Font*> open_;  // face, style, size
     mutable std::unordered_map<std::uint64_t, int> advances_;     // face, style, size, code point
 };

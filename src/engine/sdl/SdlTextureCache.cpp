@@ -234,6 +234,10 @@ void SdlTextureCache::DecodeAhead(std::uint32_t handle) {
     if (source.ticket == 0) source.ticket = ahead_->Add(source.file);
 }
 
+void SdlTextureCache::DropUnclaimedAhead() {
+    if (ahead_ != nullptr) ahead_->DropUnclaimed();
+}
+
 const SdlTexture& SdlTextureCache::KeptWhole(const SdlTexture& texture) {
     if (texture.software != nullptr) texture.software->KeepWhole();
     return texture;

@@ -78,6 +78,9 @@ public:
     // its first draw then takes the result (waiting for it if need be). Nothing on other renderers,
     // which decode when they describe.
     void DecodeAhead(std::uint32_t handle);
+    // Lets go of the files queued before the cache was made (`ahead`) that DecodeAhead has not
+    // asked for: guessed, and not needed after all.
+    void DropUnclaimedAhead();
 
     // Adds (or replaces) a texture under a path from pixels in memory; takes the surface's
     // pixels, not the surface. For pictures made at run time.

@@ -1309,7 +1309,11 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     }
     constexpr std::size_t kPagePixels = 4096 / sizeof(std::uint32_t);
     if (!same) {
-        kept.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + kPagePixels, 0u);
+        if (!kept.pixels.Reset(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + kPagePixels)) {
+            kept.valid = false;
+            pixels_ += RasterRows(rows, pixels_base_, pitch_, 0, 0);
+            return;
+        }
         const auto gap = reinterpret_cast<std::uintptr_t>(first) - reinterpret_cast<std::uintptr_t>(kept.pixels.data());
         kept.offset = static_cast<int>(((gap - 2048) & 4095) / sizeof(std::uint32_t));
         RasterRows(r, kept.pixels.data() + kept.offset, w, r.x0, r.y0);

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/sdl/PixelBuffer.h"
 #include "engine/sdl/SoftwareRaster.h"
 
 struct SDL_Surface;
@@ -87,7 +88,7 @@ public:
     // What SoftwareRaster last drew of this picture where it is opaque and unturned, and the
     // quad and pixel rectangle it was drawn for (SoftwareRaster::DrawKept). Tight rows.
     struct KeptCopy {
-        std::vector<std::uint32_t> pixels;  // the copy starts `offset` pixels in
+        PixelBuffer pixels;  // the copy starts `offset` pixels in
         int offset = 0;
         const std::uint32_t* target = nullptr;  // the target's pixel it went to, and its pitch
         int pitch = 0;

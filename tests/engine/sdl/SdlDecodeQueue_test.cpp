@@ -58,6 +58,11 @@ TEST_F(SdlDecodeQueueTest, WorkersGiveTheMainThreadsPixelsInAnyOrderAndSayWhyAFi
     std::vector<std::size_t> tickets;
     for (const auto& file : files_) tickets.push_back(queue.Add(file));
     const std::size_t missing = queue.Add(folder_ / "none.png");
+    // Cut off inside the picture's data: the reader stops with an error, not a part picture.
+    const std::filesystem::path cut = folder_ / "cut.png";
+    std::filesystem::copy_file(files_[0], cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    const std::size_t broken = queue.Add(cut);
 
     for (std::size_t i = files_.size(); i-- > 0;) {  // the last first: some not reached by a worker yet
         SdlDecodeQueue::Decoded d = queue.Take(tickets[i]);
@@ -79,9 +84,11 @@ TEST_F(SdlDecodeQueueTest, WorkersGiveTheMainThreadsPixelsInAnyOrderAndSayWhyAFi
         EXPECT_EQ(d.prepared.opaque, i % 2 == 1);
         for (SDL_Surface* s : {d.surface, here, plain, argb}) SDL_FreeSurface(s);
     }
-    SdlDecodeQueue::Decoded none = queue.Take(missing);
-    EXPECT_EQ(none.surface, nullptr);
-    EXPECT_FALSE(none.error.empty());
+    for (const std::size_t bad : {missing, broken}) {
+        SdlDecodeQueue::Decoded none = queue.Take(bad);
+        EXPECT_EQ(none.surface, nullptr);
+        EXPECT_FALSE(none.error.empty());
+    }
     // A ticket is taken once; an unknown one gives nothing.
     EXPECT_EQ(queue.Take(tickets[0]).surface, nullptr);
     EXPECT_EQ(queue.Take(0).surface, nullptr);
@@ -101,6 +108,23 @@ TEST_F(SdlDecodeQueueTest, AFileQueuedBeforeItsOwnerKnewOfItIsClaimedOnce) {
         EXPECT_NE(d.surface, nullptr) << d.error;
         SDL_FreeSurface(d.surface);
     }
+}
+
+TEST_F(SdlDecodeQueueTest, WhatNoOwnerClaimedIsLetGoWhileTheClaimedStays) {
+    // Under the address sanitizer a dropped picture left behind is a leak.
+    SdlDecodeQueue queue(2);
+    std::vector<std::size_t> early;
+    for (const auto& file : files_) early.push_back(queue.Add(file, /*claimed=*/false));
+    const std::size_t owned = queue.Add(files_[0]);
+    EXPECT_EQ(queue.Claim(files_[1]), early[1]);
+    queue.DropUnclaimed();
+    EXPECT_EQ(queue.Claim(files_[2]), 0u);  // gone: its owner queues its own
+    for (const std::size_t ticket : {owned, early[1]}) {
+        SdlDecodeQueue::Decoded d = queue.Take(ticket);
+        EXPECT_NE(d.surface, nullptr) << d.error;
+        SDL_FreeSurface(d.surface);
+    }
+    EXPECT_EQ(queue.Take(early[2]).surface, nullptr);
 }
 
 TEST_F(SdlDecodeQueueTest, WhatIsNeverTakenIsFreedWithTheQueue) {
