@@ -302,6 +302,19 @@ private:
     std::vector<BoxCollider*> hits_;
     std::vector<Card_I> scratch_;
     std::vector<int> pileIndex_;
+    // GetDrawPlieCount's memory: the pile and deck pileIndex_ was built for, and per card of
+    // cardList where it was measured and whether it lay on the spot then.
+    std::vector<Card_I> pileSeen_;
+    int pileSeenDeck_ = -1;
+    struct SpotSeen {
+        const Node* node = nullptr;  // null: not measured yet
+        Vec3 local;
+        bool onSpot = false;
+    };
+    std::vector<SpotSeen> spotSeen_;
+    const Node* spotParent_ = nullptr;  // the cards' parent, whose world matrix is below
+    Matrix4 spotParentWorld_;
+    Vec3 spotSeenAt_;  // the spot the entries were measured against
     // The nodes of cardList, sorted (AnyCardMoving looks tween targets up in it).
     std::vector<const void*> cardNodes_;
 };
