@@ -154,6 +154,14 @@ TEST(ScreenLayoutTest, TheKeptDrawPileCountIsTheFullScansThroughWholeGames) {
             seenOnSpot = std::max(seenOnSpot, scanned);
             ++checks;
         };
+        // The deck option takes effect with the deal: the deal is checked too.
+        ASSERT_TRUE(g.StepUntil(
+            [&] {
+                check();
+                return g.round().RoundState == RoundStatus::AtkRound;
+            },
+            600));
+        EXPECT_EQ(g.table().cardList.size(), static_cast<std::size_t>(CardInfo::DeckCardCount(deck)));
         EXPECT_TRUE(PlayToEnd(g, human, humanCards, 60000, check));
         EXPECT_EQ(mismatches, 0) << "of " << checks << " frames";
         EXPECT_GT(seenOnSpot, 20);  // the pile was really there to count
