@@ -146,6 +146,8 @@ public:
     CardPlace NpcFanPlace(Seat seat, int i, int n);
     // The one fan of n cards.
     CardPlace SingleFanPlace(int i, int n);
+    // Where a fan's scratch marker lands turned about a centre (remembered: see the source).
+    static Vec3 TurnedMarker(Node& marker, Vec3 local, Vec3 centre, float degrees);
     // The hand card an open transfer-or-defend question or which-card choice is about (not yet
     // played, so still in the hand), or kNoCard; and where it lies meanwhile (hand index i of n).
     Card_I QuestionCard() const;
