@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Node.h"
 #include "rules/CardInfo.h"
@@ -192,7 +193,10 @@ bool SameBytes(const void* a, const void* b, std::size_t n) { return std::memcmp
 // (the table is the same for every world on it). The marker is a scratch node nothing else reads,
 // so a remembered turn leaves it as it was.
 Vec3 CardInteraction::TurnedMarker(Node& marker, Vec3 local, Vec3 centre, float degrees) {
-    static thread_local std::array<TurnSeen, 512> seen;
+    // Taken on first use, so only threads that lay out fans hold it.
+    static thread_local std::unique_ptr<std::array<TurnSeen, 512>> memory;
+    if (memory == nullptr) memory = std::make_unique<std::array<TurnSeen, 512>>();
+    std::array<TurnSeen, 512>& seen = *memory;
     const Node* parent = marker.Parent();
     const Matrix4 parentWorld = parent != nullptr ? parent->LocalToWorld() : Matrix4::Identity();
     std::uint32_t a = 0;
