@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/BoxCollider.h"
@@ -38,6 +39,8 @@ int SuitSlot(CardSuit suit) {
 
 float DistanceXY(Vec3 a, Vec3 b) { return Distance(a.XY(), b.XY()); }
 
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
 int ClampDeck(int deck) { return deck >= 0 && deck <= 5 ? deck : 1; }
 
 }  // namespace
@@ -49,6 +52,8 @@ CardInteraction::CardInteraction(TweenEngine& tweens_, CardInfo& card_Ctrl_, Set
     hits_.reserve(CardInfo::kListCapacity + 8);
     scratch_.reserve(CardInfo::kListCapacity);
     pileIndex_.reserve(CardInfo::kListCapacity);
+    pileSeen_.reserve(CardInfo::kListCapacity);
+    spotSeen_.reserve(CardInfo::kListCapacity);
     cardNodes_.reserve(CardInfo::kListCapacity);
 }
 
@@ -179,7 +184,7 @@ Card* CardInteraction::GetCard(int number, CardSuit suit, int deck_number) const
 }
 
 void CardInteraction::SetCardImage(Card& card) const {
-    const float y = card.GetNode().LocalEulerAngles().y;
+    const float y = NormalizeAngle(card.GetNode().LocalEulerAnglesAsSet().y);  // only y: runs on every step of a turn
     const bool back = y > 90.0f && y < 270.0f;
     card.Turn(!back);
     if (card.cardSprite != nullptr) card.cardSprite->SetFlipX(back);
@@ -224,21 +229,56 @@ void CardInteraction::SetTakePassLabel(std::string_view key) {
 // ---- per-frame refresh ---------------------------------------------------------------------
 
 int CardInteraction::GetDrawPlieCount() {
+    // A card's world position follows from its local position and its parent's world matrix
+    // alone, so a card whose both are bit for bit as at the last scan lies where it lay: only
+    // the few cards that moved are measured again.
     const Vec3 spot = drawPilePosition != nullptr ? drawPilePosition->WorldPosition() : Vec3{};
-    pileIndex_.assign(cardList.size(), -1);
-    const auto& pile = card_Ctrl.DrawPile;
-    for (std::size_t k = 0; k < pile.size(); ++k) {
-        const int index = IndexOf(pile[k]);
-        if (index >= 0) pileIndex_[static_cast<std::size_t>(index)] = static_cast<int>(k);
+    const Node* parent = cardList.empty() ? nullptr : cardList.front()->GetNode().Parent();
+    bool remeasure = spotSeen_.size() != cardList.size() || parent != spotParent_ || !SameBits(spot, spotSeenAt_);
+    if (parent != nullptr) {
+        const Matrix4& world = parent->LocalToWorld();
+        if (std::memcmp(&world, &spotParentWorld_, sizeof(Matrix4)) != 0) {
+            spotParentWorld_ = world;
+            remeasure = true;
+        }
     }
+    if (remeasure) {
+        spotSeen_.assign(cardList.size(), SpotSeen{});
+        spotParent_ = parent;
+        spotSeenAt_ = spot;
+    }
+    const auto& pile = card_Ctrl.DrawPile;
+    if (pileIndex_.size() != cardList.size() || pileSeenDeck_ != deck_ || pile != pileSeen_) {
+        pileIndex_.assign(cardList.size(), -1);
+        for (std::size_t k = 0; k < pile.size(); ++k) {
+            const int index = IndexOf(pile[k]);
+            if (index >= 0) pileIndex_[static_cast<std::size_t>(index)] = static_cast<int>(k);
+        }
+        pileSeen_ = pile;
+        pileSeenDeck_ = deck_;
+    }
+    // Locals, not members, in the loop: the shadow's SetActive call would make the compiler
+    // load them again on every card.
+    const Node* const cardsParent = spotParent_;
+    Card* const* cards = cardList.data();
+    SpotSeen* const seenCards = spotSeen_.data();
+    const int* const pileIndex = pileIndex_.data();
+    const std::size_t n = cardList.size();
     int count = 0;
-    for (std::size_t i = 0; i < cardList.size(); ++i) {
-        Card& card = *cardList[i];
-        const bool onSpot = DistanceXY(card.GetNode().WorldPosition(), spot) <= 0.05f;
-        if (onSpot) ++count;
+    for (std::size_t i = 0; i < n; ++i) {
+        Card& card = *cards[i];
+        const Node& node = card.GetNode();
+        SpotSeen& seen = seenCards[i];
+        const Vec3 local = node.LocalPosition();
+        if (seen.node != &node || node.Parent() != cardsParent || !SameBits(local, seen.local)) {
+            seen = {&node, local, DistanceXY(node.WorldPosition(), spot) <= 0.05f};
+        }
+        const bool onSpot = seen.onSpot;
+        count += onSpot ? 1 : 0;
         // Only the top two pile cards cast a shadow: a stack of shadows would darken the pile.
-        const bool hide = onSpot && pileIndex_[i] >= 2;
-        if (card.shadow != nullptr && card.shadow->ActiveSelf() == hide) card.shadow->SetActive(!hide);
+        const bool hide = onSpot && pileIndex[i] >= 2;
+        Node* const shadow = card.shadow;
+        if (shadow != nullptr && shadow->ActiveSelf() == hide) shadow->SetActive(!hide);
     }
     return count;
 }

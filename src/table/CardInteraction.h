@@ -146,6 +146,8 @@ public:
     CardPlace NpcFanPlace(Seat seat, int i, int n);
     // The one fan of n cards.
     CardPlace SingleFanPlace(int i, int n);
+    // Where a fan's scratch marker lands turned about a centre (remembered: see the source).
+    static Vec3 TurnedMarker(Node& marker, Vec3 local, Vec3 centre, float degrees);
     // The hand card an open transfer-or-defend question or which-card choice is about (not yet
     // played, so still in the hand), or kNoCard; and where it lies meanwhile (hand index i of n).
     Card_I QuestionCard() const;
@@ -302,6 +304,19 @@ private:
     std::vector<BoxCollider*> hits_;
     std::vector<Card_I> scratch_;
     std::vector<int> pileIndex_;
+    // GetDrawPlieCount's memory: the pile and deck pileIndex_ was built for, and per card of
+    // cardList where it was measured and whether it lay on the spot then.
+    std::vector<Card_I> pileSeen_;
+    int pileSeenDeck_ = -1;
+    struct SpotSeen {
+        const Node* node = nullptr;  // null: not measured yet
+        Vec3 local;
+        bool onSpot = false;
+    };
+    std::vector<SpotSeen> spotSeen_;
+    const Node* spotParent_ = nullptr;  // the cards' parent, whose world matrix is below
+    Matrix4 spotParentWorld_;
+    Vec3 spotSeenAt_;  // the spot the entries were measured against
     // The nodes of cardList, sorted (AnyCardMoving looks tween targets up in it).
     std::vector<const void*> cardNodes_;
 };

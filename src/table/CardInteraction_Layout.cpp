@@ -3,7 +3,11 @@
 // parents and units decide where the numbers land.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "engine/core/Node.h"
 #include "rules/CardInfo.h"
@@ -141,12 +145,9 @@ CardPlace CardInteraction::SingleFanPlace(int i, int n) {
     place.scale = 0.8f;
     Node* marker = PlayerStatusDictionary[0].cardPosition;
     if (marker == nullptr || CardRotateCenter == nullptr) return place;
-    marker->SetLocalPosition({-400.0f, 50.0f, 0.0f});
-    marker->SetLocalEulerAngles({});
     CardRotateCenter->SetLocalPosition({0.0f, -2169.0f, 0.0f});
     // Clockwise on screen: a negative turn about +z.
-    marker->RotateAround(CardRotateCenter->WorldPosition(), {0.0f, 0.0f, 1.0f}, -alpha);
-    const Vec3 at = marker->WorldPosition();
+    const Vec3 at = TurnedMarker(*marker, {-400.0f, 50.0f, 0.0f}, CardRotateCenter->WorldPosition(), -alpha);
     place.position = {at.x, at.y, 9.0f - fi / 20.0f};
     return place;
 }
@@ -165,12 +166,54 @@ CardPlace CardInteraction::NpcFanPlace(Seat seat, int i, int n) {
     if (index >= PlayerStatusDictionary.size()) return place;
     const TableSeat& record = PlayerStatusDictionary[index];
     if (record.cardPosition == nullptr || record.seat == nullptr) return place;
-    record.cardPosition->SetLocalPosition({15.0f, -35.0f, 0.0f});
-    record.cardPosition->SetLocalEulerAngles({});
-    record.cardPosition->RotateAround(record.seat->WorldPosition(), {0.0f, 0.0f, 1.0f}, -alpha);
-    const Vec3 at = record.cardPosition->WorldPosition();
+    const Vec3 at = TurnedMarker(*record.cardPosition, {15.0f, -35.0f, 0.0f}, record.seat->WorldPosition(), -alpha);
     place.position = {at.x, at.y, 9.01f + fi / 52.0f};
     return place;
+}
+
+namespace {
+
+// A turn of a fan marker as TurnedMarker made it: everything its result follows from, bit for bit.
+struct TurnSeen {
+    bool used = false;
+    Matrix4 parentWorld;
+    Vec3 local;
+    Vec3 centre;
+    float degrees = 0.0f;
+    Vec3 at;
+};
+
+bool SameBytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
+
+}  // namespace
+
+// The marker set to `local`, unrotated, and turned about `centre` by `degrees` about +z: where it
+// lands follows from those and its parent's world matrix alone. Every hand change lays a fan out
+// again and every game builds the same table, so the turns repeat: they are remembered per thread
+// (the table is the same for every world on it). The marker is a scratch node nothing else reads,
+// so a remembered turn leaves it as it was.
+Vec3 CardInteraction::TurnedMarker(Node& marker, Vec3 local, Vec3 centre, float degrees) {
+    // Taken on first use, so only threads that lay out fans hold it.
+    static thread_local std::unique_ptr<std::array<TurnSeen, 512>> memory;
+    if (memory == nullptr) memory = std::make_unique<std::array<TurnSeen, 512>>();
+    std::array<TurnSeen, 512>& seen = *memory;
+    const Node* parent = marker.Parent();
+    const Matrix4 parentWorld = parent != nullptr ? parent->LocalToWorld() : Matrix4::Identity();
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::memcpy(&a, &degrees, sizeof(a));
+    std::memcpy(&b, &centre.x, sizeof(b));
+    TurnSeen& entry = seen[((a * 2654435761u) ^ (b * 40503u)) >> 23];
+    if (entry.used && SameBytes(&entry.degrees, &degrees, sizeof(float)) && SameBytes(&entry.centre, &centre, sizeof(Vec3)) &&
+        SameBytes(&entry.local, &local, sizeof(Vec3)) && SameBytes(&entry.parentWorld, &parentWorld, sizeof(Matrix4))) {
+        return entry.at;
+    }
+    marker.SetLocalPosition(local);
+    marker.SetLocalEulerAngles({});
+    marker.RotateAround(centre, {0.0f, 0.0f, 1.0f}, degrees);
+    const Vec3 at = marker.WorldPosition();
+    entry = {true, parentWorld, local, centre, degrees, at};
+    return at;
 }
 
 CardPlace CardInteraction::DrawPilePlace(int k) const {

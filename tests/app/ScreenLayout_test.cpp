@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +73,8 @@ TEST(ScreenLayoutTest, TheTurnedUpTrumpLiesFaceUpBesideThePileAfterTheDeal) {
 // above the play line (or take/pass pressed); the transfer-or-defend question is answered with
 // its defend handler and the which-card choice by a tap on the first candidate. Returns whether
 // the game ended; counts the human's cards that reached the table.
-bool PlayToEnd(GameFixture& g, AI& human, int& humanCards, int maxFrames = 60000) {
+bool PlayToEnd(GameFixture& g, AI& human, int& humanCards, int maxFrames = 60000,
+               const std::function<void()>& afterFrame = nullptr) {
     const int deck = CardInfo::DeckCardCount(g.cards().deck);
     for (int frame = 0; frame < maxFrames; ++frame) {
         RoundController& r = g.round();
@@ -95,6 +98,7 @@ bool PlayToEnd(GameFixture& g, AI& human, int& humanCards, int maxFrames = 60000
             }
         }
         g.Step();
+        if (afterFrame) afterFrame();
         if (r.Attacker != Seat::none && CardsOnLists(g.cards()) != deck) {
             ADD_FAILURE() << "frame " << frame << ": " << CardsOnLists(g.cards()) << " cards, the deck has " << deck;
             return false;
@@ -115,6 +119,52 @@ TEST(ScreenLayoutTest, WholeGamesThroughTheTableKeepEveryCard) {
         EXPECT_TRUE(PlayToEnd(g, human, humanCards));
         // The human really played through the pointer.
         EXPECT_GT(humanCards, 0);
+    }
+}
+
+// The draw pile's count, kept from frame to frame for the cards that did not move, is what a
+// full scan of every card finds; and of the pile cards on the spot only the top two cast a shadow.
+TEST(ScreenLayoutTest, TheKeptDrawPileCountIsTheFullScansThroughWholeGames) {
+    for (const int deck : {1, 5}) {  // 36 cards; two packs of 52
+        SCOPED_TRACE("deck " + std::to_string(deck));
+        GameFixture g(31, 1.0f / 30.0f);
+        g.Option(g.screen.setting.NumberofPlayers, 4);
+        g.Option(g.screen.setting.Deck, deck);
+        AI human(g.cards(), g.round(), g.screen.setting);
+        int humanCards = 0;
+        int checks = 0;
+        int mismatches = 0;
+        int seenOnSpot = 0;
+        const auto check = [&] {
+            CardInteraction& table = g.table();
+            const std::vector<Card_I>& pile = g.cards().DrawPile;
+            const int kept = table.GetDrawPlieCount();
+            const Vec3 spot = table.drawPilePosition->WorldPosition();
+            int scanned = 0;
+            for (Card* card : table.cardList) {
+                const Vec3 at = card->GetNode().WorldPosition();
+                const bool onSpot = Distance(at.XY(), spot.XY()) <= 0.05f;
+                scanned += onSpot ? 1 : 0;
+                const auto inPile = std::find_if(pile.begin(), pile.end(),
+                                                 [&](const Card_I& c) { return table.GetCard(c) == card; });
+                const bool hidden = onSpot && inPile != pile.end() && inPile - pile.begin() >= 2;
+                if (card->shadow->ActiveSelf() == hidden) ++mismatches;
+            }
+            if (kept != scanned) ++mismatches;
+            seenOnSpot = std::max(seenOnSpot, scanned);
+            ++checks;
+        };
+        // The deck option takes effect with the deal: the deal is checked too.
+        ASSERT_TRUE(g.StepUntil(
+            [&] {
+                check();
+                return g.round().RoundState == RoundStatus::AtkRound;
+            },
+            600));
+        EXPECT_EQ(g.table().cardList.size(), static_cast<std::size_t>(CardInfo::DeckCardCount(deck)));
+        EXPECT_TRUE(PlayToEnd(g, human, humanCards, 60000, check));
+        EXPECT_EQ(mismatches, 0) << "of " << checks << " frames";
+        EXPECT_GT(seenOnSpot, 20);  // the pile was really there to count
     }
 }
 

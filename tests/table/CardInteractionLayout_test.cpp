@@ -305,6 +305,48 @@ TEST_F(LayoutTest, ResetDrawPileStacksEveryCardFaceDownAndOnlyTheTopTwoCastShado
     EXPECT_TRUE(table->GetCard(info.DrawPile[10])->shadow->ActiveSelf());
 }
 
+// A fan marker's turn, remembered or not, lands where turning the marker itself does, and a
+// parent that moves or turns is not answered from memory.
+TEST(TurnedMarkerTest, ARememberedTurnIsTheTurnItselfAndFollowsTheParent) {
+    Node root;
+    Node& parent = root.CreateChild("Fan");
+    parent.SetLocalPosition({1.5f, -2.0f, 0.0f});
+    parent.SetLocalScale({0.02f, 0.02f, 1.0f});
+    Node& marker = parent.CreateChild("cardPosition");
+    Node& scratch = parent.CreateChild("scratch");
+    const auto turned = [&](Vec3 local, Vec3 centre, float degrees) {
+        scratch.SetLocalPosition(local);
+        scratch.SetLocalEulerAngles({});
+        scratch.RotateAround(centre, {0.0f, 0.0f, 1.0f}, degrees);
+        return scratch.WorldPosition();
+    };
+    const struct {
+        Vec3 local;
+        Vec3 centre;
+        float degrees;
+    } cases[] = {
+        {{15.0f, -35.0f, 0.0f}, {1.5f, -2.0f, 0.0f}, -12.5f},
+        {{15.0f, -35.0f, 0.0f}, {1.5f, -2.0f, 0.0f}, -37.5f},
+        {{-400.0f, 50.0f, 0.0f}, {1.5f, -45.38f, 0.0f}, -3.3333333f},
+        {{-400.0f, 50.0f, 0.0f}, {1.5f, -45.38f, 0.0f}, 0.0f},
+    };
+    const auto expectSame = [](Vec3 a, Vec3 b) {
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.z, b.z);
+    };
+    for (const int pass : {0, 1, 2}) {
+        SCOPED_TRACE(pass);
+        if (pass == 1) parent.SetLocalPosition({-3.0f, 0.75f, 0.0f});
+        if (pass == 2) parent.SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+        for (const auto& c : cases) {
+            const Vec3 expected = turned(c.local, c.centre, c.degrees);
+            expectSame(CardInteraction::TurnedMarker(marker, c.local, c.centre, c.degrees), expected);
+            expectSame(CardInteraction::TurnedMarker(marker, c.local, c.centre, c.degrees), expected);  // remembered
+        }
+    }
+}
+
 class RecordingSeat final : public ISeatStatus {
 public:
     int status = -1;

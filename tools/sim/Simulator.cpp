@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +46,13 @@ std::uint64_t NextOptionRandom(std::uint64_t& state) {
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E37ull; }
+
+// Two card lists alike, compared as bytes: a card is three ints with no padding, so equal bytes
+// are equal fields, and one block compare is far cheaper than a compare per field.
+static_assert(std::has_unique_object_representations_v<Card_I>);
+bool SameCards(const std::vector<Card_I>& a, const std::vector<Card_I>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Card_I)) == 0);
+}
 }  // namespace
 
 struct SimWorld {
@@ -326,7 +335,7 @@ void Simulator::CheckCards() {
                                                            &c.DiscardPile, &c.Desk_Def};
     // Most frames move no card: the lists as they were at the last check that passed pass again.
     bool same = c.deck == checkedDeck_;
-    for (std::size_t i = 0; same && i < lists.size(); ++i) same = *lists[i] == checkedLists_[i];
+    for (std::size_t i = 0; same && i < lists.size(); ++i) same = SameCards(*lists[i], checkedLists_[i]);
     if (same) return;
     const int deckSize = CardInfo::DeckCardCount(c.deck);
     const int packs = CardInfo::DeckPackCount(c.deck);

@@ -37,6 +37,8 @@ inline float MoveTowards(float current, float target, float maxStep) {
 
 // Any angle in degrees mapped into [0, 360). -0 and values that round up to 360 give 0.
 inline float NormalizeAngle(float degrees) {
+    // Most angles are in range already, and fmod of one is the angle itself.
+    if (degrees > 0.0f && degrees < 360.0f) return degrees;
     if (!std::isfinite(degrees)) return 0.0f;
     float r = std::fmod(degrees, 360.0f);
     if (r < 0.0f) r += 360.0f;

@@ -55,7 +55,11 @@ void TweenEngine::AddSlots(bool sequencePool, std::size_t count) {
     (sequencePool ? sequenceCapacity_ : tweenCapacity_) += count;
     // Every slot has at most one entry in each list, so these never reallocate mid-frame.
     active_.reserve(slotCount_);
-    claims_.reserve(slotCount_);
+    // Room for an object per slot at half load, so no tween start ever grows it (the price:
+    // 16 bytes a bucket, 64 KB for the default pools, written here).
+    std::size_t buckets = 64;
+    while (buckets < 2 * static_cast<std::size_t>(slotCount_)) buckets *= 2;
+    if (buckets > claims_.size()) GrowClaims(buckets);
 }
 
 void TweenEngine::Reserve(std::size_t tweens, std::size_t sequences) {

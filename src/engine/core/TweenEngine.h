@@ -192,9 +192,10 @@ private:
     static constexpr std::uint32_t kChunkShift = 8;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkShift;
 
-    struct ClaimEntry {
-        const void* object;
-        std::uint32_t slot;
+    // The claiming tweens of one object: the first of them, the rest linked through claimNext.
+    struct ClaimBucket {
+        const void* object = nullptr;  // null: empty
+        std::uint32_t first = tween_detail::kNone;
     };
 
     // Runs a user callable with the dispatch depth raised, so kills inside it are deferred.
@@ -240,6 +241,9 @@ private:
     bool Fire(std::uint32_t index, TweenCallback Slot::*which);
     void Claim(std::uint32_t index);
     void ReleaseClaim(std::uint32_t index);
+    std::size_t ClaimHome(const void* object) const;
+    ClaimBucket& ClaimBucketOf(const void* object);
+    void GrowClaims(std::size_t buckets);
 
     // Destroyed objects (TweenEngine_Nodes.cpp).
     void Forget(const void* part, const void* whole);
@@ -266,8 +270,10 @@ private:
     // Top-level playables in creation order. Entries of killed slots and of slots that joined a
     // sequence stay until the next compaction; a slot is only recycled after it left this list.
     std::vector<std::uint32_t> active_;
-    // Running tweens that claim channels of an object (the later-tween-wins rule).
-    std::vector<ClaimEntry> claims_;
+    // Running tweens that claim channels of an object (the later-tween-wins rule), found by
+    // object: an open-addressed table (linear probing, a power of two, at most half full).
+    std::vector<ClaimBucket> claims_;
+    std::size_t claimObjects_ = 0;
 
     float timeScale_ = 1.0f;
     Ease defaultEase_ = kDefaultEase;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -435,9 +436,10 @@ void TweenEngine::Claim(std::uint32_t index) {
         if (channel <= TweenChannel::Last) bits |= 1u << channel;
     }
     if (bits == 0) return;
-    for (const ClaimEntry& entry : claims_) {
-        if (entry.object != s.object || entry.slot == index) continue;
-        Slot& other = At(entry.slot);
+    ClaimBucket& bucket = ClaimBucketOf(s.object);
+    for (std::uint32_t o = bucket.first; o != kNone; o = At(o).claimNext) {
+        if (o == index) continue;
+        Slot& other = At(o);
         for (int c = 0; c < other.channels; ++c) {
             const std::uint8_t channel = other.accessor->claim[c];
             if (channel <= TweenChannel::Last && (bits & (1u << channel)) != 0) {
@@ -445,21 +447,70 @@ void TweenEngine::Claim(std::uint32_t index) {
             }
         }
     }
-    if (s.claimIndex == kNone) {
-        s.claimIndex = static_cast<std::uint32_t>(claims_.size());
-        claims_.push_back({s.object, index});
+    if (s.claimObject == nullptr) {
+        if (bucket.object == nullptr) {
+            bucket.object = s.object;
+            ++claimObjects_;
+        }
+        s.claimObject = s.object;
+        s.claimNext = bucket.first;
+        bucket.first = index;
     }
 }
 
 void TweenEngine::ReleaseClaim(std::uint32_t index) {
     Slot& s = At(index);
-    if (s.claimIndex == kNone) return;
-    const std::uint32_t at = s.claimIndex;
-    const ClaimEntry last = claims_.back();
-    claims_[at] = last;
-    At(last.slot).claimIndex = at;
-    claims_.pop_back();
-    s.claimIndex = kNone;
+    if (s.claimObject == nullptr) return;
+    const std::size_t mask = claims_.size() - 1;
+    std::size_t at = ClaimHome(s.claimObject);
+    while (claims_[at].object != s.claimObject) at = (at + 1) & mask;
+    ClaimBucket& bucket = claims_[at];
+    std::uint32_t* link = &bucket.first;
+    while (*link != index) link = &At(*link).claimNext;
+    *link = s.claimNext;
+    s.claimNext = kNone;
+    s.claimObject = nullptr;
+    if (bucket.first != kNone) return;
+    // The object's last claim ended: take its bucket out, moving later ones of the same probe
+    // run back so every lookup still meets its object before an empty bucket.
+    --claimObjects_;
+    std::size_t hole = at;
+    for (std::size_t next = (hole + 1) & mask; claims_[next].object != nullptr; next = (next + 1) & mask) {
+        const std::size_t home = ClaimHome(claims_[next].object);
+        // It may fill the hole unless its home lies cyclically in (hole, next].
+        const bool homeAfterHole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!homeAfterHole) {
+            claims_[hole] = claims_[next];
+            hole = next;
+        }
+    }
+    claims_[hole] = ClaimBucket{};
+}
+
+std::size_t TweenEngine::ClaimHome(const void* object) const {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (claims_.size() - 1);
+}
+
+// The object's bucket, or the empty one where it would go.
+TweenEngine::ClaimBucket& TweenEngine::ClaimBucketOf(const void* object) {
+    if (2 * (claimObjects_ + 1) > claims_.size()) GrowClaims(2 * claims_.size());
+    const std::size_t mask = claims_.size() - 1;
+    std::size_t at = ClaimHome(object);
+    while (claims_[at].object != nullptr && claims_[at].object != object) at = (at + 1) & mask;
+    return claims_[at];
+}
+
+void TweenEngine::GrowClaims(std::size_t buckets) {
+    std::vector<ClaimBucket> old(buckets);
+    old.swap(claims_);
+    const std::size_t mask = claims_.size() - 1;
+    for (const ClaimBucket& b : old) {
+        if (b.object == nullptr) continue;
+        std::size_t at = ClaimHome(b.object);
+        while (claims_[at].object != nullptr) at = (at + 1) & mask;
+        claims_[at] = b;
+    }
 }
 
 // --- Callbacks -------------------------------------------------------------------------------

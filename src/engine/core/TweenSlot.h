@@ -85,7 +85,8 @@ struct alignas(64) Slot {
     std::uint32_t firstChild = kNone;
     std::uint32_t lastChild = kNone;
     std::uint32_t nextFree = kNone;    // free list, and the list of killed slots awaiting release
-    std::uint32_t claimIndex = kNone;  // entry in the engine's table of claiming tweens
+    std::uint32_t claimNext = kNone;       // the next claiming tween of the same object
+    const void* claimObject = nullptr;     // the object it claims for; null: it claims nothing
     bool fromSequencePool = false;
     bool relative = false;
     bool angular = false;    // a turn: end values are adjusted by `turn` when the start is read

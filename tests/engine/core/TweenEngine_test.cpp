@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "TweenTestObjects.h"
 #include "engine/core/Log.h"
@@ -226,6 +229,37 @@ TEST(TweenEngine, LaterMeansStartedLaterAndOnlySharedChannelsAreTaken) {
     e.Advance(0.5f);
     EXPECT_EQ(c.v[0], 10.0f);
     EXPECT_EQ(c.v[1], -4.0f);
+}
+
+// The rule holds per object among many at once, while other objects' claims end around them:
+// every newer tween finds its object's older one, and no other object's tween gives way.
+TEST(TweenEngine, LaterTweenWinsPerObjectAmongManyWhoseClaimsComeAndGo) {
+    // A table of claims about a quarter full, the objects strewn over memory as a game's are:
+    // objects share probe runs, and claims end in the middle of them.
+    TweenEngine e(2000, 1);
+    constexpr int kObjects = 1000;
+    std::vector<Box> memory(64 * kObjects);
+    std::vector<std::size_t> spots(memory.size());
+    std::iota(spots.begin(), spots.end(), std::size_t{0});
+    std::shuffle(spots.begin(), spots.end(), std::mt19937(7));
+    const auto box = [&](int k) -> Box& { return memory[spots[static_cast<std::size_t>(k)]]; };
+    std::vector<Tween> older(kObjects);
+    for (int k = 0; k < kObjects; ++k) older[static_cast<std::size_t>(k)] = Linear(e, box(k), 10.0f, 1.0f);
+    e.Advance(0.25f);
+    // A third of the objects lose their claim (killed or done) before the rest are taken over.
+    for (int k = 0; k < kObjects; k += 3) {
+        if (k % 2 == 0) older[static_cast<std::size_t>(k)].Kill();
+        else older[static_cast<std::size_t>(k)].Complete();
+    }
+    for (int k = 1; k < kObjects; k += 3) Linear(e, box(k), -10.0f, 0.5f);
+    e.Advance(0.25f);
+    for (int k = 0; k < kObjects; k += 3) Linear(e, box(k), 4.0f, 0.25f);  // new claims, alone
+    e.Advance(1.0f);
+    for (int k = 0; k < kObjects; ++k) {
+        const float expected = k % 3 == 0 ? 4.0f : k % 3 == 1 ? -10.0f : 10.0f;
+        ASSERT_EQ(box(k).v[0], expected) << "object " << k;
+    }
+    EXPECT_EQ(e.TweensInUse(), 0u);
 }
 
 TEST(TweenEngine, TurnsTheShortWayOrBeyond360) {
