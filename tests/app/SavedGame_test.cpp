@@ -597,18 +597,19 @@ TEST(SavedGame, AKillAtAnyMomentOfPlayLeavesAGameThatResumesAtMostOneMoveEarlier
             PlayUntilKilled(folder, 300 + static_cast<std::uint64_t>(round), fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600 + rng() % 1800));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600 + rng() % 1800));
         const std::int64_t killedAt = SteadyNow();
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the player's session ended by itself";
-        // The stack as it stood a second before the kill: its save had time to land, even on a
-        // busy disk. (A newer one may still have been under way: at most that move is lost.)
+        // The stack as it stood two seconds before the kill: its save had time to land, even on a
+        // disk that other builds keep busy (an fsync there has taken over a second). A newer one
+        // may still have been under way: at most that move is lost.
         StackReport settled;
         StackReport last;
         for (StackReport r; ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);) {
-            if (r.at <= killedAt - 1'000'000'000) settled = r;
+            if (r.at <= killedAt - 2'000'000'000) settled = r;
             last = r;
         }
         ::close(fds[0]);
