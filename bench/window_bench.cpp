@@ -23,6 +23,12 @@
 // TOLVAR_BENCH_IDLE=turn or =over measures what the program costs while the player thinks (see
 // RunIdle); bench/figures.sh runs it in a window under Xvfb.
 //
+// TOLVAR_BENCH_FRAMES=undo or =glow runs TOLVAR_BENCH_FRAME_COUNT (default 300) frames of fixed
+// game time (1/60 s), the same work on every run, for an instruction count: undo frames as
+// BM_UndoRelayout draws them, or the frames of the hand's gold glow at the human's turn. Only
+// MeasuredFrame's calls count:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench/window_bench
+//
 // Run from a release build: build/<dir>/bench/window_bench [--benchmark_filter=Quiet]
 // TOLVAR_SEED picks another deal (default 7); TOLVAR_BENCH_WINDOW=1 opens a real window (under
 // xvfb-run that is SDL's GL renderer) instead of drawing offscreen; TOLVAR_ASSETS_DIR names the
@@ -30,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -443,6 +450,66 @@ int RunIdle(tolvar::Scene& scene, const std::string& where) {
     return 0;
 }
 
+namespace tolvar {
+
+// One frame of RunFrames (its own function, so callgrind can count only these).
+[[gnu::noinline]] void MeasuredFrame(WindowGame& g, RoundController* undo) {
+    if (undo != nullptr) undo->Retract();
+    g.app->RunFrame(*g.engine);
+}
+
+}  // namespace tolvar
+
+int RunFrames(tolvar::Scene& scene, const std::string& what) {
+    using namespace tolvar;
+    WindowGame* g = scene.Game();
+    const bool undo = what == "undo";
+    if (!(undo ? scene.Played() : scene.Dealt())) {
+        std::fprintf(stderr, "window_bench: %s\n", scene.Error().c_str());
+        return 1;
+    }
+    const char* text = std::getenv("TOLVAR_BENCH_FRAME_COUNT");
+    const long count = text != nullptr && std::atol(text) > 0 ? std::atol(text) : 300;
+    g->app->SetFixedFrameTime(1.0 / 60.0);
+    CardInteraction& table = g->table();
+    // Any hand card glowing gold.
+    const auto glowing = [g] {
+        for (const Card* card : g->table().cardList) {
+            if (card != nullptr && card->ShadowColor() == Card::kShadowGold) return true;
+        }
+        return false;
+    };
+    if (!undo) {
+        for (int i = 0; i < 30; ++i) g->app->RunFrame(*g->engine);  // the first frames draw everything
+        for (int i = 0; i < 60 * 20 && !glowing(); ++i) g->app->RunFrame(*g->engine);
+        if (!glowing()) {
+            std::fprintf(stderr, "window_bench: the hand never glowed\n");
+            return 1;
+        }
+    }
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    long frames = 0, partial = 0;
+    double used = 0.0;
+    bool moving = false;
+    while (frames < count) {
+        if (undo && !moving) scene.ArmUndo();
+        const double before = cpu();
+        MeasuredFrame(*g, undo && !moving ? &g->round() : nullptr);
+        used += cpu() - before;
+        ++frames;
+        if (g->app->LastFrameDrawing() == FrameDamage::Result::Partial) ++partial;
+        moving = table.tweening || table.retracting;
+        if (!undo && !glowing()) break;
+    }
+    std::printf("%s: %ld frames (%ld partial), %.3f ms CPU each\n", what.c_str(), frames, partial,
+                frames > 0 ? used / static_cast<double>(frames) * 1e3 : 0.0);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     using namespace tolvar;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -460,6 +527,9 @@ int main(int argc, char** argv) {
     }
     if (const char* idle = std::getenv("TOLVAR_BENCH_IDLE"); idle != nullptr && *idle != '\0') {
         return RunIdle(scene, idle);
+    }
+    if (const char* frames = std::getenv("TOLVAR_BENCH_FRAMES"); frames != nullptr && *frames != '\0') {
+        return RunFrames(scene, frames);
     }
     // Process CPU time: with SDL's GL renderer (TOLVAR_BENCH_WINDOW=1) the drawing runs in the
     // driver's threads as well.
