@@ -148,6 +148,8 @@ public:
         layout = &game_->layout;
         if (!folder_.path.empty()) layout->saveAndRead->SetDataFolder(DataFolder(folder_.path));
         app->SetUi(&game_->ui);
+        // As the program does: the table's art decodes on worker threads during the set-up.
+        for (const std::string& path : game_->DealArt()) app->Textures().DecodeAhead(app->Textures().Handle(path));
     }
 
     ~WindowGame() {

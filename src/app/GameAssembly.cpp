@@ -154,6 +154,9 @@ std::vector<std::string> GameAssembly::DealArt() const {
     });
     const std::vector<std::string> deck = DeckArt(layout.setting.Deck.TempData());
     paths.insert(paths.end(), deck.begin(), deck.end());
+    // Last: the gold shadow first shows when the human's hand flashes, seconds after the deal,
+    // and decoding it then would cost that frame (and the idle turn) its decode.
+    paths.emplace_back("TolvarNewUI/figure/GamingPage/Gold");
     return paths;
 }
 

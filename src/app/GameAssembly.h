@@ -108,7 +108,7 @@ public:
     GameAssembly& operator=(const GameAssembly&) = delete;
 
     // The art the table shows as it deals, in the order it needs it: the table's own sprites
-    // (the felt first), then DeckArt of the deck chosen.
+    // (the felt first), then DeckArt of the deck chosen, then the hand's gold flash.
     std::vector<std::string> DealArt() const;
     // The part of it known before the table is built: its bars' and buttons' art, the card back
     // and shadow, and the faces of a deck (`Setting::Deck`'s values) in the order the dealt

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
 
 namespace tolvar {
 
@@ -12,9 +13,16 @@ Component::~Component() = default;
 
 Engine* Component::GetEngine() const { return node_ != nullptr ? node_->GetEngine() : nullptr; }
 
+void Component::LogSpriteChange() {
+    if (attached_ && node_ != nullptr && node_->GetEngine() != nullptr) {
+        node_->GetEngine()->NoteSpriteChanged(*static_cast<const Sprite*>(this));
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    NoteChanged();
     if (Engine* engine = GetEngine()) engine->RefreshEnableState(*this);
 }
 

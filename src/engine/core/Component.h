@@ -58,6 +58,11 @@ public:
     // Whether this is one of the UI's elements: the UI's draw walk asks of every component on
     // every frame, and a flag is cheaper than a dynamic_cast's search.
     bool IsUiElement() const { return uiElement_; }
+    // Changes whenever what a drawing of this component depends on may have changed: its own
+    // looks (a sprite's setters) or its node's world transform. Taken from one sequence per
+    // thread, so a value never comes back, not even on another component at the same address:
+    // a draw list keeps what it computed for a component while this stays the same.
+    std::uint64_t Revision() const { return revision_; }
 
     // Destroys this component alone (see Node::Destroy for the node and its subtree): OnDisable
     // and OnDestroy run now, the object is freed at the end of the frame (as for nodes).
@@ -92,9 +97,21 @@ protected:
     virtual void OnAttach(Engine&) {}
     virtual void OnDetach(Engine&) {}
 
+    void NoteChanged() {
+        revision_ = NextRevision();
+        if (sprite_) LogSpriteChange();
+    }
+    void MarkSprite() { sprite_ = true; }
+
 private:
     friend class Engine;
     friend class Node;
+
+    void LogSpriteChange();
+    static std::uint64_t NextRevision() {
+        static thread_local std::uint64_t last = 0;
+        return ++last;
+    }
 
     bool TakesUpdate() const { return (static_cast<unsigned>(steps_) & 1u) != 0; }
     bool TakesFixedUpdate() const { return (static_cast<unsigned>(steps_) & 2u) != 0; }
@@ -109,6 +126,8 @@ private:
     bool enableNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable delivered
     bool nodeActive_ = false;      // the node's ActiveInHierarchy, set by the node
     bool uiElement_ = false;
+    bool sprite_ = false;
+    std::uint64_t revision_ = NextRevision();
 };
 
 }  // namespace tolvar

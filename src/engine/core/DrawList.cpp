@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteMask.h"
@@ -13,10 +15,13 @@ void DrawList::Clear() {
     items_.clear();
     masks_.clear();
     maskRefs_.clear();
+    log_ = nullptr;  // the next build walks every sprite
 }
 
-void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<SpriteMask*>& masks) {
-    Clear();
+void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<SpriteMask*>& masks,
+                     const SpriteChangeLog* changes) {
+    masks_.clear();
+    maskRefs_.clear();
     for (const SpriteMask* mask : masks) {
         if (!mask->IsActiveAndEnabled()) continue;
         const Vec2 size = mask->LocalSize();
@@ -27,12 +32,26 @@ void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<Spri
         masks_.push_back(m);
     }
 
-    // Last frame's order first, then whatever was not in it (a sprite shown again, a new one).
     if (visited_.size() < sprites.size()) visited_.resize(sprites.size(), 0);
-    if (++build_ == 0) {  // wrapped: old marks could pass for this build's
-        std::fill(visited_.begin(), visited_.end(), 0u);
-        build_ = 1;
+    if (kept_.size() < sprites.size()) kept_.resize(sprites.size());
+    const bool updated = Update(sprites, changes);
+    log_ = changes;
+    if (changes != nullptr) {
+        logEnd_ = changes->dropped + changes->entries.size();
+        spritesVersion_ = changes->spritesVersion;
     }
+    spriteCount_ = sprites.size();
+    if (updated) {
+#ifndef NDEBUG
+        CheckAgainstFreshBuild(sprites, masks);
+#endif
+        return;
+    }
+
+    // Last frame's order first, then whatever was not in it (a sprite shown again, a new one).
+    items_.clear();
+    masked_.clear();
+    NextBuild();
     for (const int index : lastOrder_) {
         if (index >= static_cast<int>(sprites.size())) continue;
         visited_[static_cast<std::size_t>(index)] = build_;
@@ -42,6 +61,10 @@ void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<Spri
         if (visited_[i] != build_) AddSprite(*sprites[i], static_cast<int>(i));
     }
 
+    SortItems();
+}
+
+void DrawList::SortItems() {
     // The joining order is the last key: the order is total, so whichever way the items came
     // the result is the same, and a list already in order needs no sort.
     const auto before = [](const DrawItem& a, const DrawItem& b) {
@@ -54,12 +77,76 @@ void DrawList::Build(const std::vector<Sprite*>& sprites, const std::vector<Spri
     for (const DrawItem& item : items_) lastOrder_.push_back(item.sequence - 1);
 }
 
+void DrawList::CheckAgainstFreshBuild(const std::vector<Sprite*>& sprites, const std::vector<SpriteMask*>& masks) {
+    // Kept between checks, so a quiet frame allocates nothing here either; nothing kept in it
+    // is used (every item is made again).
+    if (fresh_ == nullptr) fresh_ = std::make_unique<DrawList>();
+    DrawList& fresh = *fresh_;
+    std::fill(fresh.kept_.begin(), fresh.kept_.end(), Kept{});
+    fresh.Build(sprites, masks);
+    bool same = fresh.items_.size() == items_.size();
+    for (std::size_t i = 0; same && i < items_.size(); ++i) {
+        const DrawItem& a = fresh.items_[i];
+        const DrawItem& b = items_[i];
+        same = a.sprite == b.sprite && a.image == b.image && a.color == b.color && a.z == b.z && a.order == b.order &&
+               a.maskCount == b.maskCount && a.sequence == b.sequence;
+        for (int k = 0; same && k < 4; ++k) same = a.corners[k] == b.corners[k] && a.uv[k] == b.uv[k];
+        // The same masks, wherever the two lists keep their references.
+        for (int m = 0; same && m < a.maskCount; ++m) same = fresh.MaskOf(a, m).mask == MaskOf(b, m).mask;
+    }
+    if (!same) {
+        Log::Error("DrawList: a kept build differs from a fresh one");
+        std::abort();
+    }
+}
+
+bool DrawList::NextBuild() {
+    if (++build_ != 0) return true;
+    std::fill(visited_.begin(), visited_.end(), 0u);  // wrapped: old marks could pass for this build's
+    build_ = 1;
+    return false;
+}
+
+bool DrawList::Update(const std::vector<Sprite*>& sprites, const SpriteChangeLog* changes) {
+    if (changes == nullptr || changes != log_ || changes->spritesVersion != spritesVersion_ ||
+        sprites.size() != spriteCount_ || logEnd_ < changes->dropped ||
+        logEnd_ > changes->dropped + changes->entries.size()) {
+        return false;
+    }
+    NextBuild();
+    stale_.clear();
+    const auto mark = [this](int index) {
+        if (index < 0 || visited_[static_cast<std::size_t>(index)] == build_) return;
+        visited_[static_cast<std::size_t>(index)] = build_;
+        stale_.push_back(index);
+    };
+    for (std::size_t i = static_cast<std::size_t>(logEnd_ - changes->dropped); i < changes->entries.size(); ++i) {
+        mark(changes->entries[i]->EngineIndex());
+    }
+    for (const int index : masked_) mark(index);
+    std::erase_if(items_, [this](const DrawItem& item) {
+        return visited_[static_cast<std::size_t>(item.sequence - 1)] == build_;
+    });
+    masked_.clear();
+    for (const int index : stale_) AddSprite(*sprites[static_cast<std::size_t>(index)], index);
+    SortItems();
+    return true;
+}
+
 void DrawList::AddSprite(const Sprite& sprite, int index) {
     if (!sprite.IsDrawn()) return;
+    if (sprite.GetMaskInteraction() == MaskInteraction::VisibleInsideMask) masked_.push_back(index);
+    Kept& kept = kept_[static_cast<std::size_t>(index)];
+    if (kept.sprite == &sprite && kept.revision == sprite.Revision()) {
+        items_.push_back(kept.item);
+        items_.back().sequence = index + 1;
+        return;
+    }
     const SpriteImage& image = sprite.Image();
     DrawItem item;
     item.sprite = &sprite;
     item.image = &image;
+    item.textureHandle = image.textureHandle;
     item.color = sprite.GetColor();
     item.order = sprite.DrawOrder();
     item.sequence = index + 1;
@@ -79,12 +166,17 @@ void DrawList::AddSprite(const Sprite& sprite, int index) {
     item.uv[3] = {u0, vTop};
 
     if (sprite.GetMaskInteraction() == MaskInteraction::VisibleInsideMask) {
+        kept.sprite = nullptr;  // the masks move on their own
         item.firstMask = static_cast<int>(maskRefs_.size());
         for (std::size_t i = 0; i < masks_.size(); ++i) {
             if (masks_[i].mask->Affects(item.order)) maskRefs_.push_back(static_cast<int>(i));
         }
         item.maskCount = static_cast<int>(maskRefs_.size()) - item.firstMask;
         if (item.maskCount == 0) return;  // inside no mask: shows nowhere
+    } else {
+        // Read after the world matrix: a write from now on gives the sprite a new revision.
+        item.revision = sprite.Revision();
+        kept = {&sprite, item.revision, item};
     }
     items_.push_back(item);
 }

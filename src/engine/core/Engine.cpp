@@ -25,6 +25,7 @@ Engine::Engine() : root_(std::make_unique<Node>("root")) {
     steppers_.reserve(256);
     fixedSteppers_.reserve(32);
     sprites_.reserve(512);
+    spriteChanges_.entries.reserve(SpriteChangeLog::kMost);
     deadNodes_.reserve(128);
     nodesWithDeadComponents_.reserve(32);
 }
@@ -243,8 +244,21 @@ void Engine::RefreshEnableState(Component& c) {
     }
 }
 
-void Engine::RegisterSprite(Sprite& sprite) { sprites_.push_back(&sprite); }
-void Engine::UnregisterSprite(Sprite& sprite) { std::erase(sprites_, &sprite); }
+void Engine::RegisterSprite(Sprite& sprite) {
+    sprite.engineIndex_ = static_cast<int>(sprites_.size());
+    sprites_.push_back(&sprite);
+    ++spriteChanges_.spritesVersion;
+}
+
+void Engine::UnregisterSprite(Sprite& sprite) {
+    const auto at = std::find(sprites_.begin(), sprites_.end(), &sprite);
+    if (at == sprites_.end()) return;
+    for (auto it = sprites_.erase(at); it != sprites_.end(); ++it) (*it)->engineIndex_ = static_cast<int>(it - sprites_.begin());
+    sprite.engineIndex_ = -1;
+    ++spriteChanges_.spritesVersion;
+}
+
+void Engine::NoteSpriteChanged(const Sprite& sprite) { spriteChanges_.Note(&sprite); }
 void Engine::RegisterMask(SpriteMask& mask) { masks_.push_back(&mask); }
 void Engine::UnregisterMask(SpriteMask& mask) { std::erase(masks_, &mask); }
 
@@ -290,6 +304,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     const bool wasEnabled = c.enableNotified_;
     c.destroyed_ = true;
+    c.NoteChanged();
     routines_.StopAll(&c);
     if (c.created_) {
         if (wasEnabled) {

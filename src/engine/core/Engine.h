@@ -106,7 +106,7 @@ public:
     bool InBackground() const { return inBackground_; }
 
     // The sprites in drawing order (see DrawList).
-    void BuildDrawList(DrawList& out) const { out.Build(sprites_, masks_); }
+    void BuildDrawList(DrawList& out) const { out.Build(sprites_, masks_, &spriteChanges_); }
 
     void AddDestroyListener(DestroyListener& listener);
     void RemoveDestroyListener(DestroyListener& listener);
@@ -119,6 +119,8 @@ public:
     void RefreshEnableState(Component& component);
     void RegisterSprite(Sprite& sprite);
     void UnregisterSprite(Sprite& sprite);
+    // A registered sprite's drawing may have changed (its looks, its node's world, activity).
+    void NoteSpriteChanged(const Sprite& sprite);
     void RegisterMask(SpriteMask& mask);
     void UnregisterMask(SpriteMask& mask);
 
@@ -148,6 +150,7 @@ private:
     std::vector<Component*> fixedSteppers_;
     std::vector<Sprite*> sprites_;        // joining order
     std::vector<SpriteMask*> masks_;
+    SpriteChangeLog spriteChanges_;
     std::vector<DestroyListener*> listeners_;
     std::vector<std::unique_ptr<Node>> deadNodes_;   // destroyed, freed after the frame
     std::vector<Node*> nodesWithDeadComponents_;     // live nodes holding destroyed components

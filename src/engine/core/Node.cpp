@@ -167,7 +167,10 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;  // the subtree sees no change either
     activeInHierarchy_ = now;
-    for (const std::unique_ptr<Component>& c : components_) c->nodeActive_ = now;
+    for (const std::unique_ptr<Component>& c : components_) {
+        c->nodeActive_ = now;
+        c->NoteChanged();
+    }
     if (engine_ != nullptr) {
         // By index: a callback may add a component to this node.
         for (std::size_t i = 0; i < components_.size(); ++i) engine_->RefreshEnableState(*components_[i]);
@@ -219,6 +222,9 @@ void Node::SetLocalScale(Vec3 scale) {
 void Node::MarkWorldDirty() {
     if (worldDirty_) return;  // its subtree is stale already
     worldDirty_ = true;
+    // A node turns stale only from fresh, which a draw list's read leaves it: that is where
+    // what it kept of the components' drawing goes stale too.
+    for (auto& c : components_) c->NoteChanged();
     for (auto& child : children_) child->MarkWorldDirty();
 }
 
@@ -338,6 +344,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
     c.nodeActive_ = activeInHierarchy_;
+    c.NoteChanged();
     components_.push_back(std::move(component));
     if (engine_ != nullptr) engine_->RegisterComponent(c);
 }

@@ -50,33 +50,55 @@ enum class MaskInteraction : std::uint8_t {
 
 class Sprite : public Component {
 public:
-    Sprite() : Component(FrameSteps::None) {}
-    explicit Sprite(SpriteImage image) : Component(FrameSteps::None), image_(std::move(image)) { NoteImageSet(); }
+    Sprite() : Component(FrameSteps::None) { MarkSprite(); }
+    explicit Sprite(SpriteImage image) : Component(FrameSteps::None), image_(std::move(image)) {
+        MarkSprite();
+        NoteImageSet();
+    }
 
     const SpriteImage& Image() const { return image_; }
     void SetImage(SpriteImage image) {
         image_ = std::move(image);
         NoteImageSet();
+        NoteChanged();
     }
     // Counts the images given to any sprite: a resource loader that saw the same count last
     // time knows no sprite holds an image it has not seen.
     static std::uint64_t ImagesSet() { return imagesSet_.load(std::memory_order_relaxed); }
 
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) {
+        color_ = color;
+        NoteChanged();
+    }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) {
+        color_.a = alpha;
+        NoteChanged();
+    }
 
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) {
+        flipX_ = flip;
+        NoteChanged();
+    }
     bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip) {
+        flipY_ = flip;
+        NoteChanged();
+    }
 
     int DrawOrder() const { return drawOrder_; }
-    void SetDrawOrder(int order) { drawOrder_ = order; }
+    void SetDrawOrder(int order) {
+        drawOrder_ = order;
+        NoteChanged();
+    }
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
-    void SetMaskInteraction(MaskInteraction interaction) { maskInteraction_ = interaction; }
+    void SetMaskInteraction(MaskInteraction interaction) {
+        maskInteraction_ = interaction;
+        NoteChanged();
+    }
 
     // The image's size in world units before the node's scale.
     Vec2 LocalSize() const { return image_.WorldSize(); }
@@ -88,12 +110,16 @@ public:
     Bounds WorldBounds() const;
     // Active, enabled and with an image.
     bool IsDrawn() const { return IsActiveAndEnabled() && !image_.Empty(); }
+    // Its place in its engine's list of sprites (-1 outside one).
+    int EngineIndex() const { return engineIndex_; }
 
 protected:
     void OnAttach(Engine& engine) override;
     void OnDetach(Engine& engine) override;
 
 private:
+    friend class Engine;
+
     static void NoteImageSet() { imagesSet_.fetch_add(1, std::memory_order_relaxed); }
 
     static inline std::atomic<std::uint64_t> imagesSet_{0};  // sprites live on several threads' engines
@@ -103,6 +129,7 @@ private:
     bool flipY_ = false;
     int drawOrder_ = 0;
     MaskInteraction maskInteraction_ = MaskInteraction::None;
+    int engineIndex_ = -1;
 };
 
 // Corners of a centred rectangle of the given local size through a node's world matrix.

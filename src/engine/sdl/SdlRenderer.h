@@ -182,6 +182,17 @@ private:
     // Each item's drawable bounds from the last RecordFootprints, in list order.
     std::vector<std::array<float, 4>> spriteBounds_;
     std::vector<std::array<float, 4>> uiBounds_;
+    // By sprite (its place among the engine's): the footprint of its unmasked item, valid while
+    // the sprite's revision, its texture and the camera and viewport stand.
+    struct KeptFootprint {
+        const Sprite* sprite = nullptr;
+        std::uint64_t revision = 0;
+        const SDL_Texture* texture = nullptr;
+        std::uint64_t hash = 0;
+        float bounds[4] = {};
+    };
+    std::vector<KeptFootprint> keptFootprints_;
+    std::uint64_t keptView_ = 0;  // the camera and viewport they were made for
     int shapes_ = 0;
     SoftwareRaster raster_;
     SpriteOcclusion occlusion_;

@@ -11,6 +11,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
 #include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlScreenMapping.h"
@@ -148,9 +149,25 @@ bool SdlRenderer::UprightClip(const DrawMask& mask, const Camera& camera, int cl
 
 std::uint64_t SdlRenderer::SpriteFootprint(const DrawItem& item, const DrawList& list, const Engine& engine,
                                            float bounds[4], std::uint64_t& content, bool& clipped, int clip[4]) {
+    // By the handle the item carries, where it has one: the sprite itself is not read again.
+    const SDL_Texture* texture =
+        item.image != nullptr ? textures_.ForImage(item.textureHandle, *item.image).texture : nullptr;
+    KeptFootprint* kept = nullptr;
+    if (item.maskCount == 0 && item.revision != 0) {
+        // An item the draw list kept as it was comes to the same footprint.
+        const auto slot = static_cast<std::size_t>(item.sequence - 1);
+        if (keptFootprints_.size() <= slot) keptFootprints_.resize(slot + 1);
+        kept = &keptFootprints_[slot];
+        if (kept->sprite == item.sprite && kept->revision == item.revision && kept->texture == texture) {
+            clipped = false;
+            content = kept->hash;
+            std::copy(kept->bounds, kept->bounds + 4, bounds);
+            return kept->hash;
+        }
+    }
     std::uint64_t h = Mix(0xCBF29CE484222325ull, item.sprite);
     h = Mix(h, item.image);
-    if (item.image != nullptr) h = Mix(h, textures_.ForImage(*item.image).texture);
+    if (item.image != nullptr) h = Mix(h, texture);
     for (int i = 0; i < 4; ++i) h = Mix(Mix(h, item.corners[i]), item.uv[i]);
     h = Mix(h, item.color);
     h = Mix(h, static_cast<std::uint64_t>(item.maskCount));
@@ -169,6 +186,10 @@ std::uint64_t SdlRenderer::SpriteFootprint(const DrawItem& item, const DrawList&
     // A masked sprite shows inside its own rectangle: that bounds it whatever the masks do.
     Reset(bounds);
     for (const Vec2& c : item.corners) Extend(bounds, mapping_->ToDrawable(camera.WorldToScreen(Vec3{c, 0.0f}).XY()));
+    if (kept != nullptr) {
+        *kept = {item.sprite, item.revision, texture, h, {}};
+        std::copy(bounds, bounds + 4, kept->bounds);
+    }
     return h;
 }
 
@@ -269,6 +290,18 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
                                    const SdlScreenMapping& mapping, FrameDamage& damage) {
     mapping_ = &mapping;
     occlusionFound_ = false;
+    // What the kept footprints were drawn through.
+    const Camera& camera = engine.GetCamera();
+    const PixelRect& vp = mapping.Viewport();
+    std::uint64_t view = Mix(Mix(Mix(0x6A09E667F3BCC908ull, camera.Position().x), camera.Position().y),
+                             camera.PixelsPerUnit());
+    for (const int v : {camera.ScreenWidth(), camera.ScreenHeight(), vp.x, vp.y, vp.w, vp.h}) {
+        view = Mix(view, static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+    }
+    if (view != keptView_) {
+        keptFootprints_.clear();
+        keptView_ = view;
+    }
     // The bounds are kept: a redraw of a region passes over what lies outside it.
     spriteBounds_.clear();
     uiBounds_.clear();

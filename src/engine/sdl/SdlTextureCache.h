@@ -65,6 +65,10 @@ public:
     const SdlTexture& Get(std::uint32_t handle) const;
     // By the image's handle when it has one, else by its path.
     const SdlTexture& ForImage(const SpriteImage& image);
+    // ForImage by a handle read from the image earlier: the image is read only without one.
+    const SdlTexture& ForImage(std::uint32_t handle, const SpriteImage& image) {
+        return handle != 0 && handle <= textures_.size() ? Ready(handle) : ForPath(image.texture);
+    }
     const SdlTexture& ForPath(std::string_view resourcePath) { return Ready(Handle(resourcePath)); }
     // The same for a picture SDL draws itself (UI images): held whole from then on.
     const SdlTexture& ForSdlImage(const SpriteImage& image) { return KeptWhole(ForImage(image)); }

@@ -105,6 +105,7 @@ const std::vector<TextLine>& Text::Lines() const {
             size = std::max(next, minFontSize_);
         }
         shownSize_ = size;
+        lineSkip_ = metrics.LineHeight(font_, size, style_);
         layoutDirty_ = false;
         layoutWidth_ = width;
         layoutRect_ = box;
@@ -114,7 +115,8 @@ const std::vector<TextLine>& Text::Lines() const {
 }
 
 float Text::LineHeight() const {
-    return static_cast<float>(Metrics().LineHeight(font_, ShownFontSize(), style_)) * lineSpacing_;
+    Lines();
+    return static_cast<float>(lineSkip_) * lineSpacing_;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -99,6 +99,7 @@ private:
     mutable float layoutWidth_ = 0.0f;
     mutable Vec2 layoutRect_{};   // the rectangle a shrunk size was chosen for
     mutable int shownSize_ = 32;  // valid with the line cache
+    mutable int lineSkip_ = 0;    // the metrics' line height at that size, likewise (asked per frame)
     mutable const FontMetrics* layoutMetrics_ = nullptr;
 };
 

@@ -169,5 +169,70 @@ TEST_F(DrawListTest, ClippingWorksForMirroredMasksAndItems) {
     EXPECT_EQ(4, all.count);  // the mask covers the whole item
 }
 
+// A list kept between frames reuses the items of sprites that did not change: whatever a
+// frame changed (a parent's move, a sprite's looks, activity, a new parent, a masked bar), it
+// must come out as a fresh list built from scratch does.
+TEST_F(DrawListTest, KeptItemsMatchAFreshBuildFrameAfterFrame) {
+    std::vector<Node*> groups;
+    std::vector<Sprite*> sprites;
+    for (int g = 0; g < 3; ++g) groups.push_back(&engine.Root().CreateChild("group" + std::to_string(g)));
+    for (int i = 0; i < 12; ++i) {
+        Node& n = groups[static_cast<std::size_t>(i % 3)]->CreateChild("s" + std::to_string(i));
+        n.SetLocalPosition({static_cast<float>(i) * 0.3f, 0.1f * static_cast<float>(i), static_cast<float>(i % 4)});
+        auto& s = n.AddComponent<Sprite>(Image("s" + std::to_string(i), 80 + i, 100));
+        s.SetDrawOrder(i % 3);
+        if (i % 5 == 0) s.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        sprites.push_back(&s);
+    }
+    Node& maskNode = groups[0]->CreateChild("mask");
+    maskNode.AddComponent<SpriteMask>().SetSize({2, 2});
+
+    std::uint64_t state = 12345;
+    const auto next = [&state](int n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = next(4); change > 0; --change) {
+            Sprite& s = *sprites[static_cast<std::size_t>(next(static_cast<int>(sprites.size())))];
+            Node& group = *groups[static_cast<std::size_t>(next(3))];
+            const float v = static_cast<float>(next(100)) * 0.01f;
+            switch (next(11)) {
+                case 0: group.SetLocalPosition({v, -v, 0}); break;
+                case 1: group.SetLocalEulerAngles({0, 0, v * 90.0f}); break;
+                case 2: s.GetNode().SetLocalScale({v + 0.5f, 1, 1}); break;
+                case 3: s.SetColor({1, v, 1, v}); break;
+                case 4: s.SetFlipX(!s.FlipX()); break;
+                case 5: s.SetDrawOrder(next(3)); break;
+                case 6: s.GetNode().SetActive(!s.GetNode().ActiveSelf()); break;
+                case 7: s.SetEnabled(!s.Enabled()); break;
+                case 8: s.GetNode().SetParent(group, next(2) == 0); break;
+                case 9: s.SetImage(Image(s.Image().texture, 60 + next(60), 90)); break;
+                default: maskNode.SetLocalPosition({v * 3.0f, 0, 0}); break;
+            }
+        }
+        engine.BuildDrawList(list);
+        DrawList fresh;
+        engine.BuildDrawList(fresh);
+        ASSERT_EQ(fresh.Items().size(), list.Items().size()) << "frame " << frame;
+        for (std::size_t i = 0; i < fresh.Items().size(); ++i) {
+            const DrawItem& a = fresh.Items()[i];
+            const DrawItem& b = list.Items()[i];
+            ASSERT_EQ(a.sprite, b.sprite) << "frame " << frame << ", item " << i;
+            EXPECT_EQ(a.image, b.image);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(a.corners[k], b.corners[k]) << "frame " << frame << ", item " << i;
+                EXPECT_EQ(a.uv[k], b.uv[k]);
+            }
+            EXPECT_EQ(a.color, b.color);
+            EXPECT_EQ(a.z, b.z);
+            EXPECT_EQ(a.order, b.order);
+            EXPECT_EQ(a.maskCount, b.maskCount);
+            EXPECT_EQ(a.sequence, b.sequence);
+        }
+        ASSERT_FALSE(HasFailure()) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace tolvar
