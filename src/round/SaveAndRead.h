@@ -8,7 +8,8 @@
 // opening of a game) and every undo is saved too, on a worker thread (SaveDataWriter) with a copy
 // of the stack, at the end of the frame that changed it. Going to the background, removing the
 // file and quitting wait for that worker, so the file never lags or outlives what they did. We
-// rejected writing in the frame: a long game's write takes about 20 ms, most of it the fsync.
+// rejected writing in the frame: encoding a long game takes about 2 ms, and the fsync after it
+// can take tens of milliseconds on a slow disk.
 //
 // What the player must hear about, the keeper keeps as a status (Notice): a saved game that
 // could not be read and was set aside, a data folder that cannot be written, a full disk. Play
@@ -23,8 +24,9 @@
 // game dealt under the current options (a card missing or twice, a seat twice, an attack row past
 // the limit, a turn nobody can play). A file that fails either is moved aside to
 // "<name>.damaged" (replacing an older one), logged and told, and a new game starts: the next
-// write would otherwise destroy the only copy of the player's game. We rejected trying to salvage the valid snapshots of a partly bad stack: the newest one
-// is the game the player expects, and undo over a gap would be worse than a fresh deal.
+// write would otherwise destroy the only copy of the player's game. We rejected trying to
+// salvage the valid snapshots of a partly bad stack: the newest one is the game the player
+// expects, and undo over a gap would be worse than a fresh deal.
 //
 // Single instance: the first keeper created is Instance; a later one (a second screen set in the
 // same process, as tests build) stays inert — it keeps its flag but touches no file and ignores
