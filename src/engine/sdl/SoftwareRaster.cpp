@@ -69,6 +69,7 @@ constexpr int kFixedBits = 16;
 constexpr double kFixedOne = 65536.0;
 
 struct FourPixels;
+struct EightPixels;
 
 struct Sampler {
     const std::uint32_t* pixels;
@@ -77,6 +78,7 @@ struct Sampler {
     int xMax, yMax;                   // the region's last texel
     double perDs = 0, perDt = 0;      // 1 / the steps along a row (0 for none), for estimates
     const FourPixels* four = nullptr;  // the four-pixel loop's set-up, when it can run
+    const EightPixels* eight = nullptr;  // and the eight-pixel loop's, when that runs too
 };
 
 // Premultiplied, with alpha: each channel * a / 255, rounded.
@@ -278,7 +280,6 @@ struct FourPixels {
     __m128i pitchAndOne;  // _mm_madd_epi16 of (y, x) and it: the texel's offset
     __m128i sLo, sHi, tLo, tHi, xMax, yMax;
     __m128i tint;
-    bool wide = false;  // the eight-pixel loop runs too
 
     // Whether the coordinates fit 32-bit lanes: a level of any size a texture has here, and a
     // step per pixel below a thousand texels (not an edge-on quad's).
@@ -495,17 +496,19 @@ struct EightPixels {
     std::ptrdiff_t pitch;
     __m256i pitchAndOne, sLo, sHi, tLo, tHi, xMax, yMax, tint;
 
-    TOLVAR_WIDE explicit EightPixels(const FourPixels& k)
-        : pixels(k.pixels),
-          pitch(k.pitch),
-          pitchAndOne(_mm256_broadcastsi128_si256(k.pitchAndOne)),
-          sLo(_mm256_broadcastsi128_si256(k.sLo)),
-          sHi(_mm256_broadcastsi128_si256(k.sHi)),
-          tLo(_mm256_broadcastsi128_si256(k.tLo)),
-          tHi(_mm256_broadcastsi128_si256(k.tHi)),
-          xMax(_mm256_broadcastsi128_si256(k.xMax)),
-          yMax(_mm256_broadcastsi128_si256(k.yMax)),
-          tint(_mm256_broadcastsi128_si256(k.tint)) {}
+    // Made once a polygon, not once a span: a rim's spans are a few pixels each.
+    TOLVAR_WIDE void From(const FourPixels& k) {
+        pixels = k.pixels;
+        pitch = k.pitch;
+        pitchAndOne = _mm256_broadcastsi128_si256(k.pitchAndOne);
+        sLo = _mm256_broadcastsi128_si256(k.sLo);
+        sHi = _mm256_broadcastsi128_si256(k.sHi);
+        tLo = _mm256_broadcastsi128_si256(k.tLo);
+        tHi = _mm256_broadcastsi128_si256(k.tHi);
+        xMax = _mm256_broadcastsi128_si256(k.xMax);
+        yMax = _mm256_broadcastsi128_si256(k.yMax);
+        tint = _mm256_broadcastsi128_si256(k.tint);
+    }
 };
 
 // The first n (0 to 4) pixels at p in a register, the others 0; and the first n of v put at p.
@@ -643,6 +646,10 @@ TOLVAR_WIDE inline void RunWide(std::uint32_t* dst, int from, int to, std::int64
     }
 }
 
+// Spans shorter than this are sampled clamped throughout: finding the middle that needs no
+// clamp (and prefetches) costs more than the clamps of a few groups (a rim's spans are short).
+constexpr int kShortWideSpan = 32;
+
 // Span's groups, eight pixels each: the middle, where no sample needs clamping, without the
 // clamps; the groups before it and after it clamped, the last one a part group.
 template <bool kStraight, bool kTint>
@@ -651,10 +658,10 @@ TOLVAR_WIDE void SpanWide(std::uint32_t* dst, int count, std::int64_t s, std::in
     int first = 0, end = 0;
     // Before any 256-bit register is in use: the call runs plain SSE code, which the upper
     // halves of those registers would slow down.
-    if (count >= 8) Unclamped(count, s, t, ds, dt, sm, first, end);
+    if (count >= kShortWideSpan) Unclamped(count, s, t, ds, dt, sm, first, end);
     first = (first + 7) / 8 * 8;  // the clamped groups before it cover the pixels up to it
     end = first + std::max(end - first, 0) / 8 * 8;
-    const EightPixels k(*sm.four);
+    const EightPixels& k = *sm.eight;
     if (end - first < 8) {
         RunWide<kStraight, kTint, true>(dst, 0, count, s, t, ds, dt, k);
         return;
@@ -685,7 +692,7 @@ void Span(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::in
     constexpr std::int64_t kWhole = std::int64_t{1} << kFixedBits, kFraction = kWhole - 1;
     const bool texels = ds == kWhole && dt == 0 && (s & kFraction) == 0 && (t & kFraction) == 0;
 #if defined(TOLVAR_RASTER_WIDE)
-    if (k.wide && !texels) {
+    if (sm.eight != nullptr && !texels) {
         SpanWide<kStraight, kTint>(dst, count, s, t, ds, dt, sm);
         return;
     }
@@ -878,6 +885,20 @@ struct Edges {
             hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
             left = _mm_cvtss_f32(_mm_min_ss(lo, _mm_set_ss(left)));
             right = _mm_cvtss_f32(_mm_max_ss(hi, _mm_set_ss(right)));
+            if (!(left < right)) {
+                first = end = 0;
+                return;
+            }
+            // Ceil of both at once, as Ceil gives it (both are numbers: left < right).
+            const __m128 v = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_setr_ps(left, right, 0.0f, 0.0f), _mm_set1_ps(0.5f)),
+                                                   _mm_set1_ps(-1e9f)),
+                                        _mm_set1_ps(1e9f));
+            const __m128i whole = _mm_cvttps_epi32(v);
+            const __m128i up = _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(whole), v));
+            const __m128i both = _mm_sub_epi32(whole, up);
+            first = _mm_cvtsi128_si32(both);
+            end = _mm_cvtsi128_si32(_mm_shuffle_epi32(both, 1));
+            return;
         } else
 #endif
         {
@@ -915,6 +936,8 @@ public:
                 lo > static_cast<float>(x1)) {
                 continue;
             }
+            lo_[count_] = lo;
+            hi_[count_] = hi;
             edges_[count_++] = e;
         }
     }
@@ -923,7 +946,10 @@ public:
     // and left to right; their count.
     int Inside(float yc, int x0, int x1, int lo[], int hi[]) const {
         int n = 0;
+        const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
         for (int q = 0; q < count_; ++q) {
+            // A quad wholly left or right of the pixels' centres leaves them all in.
+            if (hi_[q] < fx0 || lo_[q] >= fx1) continue;
             int a = 0, b = 0;
             edges_[q].Span(yc, a, b);
             a = std::max(a, x0);
@@ -965,6 +991,7 @@ public:
 
 private:
     int count_ = 0;
+    float lo_[RasterHole::kMaxQuads] = {}, hi_[RasterHole::kMaxQuads] = {};  // each quad's x bounds
     Edges edges_[RasterHole::kMaxQuads];
 };
 
@@ -1243,10 +1270,14 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
     sampler.perDt = dt != 0 ? 1.0 / static_cast<double>(dt) : 0.0;
 #if defined(__SSE2__)
     FourPixels four(sampler, r.tint);
-#if defined(TOLVAR_RASTER_WIDE)
-    four.wide = WideWanted();
-#endif
     if (FourPixels::Fit(sampler, ds, dt)) sampler.four = &four;
+#if defined(TOLVAR_RASTER_WIDE)
+    EightPixels eight;
+    if (sampler.four != nullptr && WideWanted()) {
+        eight.From(four);
+        sampler.eight = &eight;
+    }
+#endif
 #endif
     long drawn = 0;
     for (int y = r.cy0; y < r.cy1; ++y) {
@@ -1255,7 +1286,8 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
         edges.Span(yc, x0, x1);
         x0 = std::max(x0, r.x0);
         x1 = std::min(x1, r.x1);
-        if (x0 >= x1) continue;
+        // Nothing of the row is written (a narrow region beside a wide polygon).
+        if (x0 >= x1 || x0 >= r.cx1 || x1 <= r.cx0) continue;
         // Every pixel of the row steps from the row's first one inside the clip, with or without
         // a hole or a region, so leaving pixels out changes none of the others.
         const double xc = static_cast<double>(x0) + 0.5;
@@ -1270,10 +1302,12 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
             drawn += to - from;
         };
+        // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
+        const int w0 = std::max(x0, r.cx0), w1 = std::min(x1, r.cx1);
         if (r.layers == 0) {
-            holes.Pieces(yc, x0, x1, run);
+            holes.Pieces(yc, w0, w1, run);
         } else {
-            StackRow(stack, r.layerTimes, r.layers, yc, x0, x1, run);
+            StackRow(stack, r.layerTimes, r.layers, yc, w0, w1, run);
         }
     }
     return drawn;

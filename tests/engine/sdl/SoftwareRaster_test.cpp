@@ -184,10 +184,12 @@ TEST_F(SoftwareRasterTest, BlendsAsSdlBlendModeOnEveryPath) {
 }
 
 // A region changes no pixel's value: drawn in strips two pixels wide (every span a pixel or
-// two, sampled one at a time), three (four-pixel groups cut short, every sample clamped) or
-// eleven (a group of eight beside shorter ones), the picture is the one drawn whole (long
-// spans, most samples unclamped), for every sampling case; and so is the one drawn four pixels
-// at a time only, as a processor without the eight-pixel loop draws it.
+// two, sampled one at a time), three (four-pixel groups cut short, every sample clamped),
+// eleven (a group of eight beside shorter ones) or forty (spans on both sides of the length
+// from which the unclamped middle is looked for), the picture is the one drawn whole (long
+// spans, most samples unclamped), for every sampling case, with and without a hole (cut by the
+// region's columns only); and so is the one drawn four pixels at a time only, as a processor
+// without the eight-pixel loop draws it.
 TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     // Texels of every alpha, 0 and 255 included, colours unrelated to it; or opaque but for
     // a few (opaque runs take a shortcut).
@@ -203,6 +205,13 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     SoftwareTexture* textures[] = {&Texture(40, 30, texel), &Texture(200, 150, texel), &Texture(40, 30, opaque),
                                    &Texture(200, 150, opaque)};
     const RasterColor tints[] = {{}, {200, 120, 60, 180}};
+    // A turned cross, as an opaque card's two rectangles leave out of what lies under it.
+    RasterHole cross;
+    Quad(22.0f, 26.0f, 66.0f, 36.0f, 12.0f, cross.quad[0]);
+    Quad(38.0f, 12.0f, 50.0f, 50.0f, 12.0f, cross.quad[1]);
+    cross.count = 2;
+    const RasterHole* const holes[] = {nullptr, &cross};
+    const RasterHole* hole = nullptr;
     const auto draw = [&](SoftwareTexture& tex, const RasterPoint* q, RasterColor tint, int columns) {
         for (int y = 0; y < kH; ++y) {
             for (int x = 0; x < kW; ++x) {
@@ -212,7 +221,7 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
         }
         for (int x = 0; x < kW; x += columns) {
             raster_.SetRegion(x, 0, columns, kH);
-            EXPECT_TRUE(raster_.Draw(tex, q, 4, tint));
+            EXPECT_TRUE(raster_.Draw(tex, q, 4, tint, hole));
         }
         raster_.SetRegion(0, 0, kW, kH);
         return Snapshot();
@@ -223,27 +232,31 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
             for (const float degrees : {0.0f, 7.5f, 33.0f, 90.0f, 180.0f, 271.0f}) {
                 for (const bool mirrored : {false, true}) {
                     for (const RasterColor& tint : tints) {
-                        SCOPED_TRACE(::testing::Message() << tex->Width() << (unit ? " unscaled" : "") << " at "
-                                                          << degrees << (mirrored ? " mirrored" : "") << " tint "
-                                                          << int{tint.a});
-                        RasterPoint q[4];
-                        if (unit) {
-                            Quad(20.0f, 10.0f, 20.0f + static_cast<float>(tex->Width()),
-                                 10.0f + static_cast<float>(tex->Height()), degrees, q);
-                        } else {
-                            Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
+                        for (const RasterHole* h : holes) {
+                            hole = h;
+                            SCOPED_TRACE(::testing::Message() << tex->Width() << (unit ? " unscaled" : "") << " at "
+                                                              << degrees << (mirrored ? " mirrored" : "") << " tint "
+                                                              << int{tint.a} << (h != nullptr ? " holed" : ""));
+                            RasterPoint q[4];
+                            if (unit) {
+                                Quad(20.0f, 10.0f, 20.0f + static_cast<float>(tex->Width()),
+                                     10.0f + static_cast<float>(tex->Height()), degrees, q);
+                            } else {
+                                Quad(18.3f, 9.6f, 71.7f, 51.2f, degrees, q);
+                            }
+                            if (mirrored) {
+                                for (RasterPoint& p : q) p.u = 1.0f - p.u;
+                            }
+                            const auto strips = draw(*tex, q, tint, 2);
+                            EXPECT_EQ(draw(*tex, q, tint, kW), strips);
+                            EXPECT_EQ(draw(*tex, q, tint, 3), strips);
+                            EXPECT_EQ(draw(*tex, q, tint, 11), strips);
+                            EXPECT_EQ(draw(*tex, q, tint, 40), strips);
+                            SoftwareRaster::SetWideLoops(false);
+                            EXPECT_EQ(draw(*tex, q, tint, kW), strips);
+                            EXPECT_EQ(draw(*tex, q, tint, 11), strips);
+                            SoftwareRaster::SetWideLoops(true);
                         }
-                        if (mirrored) {
-                            for (RasterPoint& p : q) p.u = 1.0f - p.u;
-                        }
-                        const auto strips = draw(*tex, q, tint, 2);
-                        EXPECT_EQ(draw(*tex, q, tint, kW), strips);
-                        EXPECT_EQ(draw(*tex, q, tint, 3), strips);
-                        EXPECT_EQ(draw(*tex, q, tint, 11), strips);
-                        SoftwareRaster::SetWideLoops(false);
-                        EXPECT_EQ(draw(*tex, q, tint, kW), strips);
-                        EXPECT_EQ(draw(*tex, q, tint, 11), strips);
-                        SoftwareRaster::SetWideLoops(true);
                     }
                 }
             }
