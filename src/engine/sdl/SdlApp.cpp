@@ -254,6 +254,7 @@ bool SdlApp::RunFrame(Engine& engine) {
         return true;
     }
     if (mainQueue_ != nullptr) mainQueue_->Drain();
+    if (sounds_ != nullptr) sounds_->Tick(Seconds(createdAt_, start));
     SyncTextInput();
     UpdateNotice();
 
@@ -394,6 +395,11 @@ void SdlApp::SyncTextInput() {
 
 void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
     Input& input = engine.GetInput();
+    // A press may bring a sound: a device closed for silence starts opening now.
+    if (sounds_ != nullptr &&
+        (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN)) {
+        sounds_->Wake();
+    }
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
