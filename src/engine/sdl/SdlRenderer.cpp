@@ -164,9 +164,10 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture, bool keepScaled) {
 
 // SDL's software renderer copies to whole pixels, truncating the destination's corner and size;
 // a copy to another size than the source's is scaled through a temporary of that size, then
-// blended. Where nothing clips it, or it reaches past the drawable's edge (SDL then scales it
+// blended. Where no UI clip cuts it, or it reaches past the drawable's edge (SDL then scales it
 // whole before clipping), the kept copy is that temporary; cut by a UI clip inside the
-// drawable, SDL scales only the part left, which the kept copy would not match.
+// drawable, SDL scales only the part left, which the kept copy would not match. A partial
+// redraw's region only crops the kept copy, so the part redrawn is what a full redraw shows.
 SDL_Texture* SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect& src, const SDL_FRect& dst) {
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
