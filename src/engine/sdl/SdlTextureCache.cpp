@@ -292,7 +292,7 @@ std::optional<SpriteImage> SdlTextureCache::Describe(std::string_view resourcePa
 }
 
 std::size_t SdlTextureCache::SoftwareBytes() const {
-    std::size_t n = 0;
+    std::size_t n = scaled_.Bytes();
     for (const auto& t : softwareTextures_) n += t != nullptr ? t->ExtraBytes() : 0;
     return n;
 }

@@ -100,7 +100,7 @@ public:
     // Textures decoded and held (one described but not drawn yet is not).
     std::size_t LoadedCount() const;
     bool Software() const { return software_; }
-    // Bytes the software copies (halved copies, kept copies) hold beside the textures.
+    // Bytes the software copies (halved copies, kept copies, scaled copies) hold beside the textures.
     std::size_t SoftwareBytes() const;
 
 private:
