@@ -249,11 +249,12 @@ bool SdlApp::RunFrame(Engine& engine) {
     }
     if (engine.InBackground()) {
         lastFrame_ = 0;  // the time away is no frame's time: the next frame counts as a fresh one
-        lastPresented_ = 0;
+        steadyPace_.Reset();
         damage_.Invalidate();
         return true;
     }
     if (mainQueue_ != nullptr) mainQueue_->Drain();
+    if (sounds_ != nullptr) sounds_->Tick(Seconds(createdAt_, start));
     SyncTextInput();
     UpdateNotice();
 
@@ -323,25 +324,23 @@ void SdlApp::Pace(Engine& engine, std::uint64_t frameStart, bool presented) {
         // the next may come a frame later, never past a tween's or a routine's next event. Just
         // after a frame slept until a change was due, it comes at the next display frame.
         const double quiet = changeDue_ ? 1.0 : kQuietFrames;
+        if (changeDue_) steadyPace_.Missed();
         frame = std::max(frame, std::min(quiet * frame, events));
     }
     changeDue_ = false;
     if (presented) {
         // A picture changing at a steady pace slower than the display's (a timer's bar creeping
-        // a pixel at a time) changes next about one such interval on: the frame sleeps until a
-        // little before that instead of looking every frame or two. A little before, so that
-        // waking late does not add up; never past a tween's or a routine's next event.
-        const double interval = lastPresented_ != 0 ? Seconds(lastPresented_, frameStart) : 0.0;
-        if (targetFps_ == 0 && interval > kSteadyFrames * frame && presentInterval_ > 0.0 &&
-            std::fabs(interval - presentInterval_) <= kSteadyJitter * frame) {
-            const double due = std::min({interval - kWakeEarly * frame, kStillFrame, events});
+        // a pixel at a time) changes next about one period on: the frame sleeps until a little
+        // before that instead of looking every frame or two; never past a tween's or a
+        // routine's next event.
+        const double next = targetFps_ == 0 ? steadyPace_.Presented(Seconds(createdAt_, frameStart), frame) : 0.0;
+        if (next > 0.0) {
+            const double due = std::min({next, kStillFrame, events});
             if (due > frame) {
                 frame = due;
                 changeDue_ = true;
             }
         }
-        presentInterval_ = lastPresented_ != 0 ? interval : 0.0;
-        lastPresented_ = frameStart;
     }
     stillSeconds_ = presented ? 0.0 : stillSeconds_ + Seconds(lastPaced_ != 0 ? lastPaced_ : frameStart, frameStart);
     lastPaced_ = frameStart;
@@ -396,6 +395,11 @@ void SdlApp::SyncTextInput() {
 
 void SdlApp::HandleEvent(Engine& engine, const SDL_Event& event) {
     Input& input = engine.GetInput();
+    // A press may bring a sound: a device closed for silence starts opening now.
+    if (sounds_ != nullptr &&
+        (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN)) {
+        sounds_->Wake();
+    }
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:

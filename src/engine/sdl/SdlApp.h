@@ -53,6 +53,7 @@
 #include "engine/sdl/FrameDamage.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/FrameStats.h"
+#include "engine/sdl/SteadyPace.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlScreenMapping.h"
 #include "engine/ui/UiDrawList.h"
@@ -233,12 +234,8 @@ private:
     // After a frame that presented nothing, the next comes up to this many display frames later.
     static constexpr double kQuietFrames = 2.0;
     static constexpr double kLongStillFrame = 0.3;
-    // Presented frames this many display frames apart or more, and within kSteadyJitter of the
-    // interval before, make a steady pace; the next frame then sleeps until kWakeEarly display
-    // frames before the next change is due (at most kStillFrame).
-    static constexpr double kSteadyFrames = 1.5;
-    static constexpr double kSteadyJitter = 0.5;
-    static constexpr double kWakeEarly = 0.25;
+    // Presents at a steady pace (SteadyPace): the next frame sleeps until a little before the
+    // next change is due (at most kStillFrame).
     // Sleeps until the next frame is due or input arrives (handled at once).
     void Pace(Engine& engine, std::uint64_t frameStart, bool presented);
     void Present();
@@ -296,8 +293,7 @@ private:
     std::uint64_t lastFrame_ = 0;
     std::uint64_t lastPaced_ = 0;
     double stillSeconds_ = 0.0;  // since a frame last presented anything
-    std::uint64_t lastPresented_ = 0;  // the start of the last presented frame
-    double presentInterval_ = 0.0;     // between the two presented before it
+    SteadyPace steadyPace_;
     bool changeDue_ = false;           // this frame slept until a change was due
     double timeToFirstFrame_ = -1.0;
     std::uint64_t framesPresented_ = 0;

@@ -46,6 +46,7 @@ bool SdlMixerLibrary::Load(void*& handle, const char*& missing) {
     ok = Resolve(handle, "Mix_GroupOldest", GroupOldest, missing) && ok;
     ok = Resolve(handle, "Mix_HaltChannel", HaltChannel, missing) && ok;
     ok = Resolve(handle, "Mix_Playing", Playing, missing) && ok;
+    ok = Resolve(handle, "Mix_QuerySpec", QuerySpec, missing) && ok;
     return ok;
 }
 

@@ -31,6 +31,7 @@ public:
     int(SDLCALL* GroupOldest)(int tag) = nullptr;
     int(SDLCALL* HaltChannel)(int channel) = nullptr;
     int(SDLCALL* Playing)(int channel) = nullptr;
+    int(SDLCALL* QuerySpec)(int* frequency, Uint16* format, int* channels) = nullptr;
 
 private:
     SdlMixerLibrary() = default;

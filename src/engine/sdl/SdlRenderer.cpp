@@ -88,7 +88,7 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 // An unrotated quad (the felt, panels, most UI) is drawn as a plain copy: the software renderer
 // rasterises triangles several times slower than it copies rectangles, and the picture is the
 // same. Anything turned, sheared or with per-corner colours keeps the geometry path.
-bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
+bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture, bool keepScaled) {
     const SDL_Vertex* v = vertices_.data();
     for (int i = 1; i < 4; ++i) {
         if (!SameColor(v[i].color, v[0].color)) return false;
@@ -139,14 +139,15 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
         t0 = std::min(t0, v[i].tex_coord.y);
         t1 = std::max(t1, v[i].tex_coord.y);
     }
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
-                       static_cast<int>(std::lround(t0 * static_cast<float>(th))),
-                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
-                       static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th)))};
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(t0 * static_cast<float>(th))),
+                 static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                 static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th)))};
     if (src.w <= 0 || src.h <= 0) return false;
     int flip = SDL_FLIP_NONE;
     if (Near(a.tex_coord.x, u1) && !Near(u0, u1)) flip |= SDL_FLIP_HORIZONTAL;
     if (Near(a.tex_coord.y, t1) && !Near(t0, t1)) flip |= SDL_FLIP_VERTICAL;
+    if (keepScaled && flip == SDL_FLIP_NONE) texture = ScaledCopy(texture, src, dst);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Unflipped, the plain copy: the software renderer's turned-or-flipped path scales the whole
@@ -161,10 +162,30 @@ bool SdlRenderer::SubmitAxisAlignedQuad(SDL_Texture* texture) {
     return true;
 }
 
-void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+// SDL's software renderer copies to whole pixels, truncating the destination's corner and size;
+// a copy to another size than the source's is scaled through a temporary of that size, then
+// blended. Where no UI clip cuts it, or it reaches past the drawable's edge (SDL then scales it
+// whole before clipping), the kept copy is that temporary; cut by a UI clip inside the
+// drawable, SDL scales only the part left, which the kept copy would not match. A partial
+// redraw's region only crops the kept copy, so the part redrawn is what a full redraw shows.
+SDL_Texture* SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect& src, const SDL_FRect& dst) {
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return texture;
+    const bool pastEdge = x < 0 || y < 0 || x + w > outputWidth_ || y + h > outputHeight_;
+    const bool unclipped = x >= uiClip_.x && y >= uiClip_.y && x + w <= uiClip_.x + uiClip_.w &&
+                           y + h <= uiClip_.y + uiClip_.h;
+    if (!pastEdge && !unclipped) return texture;
+    SDL_Texture* kept = textures_.ScaledCopy(texture, src, w, h);
+    if (kept == nullptr) return texture;
+    src = {0, 0, w, h};
+    return kept;
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount, bool keepScaled) {
     if (vertexCount <= 0) return;
     sdlQueued_ = true;
-    if (vertexCount == 4 && indices == kQuadIndices && SubmitAxisAlignedQuad(texture)) {
+    if (vertexCount == 4 && indices == kQuadIndices && SubmitAxisAlignedQuad(texture, keepScaled)) {
         ++shapes_;
         return;
     }
@@ -218,11 +239,14 @@ void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, 
         raster_.End();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    uiClip_ = vp;
     // Without letterbox bars the background fill covers every pixel the clear would; a region
     // lies inside the viewport.
     int dw = 0, dh = 0;
-    const bool bars = region == nullptr && (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || vp.x != 0 ||
-                                            vp.y != 0 || vp.w != dw || vp.h != dh);
+    const bool sized = SDL_GetRendererOutputSize(renderer_, &dw, &dh) == 0;
+    outputWidth_ = sized ? dw : 0;
+    outputHeight_ = sized ? dh : 0;
+    const bool bars = region == nullptr && (!sized || vp.x != 0 || vp.y != 0 || vp.w != dw || vp.h != dh);
     if (bars) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -495,6 +519,7 @@ void SdlRenderer::SetClip(int clip, const UiDrawList* list) {
         if (!SDL_IntersectRect(&rect, &c, &both)) both = {vp.x, vp.y, 0, 0};
         rect = both;
     }
+    uiClip_ = {rect.x, rect.y, rect.w, rect.h};
     // The raster steps its textures from the clip; the region only cuts what it writes.
     if (raster_.Active()) raster_.SetClip(rect.x, rect.y, rect.w, rect.h);
     const SDL_Rect region{region_.x, region_.y, region_.w, region_.h};
@@ -605,7 +630,7 @@ void SdlRenderer::DrawUiItem(const UiDrawItem& item) {
     }
     vertices_.clear();
     for (int i = 0; i < 4; ++i) PushVertex(item.corners[i], item.color, uv[i]);
-    Submit(texture, 4, kQuadIndices, 6);
+    Submit(texture, 4, kQuadIndices, 6, texture != nullptr);
 }
 
 // ---- text ------------------------------------------------------------------------------------

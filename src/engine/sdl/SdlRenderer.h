@@ -35,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/core/Math.h"
 #include "engine/sdl/SdlScreenMapping.h"
 #include "engine/sdl/SoftwareRaster.h"
@@ -153,8 +155,12 @@ private:
     void FlushGlyphs();
     bool RasteriseGlyphs();
     void SetClip(int clip, const UiDrawList* list);
-    void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
-    bool SubmitAxisAlignedQuad(SDL_Texture* texture);
+    // keepScaled: the texture is the cache's, and may be drawn from a copy kept at the size shown.
+    void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount, bool keepScaled = false);
+    bool SubmitAxisAlignedQuad(SDL_Texture* texture, bool keepScaled);
+    // The texture and part of it to copy unscaled to dst: a copy kept at the size SDL would
+    // scale to, where its own scaling would give the same pixels.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, SDL_Rect& src, const SDL_FRect& dst);
     void PushVertex(Vec2 screen, Color color, Vec2 uv);
     // The vertices pushed so far through SoftwareRaster; false when it cannot (then SDL draws).
     bool Rasterise(const SdlTexture& texture, const RasterHole* hole = nullptr);
@@ -174,6 +180,9 @@ private:
     bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
     PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
     PixelRect sdlClip_;       // SDL's clip rectangle as last set
+    PixelRect uiClip_;        // the current UI clip within the viewport, before the region cuts it
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     bool partial_ = false;    // this pass redraws a region only
     bool cullSprites_ = false;
     bool occlusionFound_ = false;  // for the passes since SetPassBounds

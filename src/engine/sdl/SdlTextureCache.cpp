@@ -40,7 +40,7 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources> resources,
                                  std::unique_ptr<SdlDecodeQueue> ahead)
-    : renderer_(renderer), resources_(std::move(resources)), ahead_(std::move(ahead)) {
+    : renderer_(renderer), resources_(std::move(resources)), ahead_(std::move(ahead)), scaled_(renderer) {
     SDL_RendererInfo info;
     software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                 SDL_strcmp(info.name, "software") == 0;
@@ -53,6 +53,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::optional<Resources
 SdlTextureCache::~SdlTextureCache() {
     softwareTextures_.clear();  // may hand pictures to the queue to free
     ahead_.reset();
+    scaled_.Clear();
     for (SdlTexture& t : textures_) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
@@ -135,6 +136,7 @@ SDL_Texture* SdlTextureCache::Remake(std::size_t slot, bool whole) {
         made = StandIn();
     }
     if (made == nullptr) return nullptr;
+    scaled_.Forget(t.texture);
     SDL_DestroyTexture(t.texture);
     t.texture = made;
     return made;
@@ -254,6 +256,7 @@ std::uint32_t SdlTextureCache::AddSurface(std::string_view resourcePath, SDL_Sur
     if (auto it = byPath_.find(resourcePath); it != byPath_.end() && it->second != 0) {
         const std::size_t slot = it->second - 1;
         SdlTexture& old = textures_[slot];
+        scaled_.Forget(old.texture);
         if (old.texture != nullptr) SDL_DestroyTexture(old.texture);
         old = {texture, surface->w, surface->h, nullptr};
         sources_[slot] = {};
@@ -289,7 +292,7 @@ std::optional<SpriteImage> SdlTextureCache::Describe(std::string_view resourcePa
 }
 
 std::size_t SdlTextureCache::SoftwareBytes() const {
-    std::size_t n = 0;
+    std::size_t n = scaled_.Bytes();
     for (const auto& t : softwareTextures_) n += t != nullptr ? t->ExtraBytes() : 0;
     return n;
 }

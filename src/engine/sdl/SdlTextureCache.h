@@ -31,6 +31,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/io/Resources.h"
 #include "engine/sdl/SdlDecodeQueue.h"
+#include "engine/sdl/SdlScaledCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -86,6 +87,12 @@ public:
     // asked for: guessed, and not needed after all.
     void DropUnclaimedAhead();
 
+    // On the software renderer, the part `src` of one of these textures scaled to width x height
+    // (SdlScaledCopies), for SDL to copy unscaled; null elsewhere or where SDL must scale it.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+        return software_ ? scaled_.Get(texture, src, width, height) : nullptr;
+    }
+
     // Adds (or replaces) a texture under a path from pixels in memory; takes the surface's
     // pixels, not the surface. For pictures made at run time.
     std::uint32_t AddSurface(std::string_view resourcePath, SDL_Surface* surface);
@@ -93,7 +100,7 @@ public:
     // Textures decoded and held (one described but not drawn yet is not).
     std::size_t LoadedCount() const;
     bool Software() const { return software_; }
-    // Bytes the software copies (halved copies, kept copies) hold beside the textures.
+    // Bytes the software copies (halved copies, kept copies, scaled copies) hold beside the textures.
     std::size_t SoftwareBytes() const;
 
 private:
@@ -131,6 +138,7 @@ private:
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> byPath_;  // value 0: missing
     SdlTexture none_;
     std::unique_ptr<SdlDecodeQueue> ahead_;  // made with the first picture decoded ahead
+    SdlScaledCopies scaled_;
 };
 
 }  // namespace tolvar

@@ -12,6 +12,15 @@ SoundClipPlayer::SoundClipPlayer(std::optional<Resources> resources) : resources
 
 void SoundClipPlayer::LoadAhead() { SdlMixerLibrary::LoadInBackground(); }
 
+bool SoundClipPlayer::OpenDevice() const {
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio device does not open (the game plays silent): ") + SDL_GetError());
+        return false;
+    }
+    mix_->AllocateChannels(kChannels);
+    return true;
+}
+
 bool SoundClipPlayer::Ready() const {
     if (tried_) return open_;
     // The first sound waits for the library (loading since LoadAhead) and the device, not the
@@ -24,22 +33,30 @@ bool SoundClipPlayer::Ready() const {
         return false;
     }
     mix_->Init(MIX_INIT_OGG);
-    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("audio device does not open (the game plays silent): ") + SDL_GetError());
-        return false;
-    }
-    mix_->AllocateChannels(kChannels);
+    if (!OpenDevice()) return false;
+    Uint16 format = 0;
+    mix_->QuerySpec(&frequency_, &format, &channels_);
+    format_ = format;
     open_ = true;
     return true;
 }
 
 SoundClipPlayer::~SoundClipPlayer() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(queue_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+    }
     if (mix_ == nullptr) return;
-    if (open_) mix_->HaltChannel(-1);
+    const bool open = open_ && device_ == Device::Open;
+    if (open) mix_->HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) mix_->FreeChunk(chunk);
     }
-    if (open_) mix_->CloseAudio();
+    if (open) mix_->CloseAudio();
     mix_->Quit();
 }
 
@@ -64,10 +81,18 @@ Mix_Chunk* SoundClipPlayer::Chunk(std::string_view clipPath) {
     return chunk;
 }
 
-bool SoundClipPlayer::Preload(std::string_view clipPath) { return Ready() && Chunk(clipPath) != nullptr; }
-
-bool SoundClipPlayer::Play(std::string_view clipPath) {
+bool SoundClipPlayer::Preload(std::string_view clipPath) {
     if (!Ready()) return false;
+    std::unique_lock lock(mixer_, std::try_to_lock);
+    if (!lock) return false;
+    if (device_ != Device::Open) {
+        const auto it = chunks_.find(clipPath);
+        return it != chunks_.end() && it->second != nullptr;
+    }
+    return Chunk(clipPath) != nullptr;
+}
+
+bool SoundClipPlayer::Start(std::string_view clipPath) {
     Mix_Chunk* chunk = Chunk(clipPath);
     if (chunk == nullptr) return false;
     if (mix_->PlayChannelTimed(-1, chunk, 0, -1) >= 0) return true;
@@ -76,16 +101,162 @@ bool SoundClipPlayer::Play(std::string_view clipPath) {
     return mix_->PlayChannelTimed(oldest, chunk, 0, -1) >= 0;
 }
 
-void SoundClipPlayer::StopAll() {
-    if (open_) mix_->HaltChannel(-1);  // nothing plays before it opens
+bool SoundClipPlayer::Play(std::string_view clipPath) {
+    if (!Ready()) return false;
+    lastSounding_ = lastTick_;
+    {
+        std::unique_lock lock(mixer_, std::try_to_lock);
+        if (lock && device_ == Device::Open) return Start(clipPath);
+        if (lock) {
+            // Closed: a clip known not to load stays silent without opening the device.
+            const auto it = chunks_.find(clipPath);
+            if (it != chunks_.end() && it->second == nullptr) return false;
+        }
+    }
+    {
+        std::lock_guard lock(queue_);
+        if (waiting_.size() >= static_cast<std::size_t>(kChannels)) waiting_.erase(waiting_.begin());
+        waiting_.emplace_back(clipPath);
+    }
+    Ask(Device::Opening);
+    return true;
 }
 
-int SoundClipPlayer::Playing() const { return open_ ? mix_->Playing(-1) : 0; }
+void SoundClipPlayer::StopAll() {
+    if (!open_) return;  // nothing plays before it opens
+    std::unique_lock lock(mixer_, std::try_to_lock);
+    if (lock && device_ == Device::Open) mix_->HaltChannel(-1);
+    std::lock_guard queue(queue_);
+    waiting_.clear();
+    // Busy, the worker may be starting what waited: it stops it.
+    stopAsked_ = !lock;
+}
+
+int SoundClipPlayer::Playing() const {
+    if (!open_) return 0;
+    {
+        std::unique_lock lock(mixer_, std::try_to_lock);
+        if (lock && device_ == Device::Open) return mix_->Playing(-1);
+    }
+    std::lock_guard lock(queue_);
+    return static_cast<int>(waiting_.size());
+}
 
 std::size_t SoundClipPlayer::LoadedCount() const {
+    std::lock_guard lock(mixer_);
     std::size_t n = 0;
     for (const auto& [path, chunk] : chunks_) n += chunk != nullptr ? 1 : 0;
     return n;
+}
+
+void SoundClipPlayer::Tick(double now) {
+    lastTick_ = now;
+    if (!open_ || device_ != Device::Open || now - lastLook_ < 0.25) return;
+    lastLook_ = now;
+    {
+        std::unique_lock lock(mixer_, std::try_to_lock);
+        if (!lock || device_ != Device::Open) return;
+        if (mix_->Playing(-1) > 0) {
+            lastSounding_ = now;
+            return;
+        }
+    }
+    if (now - lastSounding_ >= kCloseAfterSeconds) Ask(Device::Closing);
+}
+
+void SoundClipPlayer::Wake() {
+    if (!open_ || device_ == Device::Open) return;
+    Ask(Device::Opening);
+}
+
+void SoundClipPlayer::Ask(Device next) {
+    {
+        std::lock_guard lock(queue_);
+        if (next == Device::Closing) {
+            if (device_ != Device::Open || !waiting_.empty()) return;
+            device_ = Device::Closing;
+        } else {
+            wantOpen_ = true;
+        }
+        // Asked to open while open: a clip queued while the worker held the mixer.
+        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    }
+    wake_.notify_one();
+}
+
+void SoundClipPlayer::Work() {
+    for (;;) {
+        std::unique_lock queue(queue_);
+        wake_.wait(queue, [this] {
+            const Device d = device_;
+            return quit_ || d == Device::Closing || (d == Device::Closed && (wantOpen_ || !waiting_.empty())) ||
+                   (d == Device::Open && !waiting_.empty());
+        });
+        if (quit_) return;
+        const Device was = device_;
+        if (was == Device::Closed) device_ = Device::Opening;
+        wantOpen_ = false;
+        queue.unlock();
+
+        std::lock_guard lock(mixer_);
+        if (was == Device::Closing) {
+            mix_->HaltChannel(-1);
+            mix_->CloseAudio();
+            device_ = Device::Closed;
+            continue;  // a clip asked for meanwhile opens it again at once
+        }
+        if (was == Device::Closed) {
+            if (!OpenDevice()) {
+                std::lock_guard again(queue_);
+                waiting_.clear();
+                device_ = Device::Closed;
+                continue;
+            }
+            // The chunks are in the device's format: another one (not seen with the same
+            // request) decodes them again.
+            int frequency = 0, channels = 0;
+            Uint16 format = 0;
+            mix_->QuerySpec(&frequency, &format, &channels);
+            if (frequency != frequency_ || channels != channels_ || format != format_) {
+                for (auto& [path, chunk] : chunks_) {
+                    if (chunk != nullptr) mix_->FreeChunk(chunk);
+                }
+                chunks_.clear();
+                frequency_ = frequency;
+                channels_ = channels;
+                format_ = format;
+            }
+            device_ = Device::Open;
+        }
+        PlayWaiting();
+    }
+}
+
+void SoundClipPlayer::PlayWaiting() {
+    for (;;) {
+        std::vector<std::string> clips;
+        bool stop = false;
+        {
+            std::lock_guard lock(queue_);
+            clips.swap(waiting_);
+            stop = stopAsked_;
+            stopAsked_ = false;
+        }
+        if (stop) mix_->HaltChannel(-1);
+        if (clips.empty()) return;
+        for (const std::string& clip : clips) Start(clip);
+    }
+}
+
+void SoundClipPlayer::Settle() {
+    for (;;) {
+        {
+            std::lock_guard lock(queue_);
+            const Device d = device_;
+            if (waiting_.empty() && (d == Device::Open || (d == Device::Closed && !wantOpen_))) return;
+        }
+        SDL_Delay(1);
+    }
 }
 
 }  // namespace tolvar

@@ -298,6 +298,9 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
     RectNode& panel = RectNode::Create(canvas, "Panel", RectLayout::Fixed({0.2f, 0.2f}, {37, 23}));
     Image& panelImage = panel.AddComponent<Image>();
     panelImage.SetSpritePath("sprites/grad");
+    // A spot over the panel's corner: redrawing it cuts through the scaled panel.
+    RectNode& spot = RectNode::Create(panel, "Spot", RectLayout::Fixed({0.0f, 0.0f}, {7, 5}));
+    Image& spotImage = spot.AddComponent<Image>();
     RectNode& label = RectNode::Create(canvas, "Label", RectLayout::Fixed({0.5f, 0.0f}, {120, 40}, {0, 30}));
     Text& text = label.AddComponent<Text>("12");
     text.SetFontSize(26);
@@ -323,6 +326,7 @@ TEST_F(SdlAppTest, PartialRedrawsPaintWhatAFullRedrawPaints) {
         {"a sprite fades", [&] { bar.SetColor({1, 0.5f, 0, 0.4f}); }},
         {"a label changes its text", [&] { text.SetText("9"); }},
         {"a UI image moves", [&] { panel.SetAnchoredPosition({3.5f, -2.25f}); }},
+        {"a spot over part of a scaled UI image changes", [&] { spotImage.SetColor({0.2f, 0.9f, 0.4f, 0.8f}); }},
         {"a sprite comes", [&] { extra = &AddSprite({1, -3, 0}, {0.3f, 1, 0.3f, 1}, 0, "sprites/grad").GetNode(); }},
         {"a sprite goes", [&] { extra->SetActive(false); }},
     };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/sdl/SoftwareTexture.h"
+#include "support/StreamingTexture.h"
 
 namespace tolvar {
 namespace {
@@ -50,16 +51,8 @@ protected:
 
     // A streaming texture filled by fn(x, y), as the texture cache makes them.
     SoftwareTexture& Texture(int w, int h, const std::function<std::uint32_t(int, int)>& fn) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        SDL_Texture* t = MakeStreamingTexture(renderer_, w, h, fn);
         EXPECT_NE(t, nullptr);
-        void* pixels = nullptr;
-        int pitch = 0;
-        EXPECT_EQ(SDL_LockTexture(t, nullptr, &pixels, &pitch), 0);
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < w; ++x) row[x] = fn(x, y);
-        }
-        SDL_UnlockTexture(t);
         sdlTextures_.push_back(t);
         textures_.push_back(std::make_unique<SoftwareTexture>(t, w, h));
         return *textures_.back();

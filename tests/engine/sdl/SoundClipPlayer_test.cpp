@@ -89,6 +89,56 @@ TEST_F(SoundClipPlayerTest, MissingBrokenAndUnsafeClipsPlayNothing) {
     EXPECT_EQ(notFound, 1);  // remembered as missing, logged once
 }
 
+TEST_F(SoundClipPlayerTest, SilenceClosesTheDeviceAndClipsStillPlay) {
+    LogCapture log;
+    SoundClipPlayer player{Resources(dir_)};
+    ASSERT_TRUE(player.IsOpen());
+    EXPECT_FALSE(player.Play("sound/none"));  // known missing from here on
+    double now = 0.0;
+    // Silent for long enough: the device closes; sounding or not long enough, it stays open.
+    const auto silence = [&] {
+        player.StopAll();
+        player.Tick(now += 0.5);
+        player.Tick(now += SoundClipPlayer::kCloseAfterSeconds + 0.5);
+        player.Settle();
+    };
+    ASSERT_TRUE(player.Play("sound/card"));
+    player.Tick(now += SoundClipPlayer::kCloseAfterSeconds + 1.0);
+    EXPECT_TRUE(player.DeviceOpen()) << "a clip is sounding";
+    player.StopAll();
+    player.Tick(now += SoundClipPlayer::kCloseAfterSeconds * 0.5);
+    player.Settle();
+    EXPECT_TRUE(player.DeviceOpen()) << "not silent for long enough";
+    silence();
+    EXPECT_FALSE(player.DeviceOpen());
+    EXPECT_EQ(player.Playing(), 0);
+
+    // The next clip opens it again and plays, decoded once for all.
+    EXPECT_TRUE(player.Play("sound/card"));
+    player.Settle();
+    EXPECT_TRUE(player.DeviceOpen());
+    EXPECT_EQ(player.Playing(), 1);
+    EXPECT_EQ(player.LoadedCount(), 1u);
+
+    // A clip known not to load does not open it; a press does.
+    silence();
+    EXPECT_FALSE(player.Play("sound/none"));
+    player.Settle();
+    EXPECT_FALSE(player.DeviceOpen());
+    player.Wake();
+    player.Settle();
+    EXPECT_TRUE(player.DeviceOpen());
+
+    // Stopped before the device is open again: nothing sounds once it is.
+    silence();
+    EXPECT_TRUE(player.Play("sound/card"));
+    EXPECT_TRUE(player.Play("sound/card"));
+    player.StopAll();
+    player.Settle();
+    EXPECT_EQ(player.Playing(), 0);
+    EXPECT_FALSE(log.Contains("does not open"));
+}
+
 TEST_F(SoundClipPlayerTest, NoAudioDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
