@@ -108,6 +108,15 @@ public:
     // The sprites in drawing order (see DrawList).
     void BuildDrawList(DrawList& out) const { out.Build(sprites_, masks_, &spriteChanges_); }
 
+    // A watched node of this engine's tree joins MovedNodes when its local position or its
+    // parent changes, once until the list is cleared: an unlisted node's world position moved
+    // only with its parent's world. For one reader that keeps something per node of where
+    // nodes lie (the draw pile's count) and measures again only the nodes that moved. False
+    // (not watched) for a node of another tree or a destroyed one.
+    bool WatchMoves(Node& node);
+    std::span<Node* const> MovedNodes() const { return moved_; }
+    void ClearMovedNodes();
+
     void AddDestroyListener(DestroyListener& listener);
     void RemoveDestroyListener(DestroyListener& listener);
 
@@ -121,6 +130,7 @@ public:
     void UnregisterSprite(Sprite& sprite);
     // A registered sprite's drawing may have changed (its looks, its node's world, activity).
     void NoteSpriteChanged(const Sprite& sprite);
+    void NoteNodeMoved(Node& node) { moved_.push_back(&node); }
     void RegisterMask(SpriteMask& mask);
     void UnregisterMask(SpriteMask& mask);
 
@@ -152,6 +162,7 @@ private:
     std::vector<SpriteMask*> masks_;
     SpriteChangeLog spriteChanges_;
     std::vector<DestroyListener*> listeners_;
+    std::vector<Node*> moved_;  // watched nodes that moved (each once), none of them freed
     std::vector<std::unique_ptr<Node>> deadNodes_;   // destroyed, freed after the frame
     std::vector<Node*> nodesWithDeadComponents_;     // live nodes holding destroyed components
 

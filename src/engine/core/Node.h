@@ -164,6 +164,12 @@ private:
     void MarkDestroyedQuietly();
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
+    // Where the node's world position may have changed by itself (its local position or its
+    // parent), for the engine's list of moved nodes.
+    void NoteMoved() {
+        if (moveWatched_ && !moveLogged_ && engine_ != nullptr) LogMove();
+    }
+    void LogMove();
     void UpdateWorld() const;
     Vec3 MovedWorldPosition() const;
     // The inverse of LocalToWorld, or null where it has none (a zero scale).
@@ -189,6 +195,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool moveWatched_ = false;  // see Engine::WatchMoves
+    bool moveLogged_ = false;   // in the engine's list of moved nodes
 
     Vec3 localPosition_;
     Vec3 localEuler_;                 // as set; localRotation_ matches it unless rotationStale_

@@ -140,7 +140,6 @@ void TweenEngine::Goto(std::uint32_t index, double time) {
 void TweenEngine::GotoLeaf(std::uint32_t index, double time) {
     Slot& s = At(index);
     s.elapsed = time;
-    const double end = PlayEnd(s);
 
     if (time < s.delay) {
         // Before the start: only reached backwards (a sequence rewinding or playing back).
@@ -152,6 +151,7 @@ void TweenEngine::GotoLeaf(std::uint32_t index, double time) {
         return;
     }
 
+    const double end = PlayEnd(s);
     if (s.phase == Phase::Done) {
         if (time >= end) return;
         s.phase = Phase::Running;  // a sequence playing back into it
@@ -352,7 +352,7 @@ void TweenEngine::RewindChildren(std::uint32_t sequence) {
 
 // --- Writing values --------------------------------------------------------------------------
 
-bool TweenEngine::WriteAt(std::uint32_t index, double run) {
+[[gnu::always_inline]] inline bool TweenEngine::WriteAt(std::uint32_t index, double run) {
     Slot& s = At(index);
     if (s.kind == Kind::Call) return true;
     if (!(s.duration > 0.0f)) return WriteProgress(index, 1.0f, 1.0f);
@@ -378,7 +378,7 @@ bool TweenEngine::WriteEnd(std::uint32_t index) {
     return WriteProgress(index, back ? 0.0f : 1.0f, back ? 0.0f : 1.0f);
 }
 
-bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) {
+[[gnu::always_inline]] inline bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) {
     Slot& s = At(index);
     float values[TweenAccessor::kMaxChannels];
     if (s.kind == Kind::Shake) {
@@ -398,7 +398,7 @@ bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) 
     return Write(index, values);
 }
 
-bool TweenEngine::Write(std::uint32_t index, const float* values) {
+[[gnu::always_inline]] inline bool TweenEngine::Write(std::uint32_t index, const float* values) {
     Slot& s = At(index);
     if (s.kind == Kind::Value) {
         if (!s.setter) return true;
