@@ -260,7 +260,6 @@ void Engine::UnregisterSprite(Sprite& sprite) {
     ++spriteChanges_.spritesVersion;
 }
 
-void Engine::NoteSpriteChanged(const Sprite& sprite) { spriteChanges_.Note(&sprite); }
 void Engine::RegisterMask(SpriteMask& mask) { masks_.push_back(&mask); }
 void Engine::UnregisterMask(SpriteMask& mask) { std::erase(masks_, &mask); }
 

@@ -107,6 +107,9 @@ public:
 
     // The sprites in drawing order (see DrawList).
     void BuildDrawList(DrawList& out) const { out.Build(sprites_, masks_, &spriteChanges_); }
+    // Off for a world nobody draws (the simulator): which sprites changed is then not kept,
+    // and a draw list built later looks at every sprite. On by default.
+    void KeepSpriteChanges(bool keep) { keepSpriteChanges_ = keep; }
 
     // A watched node of this engine's tree joins MovedNodes when its local position or its
     // parent changes, once until the list is cleared: an unlisted node's world position moved
@@ -129,7 +132,13 @@ public:
     void RegisterSprite(Sprite& sprite);
     void UnregisterSprite(Sprite& sprite);
     // A registered sprite's drawing may have changed (its looks, its node's world, activity).
-    void NoteSpriteChanged(const Sprite& sprite);
+    void NoteSpriteChanged(const Sprite& sprite) {
+        if (keepSpriteChanges_) {
+            spriteChanges_.Note(&sprite);
+        } else {
+            spriteChanges_.Skip();
+        }
+    }
     void NoteNodeMoved(Node& node) { moved_.push_back(&node); }
     void RegisterMask(SpriteMask& mask);
     void UnregisterMask(SpriteMask& mask);
@@ -172,6 +181,7 @@ private:
     bool inFrame_ = false;
     bool inBackground_ = false;
     bool tearingDown_ = false;
+    bool keepSpriteChanges_ = true;
 };
 
 }  // namespace tolvar

@@ -88,6 +88,10 @@ void TweenEngine::AdvanceFrames(float frameDeltaTime, int frames) {
             // falls the same way).
             double time = s.elapsed;
             for (int f = 0; f < frames; ++f) time += step;
+            if (s.phase == Phase::Waiting && time < s.delay && s.kind != Kind::Sequence) {
+                s.elapsed = time;  // still in its delay: all GotoLeaf would do
+                continue;
+            }
             Goto(index, time);
             if (s.alive && s.generation == generation && s.phase == Phase::Done && s.autoKill) KillSlot(index);
         }
@@ -388,11 +392,15 @@ bool TweenEngine::WriteEnd(std::uint32_t index) {
         for (int c = 0; c < s.channels; ++c) values[c] = s.from[c] + offset[c];
         if (linear <= 0.0f || linear >= 1.0f) std::copy_n(s.from, s.channels, values);  // exactly home
     } else {
-        // The ends are written exactly, not as from + (to - from) * 1.
-        for (int c = 0; c < s.channels; ++c) {
-            values[c] = eased == 0.0f   ? s.from[c]
-                        : eased == 1.0f ? s.to[c]
-                                        : s.from[c] + (s.to[c] - s.from[c]) * eased;
+        // The ends are written exactly, not as from + (to - from) * 1. Every lane of the
+        // fixed-size arrays is blended (one vector operation); only the tween's channels are
+        // written.
+        if (eased == 0.0f) {
+            std::copy_n(s.from, TweenAccessor::kMaxChannels, values);
+        } else if (eased == 1.0f) {
+            std::copy_n(s.to, TweenAccessor::kMaxChannels, values);
+        } else {
+            for (int c = 0; c < TweenAccessor::kMaxChannels; ++c) values[c] = s.from[c] + (s.to[c] - s.from[c]) * eased;
         }
     }
     return Write(index, values);
