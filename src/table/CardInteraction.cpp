@@ -62,8 +62,6 @@ CardInteraction::CardInteraction(TweenEngine& tweens_, CardInfo& card_Ctrl_, Set
     pileIndex_.reserve(CardInfo::kListCapacity);
     pileSeen_.reserve(CardInfo::kListCapacity);
     spotSeen_.reserve(CardInfo::kListCapacity);
-    spotNodes_.reserve(CardInfo::kListCapacity);
-    spotIndex_.reserve(CardInfo::kListCapacity);
     cardNodes_.reserve(CardInfo::kListCapacity);
 }
 
@@ -262,18 +260,9 @@ int CardInteraction::GetDrawPlieCount() {
         spotSeenAt_ = spot;
         spotListChanged_ = false;
         spotWatched_ = engine != nullptr;
-        spotIndex_.clear();
-        for (std::size_t i = 0; i < cardList.size(); ++i) {
-            Node& node = cardList[i]->GetNode();
-            spotIndex_.push_back(static_cast<int>(i));
-            if (spotWatched_) spotWatched_ = engine->WatchMoves(node);
+        for (std::size_t i = 0; i < cardList.size() && spotWatched_; ++i) {
+            spotWatched_ = engine->WatchMoves(cardList[i]->GetNode(), static_cast<int>(i));
         }
-        // Sorted by node: a moved node is looked up by address.
-        std::sort(spotIndex_.begin(), spotIndex_.end(), [this](int a, int b) {
-            return std::less<>()(&cardList[static_cast<std::size_t>(a)]->GetNode(), &cardList[static_cast<std::size_t>(b)]->GetNode());
-        });
-        spotNodes_.clear();
-        for (const int i : spotIndex_) spotNodes_.push_back(&cardList[static_cast<std::size_t>(i)]->GetNode());
     }
     const auto& pile = card_Ctrl.DrawPile;
     bool scanAll = remeasure || !spotWatched_ || spotOffParent_ > 0;
@@ -288,16 +277,17 @@ int CardInteraction::GetDrawPlieCount() {
         scanAll = true;  // which cards cast a shadow follows the pile
     }
     if (!scanAll) {
-        const auto first = spotNodes_.begin();
-        const auto last = spotNodes_.end();
+        const int n = static_cast<int>(cardList.size());
         for (const Node* moved : engine->MovedNodes()) {
-            const auto at = std::lower_bound(first, last, moved, std::less<>());
-            if (at == last || *at != moved) continue;  // a pool card out of the deck
+            // The tag is the card's place in cardList when it was watched; a pool card out of
+            // the deck may carry one of an earlier list.
+            const int i = moved->MoveTag();
+            if (i < 0 || i >= n || &cardList[static_cast<std::size_t>(i)]->GetNode() != moved) continue;
             if (moved->Parent() != spotParent_) {
                 scanAll = true;
                 break;
             }
-            MeasureSpot(static_cast<std::size_t>(spotIndex_[static_cast<std::size_t>(at - first)]));
+            MeasureSpot(static_cast<std::size_t>(i));
         }
     }
     if (scanAll) ScanSpot();

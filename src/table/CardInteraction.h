@@ -317,8 +317,6 @@ private:
         bool onSpot = false;
     };
     std::vector<SpotSeen> spotSeen_;
-    std::vector<const Node*> spotNodes_;  // cardList's nodes, sorted
-    std::vector<int> spotIndex_;          // their places in cardList
     bool spotListChanged_ = true;  // cardList was made again
     bool spotWatched_ = false;     // the engine lists every card of cardList that moves
     int spotCount_ = 0;            // of spotSeen_, the cards on the spot

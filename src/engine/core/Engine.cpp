@@ -263,9 +263,10 @@ void Engine::UnregisterSprite(Sprite& sprite) {
 void Engine::RegisterMask(SpriteMask& mask) { masks_.push_back(&mask); }
 void Engine::UnregisterMask(SpriteMask& mask) { std::erase(masks_, &mask); }
 
-bool Engine::WatchMoves(Node& node) {
+bool Engine::WatchMoves(Node& node, int tag) {
     if (node.engine_ != this || node.destroyed_) return false;
     node.moveWatched_ = true;
+    node.moveTag_ = tag;
     return true;
 }
 

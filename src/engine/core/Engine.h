@@ -114,9 +114,10 @@ public:
     // A watched node of this engine's tree joins MovedNodes when its local position or its
     // parent changes, once until the list is cleared: an unlisted node's world position moved
     // only with its parent's world. For one reader that keeps something per node of where
-    // nodes lie (the draw pile's count) and measures again only the nodes that moved. False
-    // (not watched) for a node of another tree or a destroyed one.
-    bool WatchMoves(Node& node);
+    // nodes lie (the draw pile's count) and measures again only the nodes that moved; the
+    // tag (Node::MoveTag) says which of its entries a listed node is. False (not watched) for
+    // a node of another tree or a destroyed one.
+    bool WatchMoves(Node& node, int tag = 0);
     std::span<Node* const> MovedNodes() const { return moved_; }
     void ClearMovedNodes();
 

@@ -42,6 +42,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Engine* GetEngine() const { return engine_; }
 
+    // The tag of the last Engine::WatchMoves of this node (-1: never watched).
+    int MoveTag() const { return moveTag_; }
+
     // ---- tree ----
     Node* Parent() const { return parent_; }
     std::size_t ChildCount() const { return children_.size(); }
@@ -197,6 +200,7 @@ private:
     bool destroyed_ = false;
     bool moveWatched_ = false;  // see Engine::WatchMoves
     bool moveLogged_ = false;   // in the engine's list of moved nodes
+    int moveTag_ = -1;
 
     Vec3 localPosition_;
     Vec3 localEuler_;                 // as set; localRotation_ matches it unless rotationStale_

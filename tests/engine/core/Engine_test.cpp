@@ -301,18 +301,20 @@ TEST(Engine, UpdateOrderCannotChangeMidFrame) {
     EXPECT_EQ(&a, engine.UpdateOrder()[0]);
 }
 
-// A watched node is listed once when its local position or its parent changes; writing the same
-// position, turning or scaling it, or moving an unwatched node lists nothing; a destroyed node
-// leaves the list at once, before it is freed.
+// A watched node keeps its tag and is listed once when its local position or its parent
+// changes; writing the same position, turning or scaling it, or moving an unwatched node lists
+// nothing; a destroyed node leaves the list at once, before it is freed.
 TEST(Engine, MovedNodesListsTheWatchedNodesThatMovedOnce) {
     Engine engine;
     Node& a = engine.Root().CreateChild("a");
     Node& b = engine.Root().CreateChild("b");
     Node& other = engine.Root().CreateChild("other");
     Node outside("outside");
-    EXPECT_TRUE(engine.WatchMoves(a));
-    EXPECT_TRUE(engine.WatchMoves(b));
-    EXPECT_FALSE(engine.WatchMoves(outside));
+    EXPECT_TRUE(engine.WatchMoves(a, 7));
+    EXPECT_TRUE(engine.WatchMoves(b, 8));
+    EXPECT_FALSE(engine.WatchMoves(outside, 9));
+    EXPECT_EQ(7, a.MoveTag());
+    EXPECT_EQ(-1, outside.MoveTag());
     const auto listed = [&] { return std::vector<Node*>(engine.MovedNodes().begin(), engine.MovedNodes().end()); };
 
     a.SetLocalPosition({1.0f, 0.0f, 0.0f});
