@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Engine.h"
@@ -40,6 +41,13 @@ int SuitSlot(CardSuit suit) {
 float DistanceXY(Vec3 a, Vec3 b) { return Distance(a.XY(), b.XY()); }
 
 bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
+// Card_I is three ints: equal bytes are equal cards, and a byte compare of a pile of a hundred is
+// a few instructions where field by field is hundreds (asked on every frame).
+static_assert(std::has_unique_object_representations_v<Card_I>);
+bool SameCards(const std::vector<Card_I>& a, const std::vector<Card_I>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Card_I)) == 0);
+}
 
 int ClampDeck(int deck) { return deck >= 0 && deck <= 5 ? deck : 1; }
 
@@ -112,6 +120,7 @@ void CardInteraction::CreateDrawpile() {
         node.SetActive(true);
         cardList.push_back(&card);
     }
+    spotListChanged_ = true;
     cardNodes_.clear();
     for (const Card* card : cardList) cardNodes_.push_back(&card->GetNode());
     std::sort(cardNodes_.begin(), cardNodes_.end(), std::less<>());
@@ -126,6 +135,7 @@ void CardInteraction::DestroyCards() {
     }
     cardList.clear();
     cardNodes_.clear();
+    spotListChanged_ = true;
     trumpCard = nullptr;
 }
 
@@ -230,11 +240,13 @@ void CardInteraction::SetTakePassLabel(std::string_view key) {
 
 int CardInteraction::GetDrawPlieCount() {
     // A card's world position follows from its local position and its parent's world matrix
-    // alone, so a card whose both are bit for bit as at the last scan lies where it lay: only
-    // the few cards that moved are measured again.
+    // alone. The engine lists the cards whose local position or parent changed, so while the
+    // parent's matrix, the spot and the pile stay, only those are measured again.
+    Engine* const engine = GetEngine();
     const Vec3 spot = drawPilePosition != nullptr ? drawPilePosition->WorldPosition() : Vec3{};
     const Node* parent = cardList.empty() ? nullptr : cardList.front()->GetNode().Parent();
-    bool remeasure = spotSeen_.size() != cardList.size() || parent != spotParent_ || !SameBits(spot, spotSeenAt_);
+    bool remeasure = spotListChanged_ || spotSeen_.size() != cardList.size() || parent != spotParent_ ||
+                     !SameBits(spot, spotSeenAt_);
     if (parent != nullptr) {
         const Matrix4& world = parent->LocalToWorld();
         if (std::memcmp(&world, &spotParentWorld_, sizeof(Matrix4)) != 0) {
@@ -246,9 +258,15 @@ int CardInteraction::GetDrawPlieCount() {
         spotSeen_.assign(cardList.size(), SpotSeen{});
         spotParent_ = parent;
         spotSeenAt_ = spot;
+        spotListChanged_ = false;
+        spotWatched_ = engine != nullptr;
+        for (std::size_t i = 0; i < cardList.size() && spotWatched_; ++i) {
+            spotWatched_ = engine->WatchMoves(cardList[i]->GetNode(), static_cast<int>(i));
+        }
     }
     const auto& pile = card_Ctrl.DrawPile;
-    if (pileIndex_.size() != cardList.size() || pileSeenDeck_ != deck_ || pile != pileSeen_) {
+    bool scanAll = remeasure || !spotWatched_ || spotOffParent_ > 0;
+    if (pileIndex_.size() != cardList.size() || pileSeenDeck_ != deck_ || !SameCards(pile, pileSeen_)) {
         pileIndex_.assign(cardList.size(), -1);
         for (std::size_t k = 0; k < pile.size(); ++k) {
             const int index = IndexOf(pile[k]);
@@ -256,31 +274,70 @@ int CardInteraction::GetDrawPlieCount() {
         }
         pileSeen_ = pile;
         pileSeenDeck_ = deck_;
+        scanAll = true;  // which cards cast a shadow follows the pile
     }
+    if (!scanAll) {
+        const int n = static_cast<int>(cardList.size());
+        for (const Node* moved : engine->MovedNodes()) {
+            // The tag is the card's place in cardList when it was watched; a pool card out of
+            // the deck may carry one of an earlier list.
+            const int i = moved->MoveTag();
+            if (i < 0 || i >= n || &cardList[static_cast<std::size_t>(i)]->GetNode() != moved) continue;
+            if (moved->Parent() != spotParent_) {
+                scanAll = true;
+                break;
+            }
+            MeasureSpot(static_cast<std::size_t>(i));
+        }
+    }
+    if (scanAll) ScanSpot();
+    if (engine != nullptr) engine->ClearMovedNodes();
+    return spotCount_;
+}
+
+void CardInteraction::MeasureSpot(std::size_t i) {
+    Card& card = *cardList[i];
+    const Node& node = card.GetNode();
+    SpotSeen& seen = spotSeen_[i];
+    spotCount_ -= seen.onSpot ? 1 : 0;
+    seen = {&node, node.LocalPosition(), DistanceXY(node.WorldPosition(), spotSeenAt_) <= 0.05f};
+    spotCount_ += seen.onSpot ? 1 : 0;
+    // Only the top two pile cards cast a shadow: a stack of shadows would darken the pile.
+    const bool hide = seen.onSpot && pileIndex_[i] >= 2;
+    Node* const shadow = card.shadow;
+    if (shadow != nullptr && shadow->ActiveSelf() == hide) shadow->SetActive(!hide);
+}
+
+void CardInteraction::ScanSpot() {
     // Locals, not members, in the loop: the shadow's SetActive call would make the compiler
     // load them again on every card.
     const Node* const cardsParent = spotParent_;
+    const Vec3 spot = spotSeenAt_;
     Card* const* cards = cardList.data();
     SpotSeen* const seenCards = spotSeen_.data();
     const int* const pileIndex = pileIndex_.data();
     const std::size_t n = cardList.size();
     int count = 0;
+    int offParent = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Card& card = *cards[i];
         const Node& node = card.GetNode();
         SpotSeen& seen = seenCards[i];
         const Vec3 local = node.LocalPosition();
-        if (seen.node != &node || node.Parent() != cardsParent || !SameBits(local, seen.local)) {
+        // A card under another parent is measured on every call: that parent's world is not kept.
+        const bool elsewhere = node.Parent() != cardsParent;
+        offParent += elsewhere ? 1 : 0;
+        if (seen.node != &node || elsewhere || !SameBits(local, seen.local)) {
             seen = {&node, local, DistanceXY(node.WorldPosition(), spot) <= 0.05f};
         }
         const bool onSpot = seen.onSpot;
         count += onSpot ? 1 : 0;
-        // Only the top two pile cards cast a shadow: a stack of shadows would darken the pile.
         const bool hide = onSpot && pileIndex[i] >= 2;
         Node* const shadow = card.shadow;
         if (shadow != nullptr && shadow->ActiveSelf() == hide) shadow->SetActive(!hide);
     }
-    return count;
+    spotCount_ = count;
+    spotOffParent_ = offParent;
 }
 
 void CardInteraction::UpdatePlayerStatus(Seat player, TableSeat& ply_Status) {

@@ -270,6 +270,9 @@ private:
     int IndexOf(const Card_I& card) const;
     void SelectCardToDefend(const Card_I& defCard, std::vector<Card_I>& out) const;
     void FlashSprite(Sprite& sprite);
+    // GetDrawPlieCount's halves: card i of cardList measured again, and every card.
+    void MeasureSpot(std::size_t i);
+    void ScanSpot();
     // Keyboard play (section 8).
     bool HumanTurn() const;
     void KeyEnsureSelection();
@@ -314,6 +317,10 @@ private:
         bool onSpot = false;
     };
     std::vector<SpotSeen> spotSeen_;
+    bool spotListChanged_ = true;  // cardList was made again
+    bool spotWatched_ = false;     // the engine lists every card of cardList that moves
+    int spotCount_ = 0;            // of spotSeen_, the cards on the spot
+    int spotOffParent_ = 0;        // cards not under spotParent_ (measured on every call)
     const Node* spotParent_ = nullptr;  // the cards' parent, whose world matrix is below
     Matrix4 spotParentWorld_;
     Vec3 spotSeenAt_;  // the spot the entries were measured against

@@ -57,6 +57,7 @@ bool SameCards(const std::vector<Card_I>& a, const std::vector<Card_I>& b) {
 
 struct SimWorld {
     explicit SimWorld(std::uint64_t seed) : backend(SeedFirst(seed), 1080) {
+        backend.GetEngine().KeepSpriteChanges(false);  // nothing is drawn
         tweens.AttachTo(backend.GetEngine());
         screen = std::make_unique<ScreenLayout>(backend.GetEngine(), tweens, store);
     }

@@ -55,12 +55,20 @@ struct SpriteChangeLog {
     std::uint64_t dropped = 0;         // entries cleared away before entries[0]
     std::uint64_t spritesVersion = 0;  // counts sprites joining and leaving
 
-    void Note(const Sprite* sprite) {
+    // Not inlined: its growing path would make every caller save registers up front, also
+    // where the log is not kept.
+    [[gnu::noinline]] void Note(const Sprite* sprite) {
         if (entries.size() >= kMost) {
             dropped += entries.size();
             entries.clear();
         }
         entries.push_back(sprite);
+    }
+    // A change not kept: it and every entry so far count as cleared away, so a list read
+    // from before looks at every sprite again.
+    void Skip() {
+        dropped += entries.size() + 1;
+        entries.clear();
     }
 };
 

@@ -28,6 +28,7 @@ Engine::Engine() : root_(std::make_unique<Node>("root")) {
     spriteChanges_.entries.reserve(SpriteChangeLog::kMost);
     deadNodes_.reserve(128);
     nodesWithDeadComponents_.reserve(32);
+    moved_.reserve(256);
 }
 
 Engine::~Engine() {
@@ -40,6 +41,7 @@ Engine::~Engine() {
     sprites_.clear();
     masks_.clear();
     listeners_.clear();
+    moved_.clear();
     nodesWithDeadComponents_.clear();
     deadNodes_.clear();
     root_.reset();
@@ -258,9 +260,20 @@ void Engine::UnregisterSprite(Sprite& sprite) {
     ++spriteChanges_.spritesVersion;
 }
 
-void Engine::NoteSpriteChanged(const Sprite& sprite) { spriteChanges_.Note(&sprite); }
 void Engine::RegisterMask(SpriteMask& mask) { masks_.push_back(&mask); }
 void Engine::UnregisterMask(SpriteMask& mask) { std::erase(masks_, &mask); }
+
+bool Engine::WatchMoves(Node& node, int tag) {
+    if (node.engine_ != this || node.destroyed_) return false;
+    node.moveWatched_ = true;
+    node.moveTag_ = tag;
+    return true;
+}
+
+void Engine::ClearMovedNodes() {
+    for (Node* node : moved_) node->moveLogged_ = false;
+    moved_.clear();
+}
 
 void Engine::AddDestroyListener(DestroyListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
@@ -283,6 +296,8 @@ void Engine::DestroySubtree(Node& node) {
     for (std::size_t i = 0; i < node.children_.size(); ++i) DestroySubtree(*node.children_[i]);
     node.activeInHierarchy_ = false;
     for (const std::unique_ptr<Component>& c : node.components_) c->nodeActive_ = false;
+    if (node.moveLogged_) std::erase(moved_, &node);  // freed after the frame
+    node.moveWatched_ = false;
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnNodeDestroyed(node);
 }
 

@@ -107,6 +107,19 @@ public:
 
     // The sprites in drawing order (see DrawList).
     void BuildDrawList(DrawList& out) const { out.Build(sprites_, masks_, &spriteChanges_); }
+    // Off for a world nobody draws (the simulator): which sprites changed is then not kept,
+    // and a draw list built later looks at every sprite. On by default.
+    void KeepSpriteChanges(bool keep) { keepSpriteChanges_ = keep; }
+
+    // A watched node of this engine's tree joins MovedNodes when its local position or its
+    // parent changes, once until the list is cleared: an unlisted node's world position moved
+    // only with its parent's world. For one reader that keeps something per node of where
+    // nodes lie (the draw pile's count) and measures again only the nodes that moved; the
+    // tag (Node::MoveTag) says which of its entries a listed node is. False (not watched) for
+    // a node of another tree or a destroyed one.
+    bool WatchMoves(Node& node, int tag = 0);
+    std::span<Node* const> MovedNodes() const { return moved_; }
+    void ClearMovedNodes();
 
     void AddDestroyListener(DestroyListener& listener);
     void RemoveDestroyListener(DestroyListener& listener);
@@ -120,7 +133,14 @@ public:
     void RegisterSprite(Sprite& sprite);
     void UnregisterSprite(Sprite& sprite);
     // A registered sprite's drawing may have changed (its looks, its node's world, activity).
-    void NoteSpriteChanged(const Sprite& sprite);
+    void NoteSpriteChanged(const Sprite& sprite) {
+        if (keepSpriteChanges_) {
+            spriteChanges_.Note(&sprite);
+        } else {
+            spriteChanges_.Skip();
+        }
+    }
+    void NoteNodeMoved(Node& node) { moved_.push_back(&node); }
     void RegisterMask(SpriteMask& mask);
     void UnregisterMask(SpriteMask& mask);
 
@@ -152,6 +172,7 @@ private:
     std::vector<SpriteMask*> masks_;
     SpriteChangeLog spriteChanges_;
     std::vector<DestroyListener*> listeners_;
+    std::vector<Node*> moved_;  // watched nodes that moved (each once), none of them freed
     std::vector<std::unique_ptr<Node>> deadNodes_;   // destroyed, freed after the frame
     std::vector<Node*> nodesWithDeadComponents_;     // live nodes holding destroyed components
 
@@ -161,6 +182,7 @@ private:
     bool inFrame_ = false;
     bool inBackground_ = false;
     bool tearingDown_ = false;
+    bool keepSpriteChanges_ = true;
 };
 
 }  // namespace tolvar

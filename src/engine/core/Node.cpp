@@ -40,6 +40,7 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child) {
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.MarkWorldDirty();
+    c.NoteMoved();
     if (destroyed_) {
         c.MarkDestroyedQuietly();  // given to a node destroyed earlier in the frame: goes with it
     } else if (engine_ != nullptr && c.engine_ != engine_) {
@@ -101,6 +102,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     }
     parent_ = nullptr;
     MarkWorldDirty();
+    NoteMoved();
     return owned;
 }
 
@@ -196,6 +198,7 @@ void Node::SetLocalPosition(Vec3 position) {
     if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkWorldDirty();
+    NoteMoved();
 }
 
 void Node::SetLocalEulerAngles(Vec3 degrees) {
@@ -218,6 +221,11 @@ void Node::SetLocalScale(Vec3 scale) {
 }
 
 // ---- world transform -------------------------------------------------------------------------
+
+void Node::LogMove() {
+    moveLogged_ = true;
+    engine_->NoteNodeMoved(*this);
+}
 
 void Node::MarkWorldDirty() {
     if (worldDirty_) return;  // its subtree is stale already
@@ -345,6 +353,8 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     c.node_ = this;
     c.nodeActive_ = activeInHierarchy_;
     c.NoteChanged();
+    // Room for a card's three (sprite, box, its own) at once rather than growing 1, 2, 4.
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     if (engine_ != nullptr) engine_->RegisterComponent(c);
 }

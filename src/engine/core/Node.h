@@ -42,6 +42,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Engine* GetEngine() const { return engine_; }
 
+    // The tag of the last Engine::WatchMoves of this node (-1: never watched).
+    int MoveTag() const { return moveTag_; }
+
     // ---- tree ----
     Node* Parent() const { return parent_; }
     std::size_t ChildCount() const { return children_.size(); }
@@ -164,6 +167,12 @@ private:
     void MarkDestroyedQuietly();
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
+    // Where the node's world position may have changed by itself (its local position or its
+    // parent), for the engine's list of moved nodes.
+    void NoteMoved() {
+        if (moveWatched_ && !moveLogged_ && engine_ != nullptr) LogMove();
+    }
+    void LogMove();
     void UpdateWorld() const;
     Vec3 MovedWorldPosition() const;
     // The inverse of LocalToWorld, or null where it has none (a zero scale).
@@ -189,6 +198,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool moveWatched_ = false;  // see Engine::WatchMoves
+    bool moveLogged_ = false;   // in the engine's list of moved nodes
+    int moveTag_ = -1;
 
     Vec3 localPosition_;
     Vec3 localEuler_;                 // as set; localRotation_ matches it unless rotationStale_

@@ -70,7 +70,7 @@ float ExpoIn(float t) { return std::exp2(10.0f * t - 10.0f); }
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
+float EaseCurve(Ease ease, float t) {
     // Pinned ends: the formulas of expo and elastic only approach them.
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     if (t >= 1.0f) return 1.0f;

@@ -27,7 +27,14 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // The engine's default curve: decelerating, which suits cards that fly in and settle.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-float EaseValue(Ease ease, float t);
+// Any curve at t; the ends are pinned to 0 and 1.
+float EaseCurve(Ease ease, float t);
+// EaseCurve with the default curve inline: it runs for most tweens on every frame.
+inline float EaseValue(Ease ease, float t) {
+    if (ease != Ease::OutQuad || !(t > 0.0f) || t >= 1.0f) return EaseCurve(ease, t);
+    const float u = 1.0f - t;  // EaseCurve's very operations, so the same bits
+    return 1.0f - u * u;
+}
 
 // "OutQuad" and so on, for logs and test names.
 std::string_view EaseName(Ease ease);

@@ -93,7 +93,9 @@ std::uint32_t TweenEngine::Allocate(Kind kind) {
     } else {
         index = fresh()->next++;
     }
-    Slot& s = *std::construct_at(&At(index));
+    // Default-initialised, not value-initialised: every field has its initialiser, and zeroing
+    // the callables' storage first would write the whole slot twice.
+    Slot& s = *::new (static_cast<void*>(&At(index))) Slot;
     s.generation = generation;
     s.kind = kind;
     s.alive = true;

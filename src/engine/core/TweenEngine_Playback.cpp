@@ -88,6 +88,10 @@ void TweenEngine::AdvanceFrames(float frameDeltaTime, int frames) {
             // falls the same way).
             double time = s.elapsed;
             for (int f = 0; f < frames; ++f) time += step;
+            if (s.phase == Phase::Waiting && time < s.delay && s.kind != Kind::Sequence) {
+                s.elapsed = time;  // still in its delay: all GotoLeaf would do
+                continue;
+            }
             Goto(index, time);
             if (s.alive && s.generation == generation && s.phase == Phase::Done && s.autoKill) KillSlot(index);
         }
@@ -140,7 +144,6 @@ void TweenEngine::Goto(std::uint32_t index, double time) {
 void TweenEngine::GotoLeaf(std::uint32_t index, double time) {
     Slot& s = At(index);
     s.elapsed = time;
-    const double end = PlayEnd(s);
 
     if (time < s.delay) {
         // Before the start: only reached backwards (a sequence rewinding or playing back).
@@ -152,6 +155,7 @@ void TweenEngine::GotoLeaf(std::uint32_t index, double time) {
         return;
     }
 
+    const double end = PlayEnd(s);
     if (s.phase == Phase::Done) {
         if (time >= end) return;
         s.phase = Phase::Running;  // a sequence playing back into it
@@ -352,7 +356,7 @@ void TweenEngine::RewindChildren(std::uint32_t sequence) {
 
 // --- Writing values --------------------------------------------------------------------------
 
-bool TweenEngine::WriteAt(std::uint32_t index, double run) {
+[[gnu::always_inline]] inline bool TweenEngine::WriteAt(std::uint32_t index, double run) {
     Slot& s = At(index);
     if (s.kind == Kind::Call) return true;
     if (!(s.duration > 0.0f)) return WriteProgress(index, 1.0f, 1.0f);
@@ -378,7 +382,7 @@ bool TweenEngine::WriteEnd(std::uint32_t index) {
     return WriteProgress(index, back ? 0.0f : 1.0f, back ? 0.0f : 1.0f);
 }
 
-bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) {
+[[gnu::always_inline]] inline bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) {
     Slot& s = At(index);
     float values[TweenAccessor::kMaxChannels];
     if (s.kind == Kind::Shake) {
@@ -388,17 +392,21 @@ bool TweenEngine::WriteProgress(std::uint32_t index, float eased, float linear) 
         for (int c = 0; c < s.channels; ++c) values[c] = s.from[c] + offset[c];
         if (linear <= 0.0f || linear >= 1.0f) std::copy_n(s.from, s.channels, values);  // exactly home
     } else {
-        // The ends are written exactly, not as from + (to - from) * 1.
-        for (int c = 0; c < s.channels; ++c) {
-            values[c] = eased == 0.0f   ? s.from[c]
-                        : eased == 1.0f ? s.to[c]
-                                        : s.from[c] + (s.to[c] - s.from[c]) * eased;
+        // The ends are written exactly, not as from + (to - from) * 1. Every lane of the
+        // fixed-size arrays is blended (one vector operation); only the tween's channels are
+        // written.
+        if (eased == 0.0f) {
+            std::copy_n(s.from, TweenAccessor::kMaxChannels, values);
+        } else if (eased == 1.0f) {
+            std::copy_n(s.to, TweenAccessor::kMaxChannels, values);
+        } else {
+            for (int c = 0; c < TweenAccessor::kMaxChannels; ++c) values[c] = s.from[c] + (s.to[c] - s.from[c]) * eased;
         }
     }
     return Write(index, values);
 }
 
-bool TweenEngine::Write(std::uint32_t index, const float* values) {
+[[gnu::always_inline]] inline bool TweenEngine::Write(std::uint32_t index, const float* values) {
     Slot& s = At(index);
     if (s.kind == Kind::Value) {
         if (!s.setter) return true;

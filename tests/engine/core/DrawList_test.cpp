@@ -89,6 +89,24 @@ TEST_F(DrawListTest, RebuildsFollowWhatChangedSinceTheLastFrame) {
     for (std::size_t i = 0; i < fresh.Items().size(); ++i) EXPECT_EQ(fresh.Items()[i].sprite, list.Items()[i].sprite);
 }
 
+// With the log of changed sprites off (a world nobody draws), a kept list still follows every
+// change, also one logged just before the log went off and one after it came back on.
+TEST_F(DrawListTest, AKeptListFollowsChangesWhileTheLogIsOff) {
+    Sprite& a = Add("a", 0, 0);
+    Sprite& b = Add("b", 1, 0);
+    Sprite& c = Add("c", 2, 0);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Names());
+    a.SetDrawOrder(5);
+    engine.KeepSpriteChanges(false);
+    c.SetDrawOrder(-1);
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Names());
+    b.SetDrawOrder(9);
+    EXPECT_EQ((std::vector<std::string>{"c", "a", "b"}), Names());
+    engine.KeepSpriteChanges(true);
+    c.SetDrawOrder(7);
+    EXPECT_EQ((std::vector<std::string>{"a", "c", "b"}), Names());
+}
+
 TEST_F(DrawListTest, CornersFollowTheNodeAndFlipsSwapTexturePixels) {
     Sprite& card = Add("card", 0, 9);
     card.GetNode().SetLocalPosition({1, 2, 9});

@@ -301,5 +301,44 @@ TEST(Engine, UpdateOrderCannotChangeMidFrame) {
     EXPECT_EQ(&a, engine.UpdateOrder()[0]);
 }
 
+// A watched node keeps its tag and is listed once when its local position or its parent
+// changes; writing the same position, turning or scaling it, or moving an unwatched node lists
+// nothing; a destroyed node leaves the list at once, before it is freed.
+TEST(Engine, MovedNodesListsTheWatchedNodesThatMovedOnce) {
+    Engine engine;
+    Node& a = engine.Root().CreateChild("a");
+    Node& b = engine.Root().CreateChild("b");
+    Node& other = engine.Root().CreateChild("other");
+    Node outside("outside");
+    EXPECT_TRUE(engine.WatchMoves(a, 7));
+    EXPECT_TRUE(engine.WatchMoves(b, 8));
+    EXPECT_FALSE(engine.WatchMoves(outside, 9));
+    EXPECT_EQ(7, a.MoveTag());
+    EXPECT_EQ(-1, outside.MoveTag());
+    const auto listed = [&] { return std::vector<Node*>(engine.MovedNodes().begin(), engine.MovedNodes().end()); };
+
+    a.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    a.SetLocalPosition({2.0f, 0.0f, 0.0f});
+    other.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    b.SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    b.SetLocalScale({2.0f, 2.0f, 1.0f});
+    EXPECT_EQ(std::vector<Node*>{&a}, listed());
+
+    engine.ClearMovedNodes();
+    a.SetLocalPosition({2.0f, 0.0f, 0.0f});  // the same bits
+    EXPECT_TRUE(listed().empty());
+    b.SetParent(other);
+    a.SetWorldPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_EQ((std::vector<Node*>{&b, &a}), listed());
+
+    engine.Step(0.01f);
+    b.Destroy();
+    EXPECT_EQ(std::vector<Node*>{&a}, listed());
+    engine.ClearMovedNodes();
+    engine.Step(0.01f);  // b is freed
+    a.SetLocalPosition({});
+    EXPECT_EQ(std::vector<Node*>{&a}, listed());
+}
+
 }  // namespace
 }  // namespace tolvar

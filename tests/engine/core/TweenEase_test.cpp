@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace tolvar {
@@ -58,6 +60,22 @@ TEST(Ease, DefaultIsOutQuad) {
     EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(EaseValue(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(EaseValue(Ease::Linear, 0.3f), 0.3f);
+}
+
+// The default curve's inline path gives the very bits of the full one: a tween's values (and
+// so a replayed game) must not depend on which path ran.
+TEST(EaseDefault, InlinePathMatchesTheFullCurveBitForBit) {
+    for (int i = -10; i <= 4106; ++i) {
+        const float t = static_cast<float>(i) / 4096.0f;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(EaseCurve(Ease::OutQuad, t)),
+                  std::bit_cast<std::uint32_t>(EaseValue(Ease::OutQuad, t)))
+            << "t = " << t;
+    }
+    for (const float t : {1e-30f, 0.1f, 0.3333333f, 0.7f, 0.99999994f, std::nanf("")}) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(EaseCurve(Ease::OutQuad, t)),
+                  std::bit_cast<std::uint32_t>(EaseValue(Ease::OutQuad, t)))
+            << "t = " << t;
+    }
 }
 
 }  // namespace
