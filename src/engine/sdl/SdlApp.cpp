@@ -8,13 +8,20 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,6 +42,31 @@ namespace {
 
 // The one documented single instance: SDL's state is process-wide.
 std::atomic<bool> gAppLive{false};
+
+// Takes the pages of a fresh picture (the window's shared surface) on a few threads at once,
+// before it is first drawn: on its own, one thread faulting them in one at a time spends most
+// of the time the first picture takes. Without the kernel's support, the drawing takes them.
+void TakePages(void* pixels, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(pixels) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(pixels) + bytes) / page * page;
+    if (end <= start) return;
+    constexpr std::uintptr_t kParts = 4;
+    const std::uintptr_t part = ((end - start) / kParts + page - 1) / page * page;
+    std::vector<std::thread> threads;
+    for (std::uintptr_t from = start + part; from < end; from += part) {
+        threads.emplace_back([from, to = std::min(from + part, end)] {
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+        });
+    }
+    madvise(reinterpret_cast<void*>(start), std::min(part, end - start), MADV_POPULATE_WRITE);
+    for (std::thread& t : threads) t.join();
+#else
+    (void)pixels;
+    (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -78,15 +110,23 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     // The window's icon and the first frame's picture decode while SDL connects to the display
     // and the window opens.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The dealt table's art follows at once, on no more threads until the window shows its
+    // background: more would take the cores SDL's start and the display need on a busy machine.
     std::unique_ptr<SdlDecodeQueue> ahead;
+    int aheadWorkers = 0;
     const auto queue = [&](const std::string& sprite, bool claimed) -> std::size_t {
         const std::optional<std::filesystem::path> file = resources_ ? resources_->FindSprite(sprite) : std::nullopt;
         if (!file) return 0;
-        if (ahead == nullptr) ahead = SdlTextureCache::MakeDecodeQueue();
+        if (ahead == nullptr) {
+            ahead = SdlTextureCache::MakeDecodeQueue();
+            aheadWorkers = ahead->MaxWorkers();
+            ahead->SetMaxWorkers(kWorkersBeforeWindow);
+        }
         return ahead->Add(*file, claimed);
     };
     const std::size_t icon = !options_.offscreen && !options_.iconSprite.empty() ? queue(options_.iconSprite, true) : 0;
     if (!options_.firstArt.empty()) queue(options_.firstArt, false);
+    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
@@ -150,6 +190,12 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     }
     if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
     if (window_ != nullptr) {
+        SDL_RendererInfo made;
+        if (SDL_GetRendererInfo(renderer_, &made) == 0 && SDL_strcmp(made.name, "software") == 0) {
+            if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+                TakePages(surface->pixels, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+            }
+        }
         // The window shows its background at once; fonts and art load behind it.
         const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         SDL_SetRenderDrawColor(renderer_, channel(options_.background.r), channel(options_.background.g),
@@ -157,7 +203,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
     }
-    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
+    if (ahead != nullptr) ahead->SetMaxWorkers(aheadWorkers);
     fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
                                         resources_ ? std::optional(resources_->Root()) : std::nullopt);
     std::string fontError;
