@@ -8,26 +8,20 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <thread>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NoticeToast.h"
+#include "engine/sdl/PixelBuffer.h"
 #include "engine/sdl/SdlDecodeQueue.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -42,31 +36,6 @@ namespace {
 
 // The one documented single instance: SDL's state is process-wide.
 std::atomic<bool> gAppLive{false};
-
-// Takes the pages of a fresh picture (the window's shared surface) on a few threads at once,
-// before it is first drawn: on its own, one thread faulting them in one at a time spends most
-// of the time the first picture takes. Without the kernel's support, the drawing takes them.
-void TakePages(void* pixels, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(pixels) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<std::uintptr_t>(pixels) + bytes) / page * page;
-    if (end <= start) return;
-    constexpr std::uintptr_t kParts = 4;
-    const std::uintptr_t part = ((end - start) / kParts + page - 1) / page * page;
-    std::vector<std::thread> threads;
-    for (std::uintptr_t from = start + part; from < end; from += part) {
-        threads.emplace_back([from, to = std::min(from + part, end)] {
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-        });
-    }
-    madvise(reinterpret_cast<void*>(start), std::min(part, end - start), MADV_POPULATE_WRITE);
-    for (std::thread& t : threads) t.join();
-#else
-    (void)pixels;
-    (void)bytes;
-#endif
-}
 
 }  // namespace
 
@@ -193,7 +162,10 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         SDL_RendererInfo made;
         if (SDL_GetRendererInfo(renderer_, &made) == 0 && SDL_strcmp(made.name, "software") == 0) {
             if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
-                TakePages(surface->pixels, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+                // Its shared pages, faulted in one by one as the background fills them, took
+                // most of the time the window's first picture took.
+                PixelBuffer::TakePages(surface->pixels,
+                                       static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
             }
         }
         // The window shows its background at once; fonts and art load behind it.
