@@ -37,6 +37,22 @@ namespace {
 // The one documented single instance: SDL's state is process-wide.
 std::atomic<bool> gAppLive{false};
 
+// SDL's own allocator, under the one below.
+SDL_malloc_func gSdlMalloc = nullptr;
+SDL_calloc_func gSdlCalloc = nullptr;
+SDL_realloc_func gSdlRealloc = nullptr;
+SDL_free_func gSdlFree = nullptr;
+
+// A picture SDL makes (a glyph page, 4 MB) is cleared as soon as it is allocated: its pages,
+// faulted in one by one by that clear, took a third of the first dealt frame. They are taken
+// on a few threads first.
+void* SdlMalloc(std::size_t size) {
+    constexpr std::size_t kTakenFrom = std::size_t{2} << 20;
+    void* p = gSdlMalloc(size);
+    if (p != nullptr && size >= kTakenFrom) PixelBuffer::TakePages(p, size);
+    return p;
+}
+
 }  // namespace
 
 // ---- creation and teardown -------------------------------------------------------------------
@@ -64,6 +80,11 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     options_.width = std::max(options_.width, 1);
     options_.height = std::max(options_.height, 1);
     createdAt_ = SDL_GetPerformanceCounter();
+    if (gSdlMalloc == nullptr) {
+        SDL_GetMemoryFunctions(&gSdlMalloc, &gSdlCalloc, &gSdlRealloc, &gSdlFree);
+        // Before SDL starts; what SDL allocated before is freed alike (the same allocator below).
+        if (SDL_SetMemoryFunctions(SdlMalloc, gSdlCalloc, gSdlRealloc, gSdlFree) != 0) gSdlMalloc = nullptr;
+    }
 #if defined(__GLIBC__)
     // Pictures are let go once they are held at the size shown (SdlTextureCache): a fixed
     // threshold keeps every block that large in a mapping of its own, given back to the system
