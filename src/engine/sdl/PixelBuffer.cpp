@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,7 +34,11 @@ void PixelBuffer::TakePages(void* start, std::size_t bytes, std::size_t granule)
     };
     std::vector<std::thread> helpers;
     for (std::uintptr_t from = first + part; from < end; from += part) {
-        helpers.emplace_back(take, from, std::min(from + part, end));
+        try {
+            helpers.emplace_back(take, from, std::min(from + part, end));
+        } catch (const std::system_error&) {
+            take(from, std::min(from + part, end));  // no thread to be had: here, then
+        }
     }
     take(first, std::min(first + part, end));
     for (std::thread& t : helpers) t.join();
