@@ -30,6 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenEngine.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DeferredPreferenceStore.h"
 #include "engine/io/LogFile.h"
 #include "engine/io/Resources.h"
 #include "engine/core/PreferenceStore.h"
@@ -205,6 +206,17 @@ int StoredDeck(PreferenceStore* store) {
     return deck.Range.Repair(from.GetInt(deck.Name, deck.DefaultValue()));
 }
 
+// The store's writes from here to EndGroup commit together, whichever kind of store it is.
+void BeginGroup(PreferenceStore& store) {
+    if (auto* sqlite = dynamic_cast<SqlitePreferenceStore*>(&store)) sqlite->BeginGroup();
+    if (auto* deferred = dynamic_cast<DeferredPreferenceStore*>(&store)) deferred->BeginGroup();
+}
+
+void EndGroup(PreferenceStore& store) {
+    if (auto* sqlite = dynamic_cast<SqlitePreferenceStore*>(&store)) sqlite->EndGroup();
+    if (auto* deferred = dynamic_cast<DeferredPreferenceStore*>(&store)) deferred->EndGroup();
+}
+
 void PrintStats(const SdlApp& app) {
     const FrameStats& s = app.Stats();
     std::printf("frames: %zu\n", s.TotalRecorded());
@@ -249,6 +261,8 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
         game.layout.screen->AddComponent<SaveAndReadNotices>(*game.layout.saveAndRead, toast, &texts);
     if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(&store)) {
         notices.storeFault = [sqlite] { return sqlite->Fault(); };
+    } else if (const auto* deferred = dynamic_cast<const DeferredPreferenceStore*>(&store)) {
+        notices.storeFault = [deferred] { return deferred->Fault(); };
     }
     if (!folder) game.layout.saveAndRead->ReportWriteFault(WriteFault::NoAccess);
 
@@ -263,10 +277,12 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
     bool dealtShown = false;
     bool dealFinished = false;
     const bool onTable = options.screen == "table";
-    auto* grouped = dynamic_cast<SqlitePreferenceStore*>(&store);
-    app.SetPresentedHandler([&game, &dealtShown, &dealFinished, onTable, grouped] {
+    auto* deferred = dynamic_cast<DeferredPreferenceStore*>(&store);
+    app.SetPresentedHandler([&game, &store, &dealtShown, &dealFinished, onTable, deferred] {
+        // A first run's store, made meanwhile, takes what was written as soon as it is there.
+        if (deferred != nullptr) deferred->Arrived();
         if (!onTable) {
-            if (grouped != nullptr) grouped->EndGroup();
+            EndGroup(store);
             SoundClipPlayer::LoadAhead();
         }
         if (dealFinished || !onTable) return;
@@ -277,7 +293,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
             std::snprintf(line, sizeof line, "dealt table shown %.3f s after start", Time::RealTimeSinceStartup());
             Log::Info(line);
             dealtShown = true;
-            if (grouped != nullptr) grouped->EndGroup();
+            EndGroup(store);
             SoundClipPlayer::LoadAhead();
         }
         const bool turn = (r.RoundState == RoundStatus::AtkRound && r.Attacker == Seat::player) ||
@@ -304,7 +320,7 @@ int Play(const Options& options, SdlApp& app, Engine& engine, TweenEngine& tween
         // Leaving saves the game, as closing the window does.
         engine.NotifyAppBackground();
     }
-    if (grouped != nullptr) grouped->EndGroup();
+    EndGroup(store);
     app.SetUi(nullptr);
     app.SetBackKeyHandler({});
     app.SetKeyHandler({});
@@ -331,8 +347,9 @@ int Run(const Options& options) {
     }
 
     // Before the window, which opens where the last run left it; later runs open it in a
-    // millisecond. A first run creates it (a few disk syncs) while the window opens: there is
-    // no place remembered yet.
+    // millisecond. A first run creates it (a few disk syncs, longer on a busy disk) while the
+    // game starts: there is no place remembered yet, and until it is made the new store's
+    // values (none) are kept in memory.
     std::unique_ptr<PreferenceStore> store;
     std::future<std::unique_ptr<SqlitePreferenceStore>> created;
     std::error_code noFile;
@@ -366,15 +383,14 @@ int Run(const Options& options) {
         }
         return 1;
     }
-    if (created.valid()) store = created.get();
+    if (created.valid()) store = std::make_unique<DeferredPreferenceStore>(std::move(created));
     if (store == nullptr) {
         Log::Warning("no preference store on disk: preferences last for this session only");
         store = std::make_unique<MemoryPreferenceStore>();
     }
     TolvarApp::UseProcessStore(*store);
     // The start-up's first writes (a first run's defaults) are synced once, with the dealt table.
-    auto* sqliteStore = dynamic_cast<SqlitePreferenceStore*>(store.get());
-    if (sqliteStore != nullptr) sqliteStore->BeginGroup();
+    BeginGroup(*store);
     app->SetMainThreadQueue(&services.mainThread);
     // The sound source outlives the engine, whose components hold it to the end.
     SdlClipPlayer clips(app->Sounds());

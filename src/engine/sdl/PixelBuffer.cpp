@@ -1,6 +1,10 @@
 #include "engine/sdl/PixelBuffer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -17,6 +21,33 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }  // namespace
 
 PixelBuffer::~PixelBuffer() { Free(); }
+
+void PixelBuffer::TakePages(void* start, std::size_t bytes, std::size_t granule) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + granule - 1) / granule * granule;
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / granule * granule;
+    if (end <= first) return;
+    constexpr std::uintptr_t kThreads = 4;
+    const std::uintptr_t part = ((end - first) / kThreads + granule - 1) / granule * granule;
+    const auto take = [](std::uintptr_t from, std::uintptr_t to) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    };
+    std::vector<std::thread> helpers;
+    for (std::uintptr_t from = first + part; from < end; from += part) {
+        try {
+            helpers.emplace_back(take, from, std::min(from + part, end));
+        } catch (const std::system_error&) {
+            take(from, std::min(from + part, end));  // no thread to be had: here, then
+        }
+    }
+    take(first, std::min(first + part, end));
+    for (std::thread& t : helpers) t.join();
+#else
+    (void)start;
+    (void)bytes;
+    (void)granule;
+#endif
+}
 
 void PixelBuffer::Free() {
 #if defined(__linux__)
@@ -56,6 +87,7 @@ bool PixelBuffer::Reset(std::size_t count) {
 #if defined(MADV_HUGEPAGE)
         madvise(mapped_, whole, MADV_HUGEPAGE);  // advice only: small pages when refused
 #endif
+        TakePages(mapped_, whole, kHugePage);
         pixels_ = static_cast<std::uint32_t*>(mapped_);
     }
 #else

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NoticeToast.h"
+#include "engine/sdl/PixelBuffer.h"
 #include "engine/sdl/SdlDecodeQueue.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -35,6 +36,22 @@ namespace {
 
 // The one documented single instance: SDL's state is process-wide.
 std::atomic<bool> gAppLive{false};
+
+// SDL's own allocator, under the one below.
+SDL_malloc_func gSdlMalloc = nullptr;
+SDL_calloc_func gSdlCalloc = nullptr;
+SDL_realloc_func gSdlRealloc = nullptr;
+SDL_free_func gSdlFree = nullptr;
+
+// A picture SDL makes (a glyph page, 4 MB) is cleared as soon as it is allocated: its pages,
+// faulted in one by one by that clear, took a third of the first dealt frame. They are taken
+// on a few threads first.
+void* SdlMalloc(std::size_t size) {
+    constexpr std::size_t kTakenFrom = std::size_t{2} << 20;
+    void* p = gSdlMalloc(size);
+    if (p != nullptr && size >= kTakenFrom) PixelBuffer::TakePages(p, size);
+    return p;
+}
 
 }  // namespace
 
@@ -63,6 +80,11 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     options_.width = std::max(options_.width, 1);
     options_.height = std::max(options_.height, 1);
     createdAt_ = SDL_GetPerformanceCounter();
+    if (gSdlMalloc == nullptr) {
+        SDL_GetMemoryFunctions(&gSdlMalloc, &gSdlCalloc, &gSdlRealloc, &gSdlFree);
+        // Before SDL starts; what SDL allocated before is freed alike (the same allocator below).
+        if (SDL_SetMemoryFunctions(SdlMalloc, gSdlCalloc, gSdlRealloc, gSdlFree) != 0) gSdlMalloc = nullptr;
+    }
 #if defined(__GLIBC__)
     // Pictures are let go once they are held at the size shown (SdlTextureCache): a fixed
     // threshold keeps every block that large in a mapping of its own, given back to the system
@@ -78,15 +100,23 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     // The window's icon and the first frame's picture decode while SDL connects to the display
     // and the window opens.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The dealt table's art follows at once, on no more threads until the window shows its
+    // background: more would take the cores SDL's start and the display need on a busy machine.
     std::unique_ptr<SdlDecodeQueue> ahead;
+    int aheadWorkers = 0;
     const auto queue = [&](const std::string& sprite, bool claimed) -> std::size_t {
         const std::optional<std::filesystem::path> file = resources_ ? resources_->FindSprite(sprite) : std::nullopt;
         if (!file) return 0;
-        if (ahead == nullptr) ahead = SdlTextureCache::MakeDecodeQueue();
+        if (ahead == nullptr) {
+            ahead = SdlTextureCache::MakeDecodeQueue();
+            aheadWorkers = ahead->MaxWorkers();
+            ahead->SetMaxWorkers(kWorkersBeforeWindow);
+        }
         return ahead->Add(*file, claimed);
     };
     const std::size_t icon = !options_.offscreen && !options_.iconSprite.empty() ? queue(options_.iconSprite, true) : 0;
     if (!options_.firstArt.empty()) queue(options_.firstArt, false);
+    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
@@ -150,6 +180,15 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     }
     if (renderer_ == nullptr) return fail(std::string("no renderer: ") + SDL_GetError());
     if (window_ != nullptr) {
+        SDL_RendererInfo made;
+        if (SDL_GetRendererInfo(renderer_, &made) == 0 && SDL_strcmp(made.name, "software") == 0) {
+            if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+                // Its shared pages, faulted in one by one as the background fills them, took
+                // most of the time the window's first picture took.
+                PixelBuffer::TakePages(surface->pixels,
+                                       static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+            }
+        }
         // The window shows its background at once; fonts and art load behind it.
         const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         SDL_SetRenderDrawColor(renderer_, channel(options_.background.r), channel(options_.background.g),
@@ -157,7 +196,7 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
     }
-    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
+    if (ahead != nullptr) ahead->SetMaxWorkers(aheadWorkers);
     fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
                                         resources_ ? std::optional(resources_->Root()) : std::nullopt);
     std::string fontError;

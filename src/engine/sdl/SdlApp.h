@@ -100,9 +100,10 @@ struct SdlAppOptions {
     // window start, on the software renderer. Empty: none.
     std::string firstArt;
     // The pictures the frames after it draw (the dealt table), in the order they are needed:
-    // queued for the workers once the window shows its background (not sooner: workers
-    // decoding while SDL and the window start slowed those more than they gained). What the
-    // game does not ask for is let go (SdlTextureCache::DropUnclaimedAhead).
+    // queued at once, for the threads already decoding the icon and the felt while SDL and
+    // the window start (more threads then slowed those more than they gained), and for all of
+    // them once the window shows its background. What the game does not ask for is let go
+    // (SdlTextureCache::DropUnclaimedAhead).
     std::vector<std::string> aheadArt;
     std::filesystem::path fontFolder = SdlFonts::kSystemFontFolder;
     // Null: found by Resources::Open (TOLVAR_ASSETS_DIR, next to the program, the install prefix).
@@ -160,6 +161,8 @@ public:
     // Where the system lists its GPUs' render nodes (renderD128, ...). With none there the
     // window draws in software without loading OpenGL, unless SDL_RENDER_DRIVER names one.
     static constexpr const char* kRenderNodeFolder = "/dev/dri";
+    // Threads decoding art ahead while SDL starts and the window opens.
+    static constexpr int kWorkersBeforeWindow = 2;
     static bool HasRenderNode(const std::filesystem::path& folder);
 
     // ---- window ----

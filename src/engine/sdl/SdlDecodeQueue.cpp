@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
+#include <memory>
 #include <utility>
+
+#include "engine/io/MappedFile.h"
+#include "engine/sdl/RgbaPng.h"
 
 namespace tolvar {
 
@@ -28,49 +30,33 @@ SdlDecodeQueue::~SdlDecodeQueue() {
 
 namespace {
 
-void IgnoreWarning(png_structp, png_const_charp) {}
-
-// An 8-bit RGBA PNG, not interlaced (every picture the game ships), read straight into an
-// ARGB8888 surface: libpng puts each pixel's bytes in that order as it reads, the very bytes
-// SDL_image's picture gives after the conversion, without decoding into a second picture and
-// copying. Null for any other kind of file, or on a read error: the general loader then says.
-// Only plain values live across setjmp, which a read error returns to.
-SDL_Surface* LoadRgbaPng(const char* file) {
-    std::FILE* in = std::fopen(file, "rb");
-    if (in == nullptr) return nullptr;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    SDL_Surface* volatile surface = nullptr;
-    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_read_struct(png != nullptr ? &png : nullptr, info != nullptr ? &info : nullptr, nullptr);
-        std::fclose(in);
+// An 8-bit RGBA PNG (every picture the game ships) read straight into an ARGB8888 surface,
+// the very bytes SDL_image's picture gives after the conversion, without decoding into a
+// second picture and copying. Null for any other kind of file, or a damaged one: the general
+// loader then says.
+SDL_Surface* LoadRgbaPng(const std::filesystem::path& file, RgbaPng::Scratch* scratch) {
+    const std::unique_ptr<MappedFile> bytes = MappedFile::Open(file);
+    if (bytes == nullptr) return nullptr;
+    const RgbaPng png(bytes->Data(), bytes->Size());
+    if (!png.Valid()) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    if (!png.DecodeBgra(static_cast<unsigned char*>(surface->pixels), static_cast<std::size_t>(surface->pitch),
+                        scratch)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    png_init_io(png, in);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA &&
-        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
-        png_set_bgr(png);
-        png_read_update_info(png, info);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
-        if (surface != nullptr) {
-            auto* row = static_cast<png_bytep>(surface->pixels);
-            for (png_uint_32 y = 0; y < h; ++y, row += surface->pitch) png_read_row(png, row, nullptr);
-            png_read_end(png, nullptr);
-        }
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(in);
     return surface;
 }
 
 }  // namespace
 
 SDL_Surface* SdlDecodeQueue::Load(const std::filesystem::path& file, std::string* error) {
-    if (SDL_Surface* read = LoadRgbaPng(file.c_str())) return read;
+    return Load(file, error, nullptr);
+}
+
+SDL_Surface* SdlDecodeQueue::Load(const std::filesystem::path& file, std::string* error, RgbaPng::Scratch* scratch) {
+    if (SDL_Surface* read = LoadRgbaPng(file, scratch)) return read;
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -81,9 +67,9 @@ SDL_Surface* SdlDecodeQueue::Load(const std::filesystem::path& file, std::string
     return surface;
 }
 
-SdlDecodeQueue::Decoded SdlDecodeQueue::Run(const std::filesystem::path& file) {
+SdlDecodeQueue::Decoded SdlDecodeQueue::Run(const std::filesystem::path& file, RgbaPng::Scratch* scratch) {
     Decoded d;
-    d.surface = Load(file, &d.error);
+    d.surface = Load(file, &d.error, scratch);
     if (d.surface != nullptr) {
         d.prepared = SoftwareTexture::Prepare(static_cast<const std::uint32_t*>(d.surface->pixels), d.surface->pitch / 4,
                                               d.surface->w, d.surface->h);
@@ -97,13 +83,26 @@ std::size_t SdlDecodeQueue::Add(std::filesystem::path file, bool claimed) {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(Job{std::move(file), State::Queued, {}, claimed});
         ticket = jobs_.size();
-        // One more worker while the queue is longer than the crew, up to the most allowed.
-        if (workers_.size() < maxWorkers_ && jobs_.size() - next_ > workers_.size()) {
-            workers_.emplace_back([this] { Work(); });
-        }
+        AddWorkers();
     }
     changed_.notify_one();
     return ticket;
+}
+
+void SdlDecodeQueue::AddWorkers() {
+    // One more worker while the queue is longer than the crew, up to the most allowed.
+    while (workers_.size() < maxWorkers_ && jobs_.size() - next_ > workers_.size()) {
+        workers_.emplace_back([this] { Work(); });
+    }
+}
+
+void SdlDecodeQueue::SetMaxWorkers(int workers) {
+    {
+        const std::lock_guard lock(mutex_);
+        maxWorkers_ = static_cast<std::size_t>(std::max(workers, 1));
+        AddWorkers();
+    }
+    changed_.notify_all();
 }
 
 std::size_t SdlDecodeQueue::Claim(const std::filesystem::path& file) {
@@ -118,10 +117,10 @@ std::size_t SdlDecodeQueue::Claim(const std::filesystem::path& file) {
     return 0;
 }
 
-void SdlDecodeQueue::Decode(Job& job, std::unique_lock<std::mutex>& lock) {
+void SdlDecodeQueue::Decode(Job& job, std::unique_lock<std::mutex>& lock, RgbaPng::Scratch* scratch) {
     job.state = State::Running;
     lock.unlock();
-    Decoded decoded = Run(job.file);
+    Decoded decoded = Run(job.file, scratch);
     lock.lock();
     job.decoded = std::move(decoded);
     job.state = State::Done;
@@ -178,8 +177,16 @@ void SdlDecodeQueue::Release(SDL_Surface* surface) {
 }
 
 void SdlDecodeQueue::Work() {
+    // Kept from one file to the next while more wait, let go of when the queue runs dry.
+    RgbaPng::Scratch scratch;
     std::unique_lock lock(mutex_);
     while (true) {
+        if (next_ == jobs_.size() && scratch.bytes != nullptr) {
+            lock.unlock();
+            scratch = {};
+            lock.lock();
+            continue;
+        }
         changed_.wait(lock, [this] { return stopping_ || next_ < jobs_.size() || !released_.empty(); });
         if (!stopping_ && !released_.empty()) {
             SDL_Surface* surface = released_.back();
@@ -197,7 +204,7 @@ void SdlDecodeQueue::Work() {
         }
         Job& job = jobs_[next_++];
         if (job.state != State::Queued) continue;  // the main thread took it first
-        Decode(job, lock);
+        Decode(job, lock, &scratch);
         changed_.notify_all();
     }
 }

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/RgbaPng.h"
 #include "engine/sdl/SoftwareTexture.h"
 
 struct SDL_Surface;
@@ -50,6 +51,10 @@ public:
     // Lets go of every file added unclaimed and not claimed since: what was guessed ahead and
     // not needed after all is not decoded, or not kept.
     void DropUnclaimed();
+    // Changes the most threads allowed (at least one), starting more at once for what is queued;
+    // threads already running stay.
+    void SetMaxWorkers(int workers);
+    int MaxWorkers() const { return static_cast<int>(maxWorkers_); }
     // Frees a surface on a worker (at once when there is none): giving a large picture's memory
     // back to the system takes the main thread a while.
     void Release(SDL_Surface* surface);
@@ -68,14 +73,17 @@ private:
         bool dropped = false;  // let go of as soon as it is decoded
     };
 
-    static Decoded Run(const std::filesystem::path& file);
+    static Decoded Run(const std::filesystem::path& file, RgbaPng::Scratch* scratch);
+    static SDL_Surface* Load(const std::filesystem::path& file, std::string* error, RgbaPng::Scratch* scratch);
     // A queued job decoded with the lock let go meanwhile; done when it returns (lock held).
-    void Decode(Job& job, std::unique_lock<std::mutex>& lock);
+    void Decode(Job& job, std::unique_lock<std::mutex>& lock, RgbaPng::Scratch* scratch = nullptr);
     // A job's picture handed to the workers to free, the job taken (lock held).
     void Drop(Job& job);
     void Work();
+    // Starts workers while more files wait than workers run, up to the most allowed (lock held).
+    void AddWorkers();
 
-    const std::size_t maxWorkers_;
+    std::size_t maxWorkers_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;  // by ticket - 1; a deque keeps each job in place as more are added
