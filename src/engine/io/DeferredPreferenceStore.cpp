@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace tolvar {
 
 DeferredPreferenceStore::DeferredPreferenceStore(std::future<std::unique_ptr<SqlitePreferenceStore>> arriving)
@@ -17,7 +19,12 @@ PreferenceStore* DeferredPreferenceStore::Ready(bool wait) const {
     if (store_ != nullptr || !arriving_.valid()) return store_.get();
     if (!wait && arriving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     store_ = arriving_.get();
-    if (store_ == nullptr) return nullptr;
+    if (store_ == nullptr) {
+        // Not made: the game goes on with the memory alone, as with no folder at all.
+        Log::Warning("no preference store on disk: preferences last for this session only");
+        writes_ = {};
+        return nullptr;
+    }
     // One commit for the replay, or a part of the group under way.
     store_->BeginGroup();
     for (const Write& w : writes_) {
@@ -78,31 +85,32 @@ std::string DeferredPreferenceStore::GetString(std::string_view key, std::string
 void DeferredPreferenceStore::SetInt(std::string_view key, int value) {
     if (PreferenceStore* s = Ready()) return s->SetInt(key, value);
     memory_.SetInt(key, value);
-    writes_.push_back({Kind::Int, std::string(key), value, 0.0f, {}});
+    if (arriving_.valid()) writes_.push_back({Kind::Int, std::string(key), value, 0.0f, {}});
 }
 
 void DeferredPreferenceStore::SetFloat(std::string_view key, float value) {
     if (PreferenceStore* s = Ready()) return s->SetFloat(key, value);
     memory_.SetFloat(key, value);
-    writes_.push_back({Kind::Float, std::string(key), 0, value, {}});
+    if (arriving_.valid()) writes_.push_back({Kind::Float, std::string(key), 0, value, {}});
 }
 
 void DeferredPreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (PreferenceStore* s = Ready()) return s->SetString(key, value);
     memory_.SetString(key, value);
-    writes_.push_back({Kind::String, std::string(key), 0, 0.0f, std::string(value)});
+    if (arriving_.valid()) writes_.push_back({Kind::String, std::string(key), 0, 0.0f, std::string(value)});
 }
 
 void DeferredPreferenceStore::DeleteKey(std::string_view key) {
     if (PreferenceStore* s = Ready()) return s->DeleteKey(key);
     memory_.DeleteKey(key);
-    writes_.push_back({Kind::Delete, std::string(key), 0, 0.0f, {}});
+    if (arriving_.valid()) writes_.push_back({Kind::Delete, std::string(key), 0, 0.0f, {}});
 }
 
 void DeferredPreferenceStore::DeleteAll() {
     if (PreferenceStore* s = Ready()) return s->DeleteAll();
     memory_.DeleteAll();
-    writes_ = {{Kind::DeleteAll, {}, 0, 0.0f, {}}};  // what came before is gone either way
+    // What came before is gone either way.
+    if (arriving_.valid()) writes_ = {{Kind::DeleteAll, {}, 0, 0.0f, {}}};
 }
 
 }  // namespace tolvar

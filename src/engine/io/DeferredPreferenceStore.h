@@ -5,7 +5,8 @@
 // arrives, reads and writes go to memory, which starts empty as a new store does; as soon as
 // it has arrived (looked for at each call) what was written meanwhile is written into it, in
 // the same order, and every call goes to it from then on. Destroying it first waits for the
-// store and writes everything into it, so nothing written is lost.
+// store and writes everything into it, so nothing written is lost. A store that cannot be made
+// leaves the values in memory for the session (told once in the log).
 //
 // Grouping follows SqlitePreferenceStore's: writes from BeginGroup to EndGroup commit together,
 // those replayed on arrival among them (outside a group, the replay is one commit of its own).

@@ -86,5 +86,20 @@ TEST_F(DeferredPreferenceStoreTest, EndingBeforeTheStoreArrivesWaitsAndKeepsEver
     EXPECT_FALSE(reopened.HasKey("old"));
 }
 
+TEST_F(DeferredPreferenceStoreTest, AStoreThatCannotBeMadeLeavesTheSessionInMemory) {
+    std::promise<std::unique_ptr<SqlitePreferenceStore>> making;
+    DeferredPreferenceStore store(making.get_future());
+    WriteMeanwhile(store);
+    making.set_value(nullptr);
+    EXPECT_EQ(store.Arrived(), nullptr);
+    ExpectWritten(store);
+    store.SetInt("later", 9);
+    store.DeleteAll();
+    store.SetString("name", "Again");
+    EXPECT_EQ(store.GetString("name"), "Again");
+    EXPECT_FALSE(store.HasKey("later"));
+    EXPECT_EQ(store.Fault(), WriteFault::None);
+}
+
 }  // namespace
 }  // namespace tolvar
