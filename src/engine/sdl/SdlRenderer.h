@@ -79,10 +79,14 @@ public:
     // software renderer once DrawScene has seen that the scene does not cover it).
     // softwareTarget: the surface the software renderer draws into, for SoftwareRaster (null:
     // everything through SDL).
-    // region: only this rectangle of the drawable is drawn (a redraw of what changed, see
-    // FrameDamage); null: the whole drawable, the letterbox bars included.
+    // regions: only these rectangles of the drawable are drawn (no pixel in two: a redraw of
+    // what changed, see FrameDamage); null: the whole drawable, the letterbox bars included.
+    // With several, the scene is drawn over all of them at once (each sprite set up once), then
+    // the UI and the notice one region at a time, each after SelectRegion.
     void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr,
-                    const PixelRect* region = nullptr);
+                    const PixelRect* regions = nullptr, int regionCount = 1);
+    // Narrows drawing to BeginFrame's region i (the whole drawable for a frame without regions).
+    void SelectRegion(int i);
     // Builds the list, then draws it.
     void DrawScene(const Engine& engine, DrawList& list);
     // Draws a list built this frame (one list serves several regions).
@@ -155,6 +159,9 @@ private:
     void SetClip(int clip, const UiDrawList* list);
     void Submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     bool SubmitAxisAlignedQuad(SDL_Texture* texture);
+    // Submit, once for each region while the scene is drawn over all of them.
+    void SubmitEach(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    void SetSdlClip(const PixelRect& rect);
     void PushVertex(Vec2 screen, Color color, Vec2 uv);
     // The vertices pushed so far through SoftwareRaster; false when it cannot (then SDL draws).
     bool Rasterise(const SdlTexture& texture, const RasterHole* hole = nullptr);
@@ -173,6 +180,9 @@ private:
     int currentClip_ = -2;  // -2: none set yet this frame
     bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
     PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
+    // BeginFrame's regions, cut to the viewport; while allRegions_, region_ is their bounds.
+    std::vector<PixelRect> regions_;
+    bool allRegions_ = false;
     PixelRect sdlClip_;       // SDL's clip rectangle as last set
     bool partial_ = false;    // this pass redraws a region only
     bool cullSprites_ = false;

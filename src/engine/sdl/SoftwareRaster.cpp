@@ -50,8 +50,31 @@ void CutToTarget(int x, int y, int w, int h, int tw, int th, int& x0, int& y0, i
 }  // namespace
 
 void SoftwareRaster::SetRegion(int x, int y, int w, int h) {
-    CutToTarget(x, y, w, h, target_ != nullptr ? target_->w : 0, target_ != nullptr ? target_->h : 0, regionX0_,
-                regionY0_, regionX1_, regionY1_);
+    const RasterRect rect{x, y, x + std::max(w, 0), y + std::max(h, 0)};
+    SetRegions(&rect, 1);
+}
+
+void SoftwareRaster::SetRegions(const RasterRect* rects, int count) {
+    const int tw = target_ != nullptr ? target_->w : 0, th = target_ != nullptr ? target_->h : 0;
+    regionCount_ = 0;
+    regionX0_ = regionY0_ = regionX1_ = regionY1_ = 0;
+    for (int i = 0; i < std::min(count, kMaxRegions); ++i) {
+        RasterRect r;
+        CutToTarget(rects[i].x0, rects[i].y0, rects[i].x1 - rects[i].x0, rects[i].y1 - rects[i].y0, tw, th, r.x0, r.y0,
+                    r.x1, r.y1);
+        if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
+        if (regionCount_ == 0) {
+            regionX0_ = r.x0;
+            regionY0_ = r.y0;
+            regionX1_ = r.x1;
+            regionY1_ = r.y1;
+        }
+        regionX0_ = std::min(regionX0_, r.x0);
+        regionY0_ = std::min(regionY0_, r.y0);
+        regionX1_ = std::max(regionX1_, r.x1);
+        regionY1_ = std::max(regionY1_, r.y1);
+        regions_[regionCount_++] = r;
+    }
 }
 
 void SoftwareRaster::SetClip(int x, int y, int w, int h) {
@@ -981,8 +1004,16 @@ public:
     void Pieces(float yc, int x0, int x1, Draw&& draw) const {
         int lo[RasterHole::kMaxQuads], hi[RasterHole::kMaxQuads];
         const int n = Inside(yc, x0, x1, lo, hi);
+        Outside(x0, x1, lo, hi, n, draw);
+    }
+
+    // The pieces of [x0, x1) outside the n runs [lo[i], hi[i]) (apart, left to right, as
+    // Inside gives them for these columns or for any wider ones).
+    template <typename Draw>
+    static void Outside(int x0, int x1, const int* lo, const int* hi, int n, Draw&& draw) {
         int at = x0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && lo[i] < x1; ++i) {
+            if (hi[i] <= at) continue;
             if (lo[i] > at) draw(at, lo[i]);
             at = hi[i];
         }
@@ -1032,6 +1063,40 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
     for (int t = 0; t < count; ++t) draw(from, x1);
 }
 
+// The columns row y writes: [from[i], to[i]) for each region crossing it, cut to [x0, x1);
+// their count.
+int RowRuns(const RasterRect* regions, int count, int y, int x0, int x1, int from[], int to[]) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const RasterRect& g = regions[i];
+        if (y < g.y0 || y >= g.y1) continue;
+        const int a = std::max(g.x0, x0), b = std::min(g.x1, x1);
+        if (a < b) {
+            from[n] = a;
+            to[n++] = b;
+        }
+    }
+    return n;
+}
+
+// Calls draw(from, to) for each piece of the n runs outside the hole on the row at height yc;
+// where the row crosses the hole is found once for all of them.
+template <typename Draw>
+void CutRuns(const HoleRows& holes, float yc, const int* from, const int* to, int n, Draw&& draw) {
+    if (n == 1) {
+        holes.Pieces(yc, from[0], to[0], draw);
+        return;
+    }
+    int w0 = from[0], w1 = to[0];
+    for (int i = 1; i < n; ++i) {
+        w0 = std::min(w0, from[i]);
+        w1 = std::max(w1, to[i]);
+    }
+    int lo[RasterHole::kMaxQuads], hi[RasterHole::kMaxQuads];
+    const int inside = holes.Inside(yc, w0, w1, lo, hi);
+    for (int i = 0; i < n; ++i) HoleRows::Outside(from[i], to[i], lo, hi, inside, draw);
+}
+
 }  // namespace
 
 void SoftwareRaster::SetWideLoops(bool on) {
@@ -1070,7 +1135,10 @@ struct SoftwareRaster::Rows {
     const int* layerTimes = nullptr;
     int layers = 0;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // by the clip: where the texture steps from
-    int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the region as well: what is written
+    int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the regions as well: the bounds of what is written
+    // The regions it meets, cut to [x0, x1) x [y0, y1): what is written.
+    const RasterRect* regions = nullptr;
+    int regionCount = 0;
 };
 
 double SoftwareRaster::TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight) {
@@ -1162,9 +1230,21 @@ bool SoftwareRaster::DrawLayers(SoftwareTexture& texture, const RasterPoint* p, 
     const int colFirst = std::max(clipX0_, Ceil(minX - 0.5f));
     const int colEnd = std::min(clipX1_, Ceil(maxX - 0.5f));
     if (rowFirst >= rowEnd || colFirst >= colEnd) return true;
-    const int cutRowFirst = std::max(rowFirst, regionY0_), cutRowEnd = std::min(rowEnd, regionY1_);
-    const int cutColFirst = std::max(colFirst, regionX0_), cutColEnd = std::min(colEnd, regionX1_);
-    if (cutRowFirst >= cutRowEnd || cutColFirst >= cutColEnd) return true;
+    RasterRect met[kMaxRegions];
+    int metCount = 0;
+    int cutColFirst = colEnd, cutRowFirst = rowEnd, cutColEnd = colFirst, cutRowEnd = rowFirst;
+    for (int i = 0; i < regionCount_; ++i) {
+        const RasterRect& g = regions_[i];
+        const RasterRect m{std::max(g.x0, colFirst), std::max(g.y0, rowFirst), std::min(g.x1, colEnd),
+                           std::min(g.y1, rowEnd)};
+        if (m.x0 >= m.x1 || m.y0 >= m.y1) continue;
+        met[metCount++] = m;
+        cutColFirst = std::min(cutColFirst, m.x0);
+        cutRowFirst = std::min(cutRowFirst, m.y0);
+        cutColEnd = std::max(cutColEnd, m.x1);
+        cutRowEnd = std::max(cutRowEnd, m.y1);
+    }
+    if (metCount == 0) return true;
 
     Affine map;
     if (!AffineOf(p, count, map)) return true;
@@ -1228,6 +1308,8 @@ bool SoftwareRaster::DrawLayers(SoftwareTexture& texture, const RasterPoint* p, 
     rows.cx1 = cutColEnd;
     rows.cy0 = cutRowFirst;
     rows.cy1 = cutRowEnd;
+    rows.regions = met;
+    rows.regionCount = metCount;
 
     // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied.
     const bool axisAligned = std::fabs(uY * tw) < 1e-4 && std::fabs(vX * th) < 1e-4 && uX > 0.0 && vY > 0.0;
@@ -1280,14 +1362,26 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
 #endif
 #endif
     long drawn = 0;
+    int runFrom[kMaxRegions], runTo[kMaxRegions];
     for (int y = r.cy0; y < r.cy1; ++y) {
+        int runs = RowRuns(r.regions, r.regionCount, y, r.x0, r.x1, runFrom, runTo);
+        if (runs == 0) continue;  // between the regions
         const float yc = static_cast<float>(y) + 0.5f;
         int x0 = 0, x1 = 0;
         edges.Span(yc, x0, x1);
         x0 = std::max(x0, r.x0);
         x1 = std::min(x1, r.x1);
+        if (x0 >= x1) continue;
+        // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
+        int kept = 0;
+        for (int i = 0; i < runs; ++i) {
+            const int a = std::max(runFrom[i], x0), b = std::min(runTo[i], x1);
+            if (a >= b) continue;
+            runFrom[kept] = a;
+            runTo[kept++] = b;
+        }
         // Nothing of the row is written (a narrow region beside a wide polygon).
-        if (x0 >= x1 || x0 >= r.cx1 || x1 <= r.cx0) continue;
+        if (kept == 0) continue;
         // Every pixel of the row steps from the row's first one inside the clip, with or without
         // a hole or a region, so leaving pixels out changes none of the others.
         const double xc = static_cast<double>(x0) + 0.5;
@@ -1295,19 +1389,14 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
         const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
         std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
         const auto run = [&](int from, int to) {
-            from = std::max(from, r.cx0);
-            to = std::min(to, r.cx1);
-            if (from >= to) return;
             const std::int64_t k = from - x0;
             r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
             drawn += to - from;
         };
-        // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
-        const int w0 = std::max(x0, r.cx0), w1 = std::min(x1, r.cx1);
         if (r.layers == 0) {
-            holes.Pieces(yc, w0, w1, run);
+            CutRuns(holes, yc, runFrom, runTo, kept, run);
         } else {
-            StackRow(stack, r.layerTimes, r.layers, yc, w0, w1, run);
+            for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
         }
     }
     return drawn;
@@ -1332,6 +1421,9 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     r.cx1 = r.x1;
     r.cy0 = r.y0;
     r.cy1 = r.y1;
+    const RasterRect whole{r.x0, r.y0, r.x1, r.y1};
+    r.regions = &whole;
+    r.regionCount = 1;
     SoftwareTexture::KeptCopy& kept = texture.Kept();
     const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     std::uint32_t* const first = pixels_base_ + static_cast<std::ptrdiff_t>(r.y0) * pitch_ + r.x0;
@@ -1362,10 +1454,13 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     }
     const std::uint32_t* from = kept.pixels.data() + kept.offset;
     const HoleRows holes(rows.hole, rows.cx0, rows.cy0, rows.cx1, rows.cy1);
+    int runFrom[kMaxRegions], runTo[kMaxRegions];
     for (int y = rows.cy0; y < rows.cy1; ++y) {
+        const int runs = RowRuns(rows.regions, rows.regionCount, y, rows.x0, rows.x1, runFrom, runTo);
+        if (runs == 0) continue;
         std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
         const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
-        holes.Pieces(static_cast<float>(y) + 0.5f, rows.cx0, rows.cx1, [&](int a, int b) {
+        CutRuns(holes, static_cast<float>(y) + 0.5f, runFrom, runTo, runs, [&](int a, int b) {
             std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
             pixels_ += b - a;
         });
