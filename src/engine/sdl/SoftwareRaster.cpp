@@ -1063,21 +1063,43 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
     for (int t = 0; t < count; ++t) draw(from, x1);
 }
 
-// The columns row y writes: [from[i], to[i]) for each region crossing it, cut to [x0, x1);
-// their count.
-int RowRuns(const RasterRect* regions, int count, int y, int x0, int x1, int from[], int to[]) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const RasterRect& g = regions[i];
-        if (y < g.y0 || y >= g.y1) continue;
-        const int a = std::max(g.x0, x0), b = std::min(g.x1, x1);
-        if (a < b) {
-            from[n] = a;
-            to[n++] = b;
+// The rows of the regions in bands that the same regions cross: every row of a band writes the
+// columns [from[i], to[i]) (cut to [x0, x1)), and rows that no region crosses are not walked.
+struct Bands {
+    static constexpr int kMost = SoftwareRaster::kMaxRegions;
+    struct Band {
+        int y0, y1, runs;
+        int from[kMost], to[kMost];
+    };
+    Band band[2 * kMost];
+    int count = 0;
+
+    Bands(const RasterRect* regions, int n, int x0, int x1) {
+        int ys[2 * kMost];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            ys[m++] = regions[i].y0;
+            ys[m++] = regions[i].y1;
+        }
+        std::sort(ys, ys + m);
+        m = static_cast<int>(std::unique(ys, ys + m) - ys);
+        for (int k = 0; k + 1 < m; ++k) {
+            Band& b = band[count];
+            b.y0 = ys[k];
+            b.y1 = ys[k + 1];
+            b.runs = 0;
+            for (int i = 0; i < n; ++i) {
+                const RasterRect& g = regions[i];
+                if (b.y0 < g.y0 || b.y0 >= g.y1) continue;
+                const int a = std::max(g.x0, x0), e = std::min(g.x1, x1);
+                if (a >= e) continue;
+                b.from[b.runs] = a;
+                b.to[b.runs++] = e;
+            }
+            if (b.runs > 0) ++count;
         }
     }
-    return n;
-}
+};
 
 // Calls draw(from, to) for each piece of the n runs outside the hole on the row at height yc;
 // where the row crosses the hole is found once for all of them.
@@ -1362,41 +1384,43 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
 #endif
 #endif
     long drawn = 0;
+    const Bands bands(r.regions, r.regionCount, r.x0, r.x1);
     int runFrom[kMaxRegions], runTo[kMaxRegions];
-    for (int y = r.cy0; y < r.cy1; ++y) {
-        int runs = RowRuns(r.regions, r.regionCount, y, r.x0, r.x1, runFrom, runTo);
-        if (runs == 0) continue;  // between the regions
-        const float yc = static_cast<float>(y) + 0.5f;
-        int x0 = 0, x1 = 0;
-        edges.Span(yc, x0, x1);
-        x0 = std::max(x0, r.x0);
-        x1 = std::min(x1, r.x1);
-        if (x0 >= x1) continue;
-        // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
-        int kept = 0;
-        for (int i = 0; i < runs; ++i) {
-            const int a = std::max(runFrom[i], x0), b = std::min(runTo[i], x1);
-            if (a >= b) continue;
-            runFrom[kept] = a;
-            runTo[kept++] = b;
-        }
-        // Nothing of the row is written (a narrow region beside a wide polygon).
-        if (kept == 0) continue;
-        // Every pixel of the row steps from the row's first one inside the clip, with or without
-        // a hole or a region, so leaving pixels out changes none of the others.
-        const double xc = static_cast<double>(x0) + 0.5;
-        const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
-        const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
-        std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
-        const auto run = [&](int from, int to) {
-            const std::int64_t k = from - x0;
-            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
-            drawn += to - from;
-        };
-        if (r.layers == 0) {
-            CutRuns(holes, yc, runFrom, runTo, kept, run);
-        } else {
-            for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
+    for (int j = 0; j < bands.count; ++j) {
+        const Bands::Band& band = bands.band[j];
+        for (int y = band.y0; y < band.y1; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            int x0 = 0, x1 = 0;
+            edges.Span(yc, x0, x1);
+            x0 = std::max(x0, r.x0);
+            x1 = std::min(x1, r.x1);
+            if (x0 >= x1) continue;
+            // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
+            int kept = 0;
+            for (int i = 0; i < band.runs; ++i) {
+                const int a = std::max(band.from[i], x0), b = std::min(band.to[i], x1);
+                if (a >= b) continue;
+                runFrom[kept] = a;
+                runTo[kept++] = b;
+            }
+            // Nothing of the row is written (a narrow region beside a wide polygon).
+            if (kept == 0) continue;
+            // Every pixel of the row steps from the row's first one inside the clip, with or without
+            // a hole or a region, so leaving pixels out changes none of the others.
+            const double xc = static_cast<double>(x0) + 0.5;
+            const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
+            const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
+            std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
+            const auto run = [&](int from, int to) {
+                const std::int64_t k = from - x0;
+                r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
+                drawn += to - from;
+            };
+            if (r.layers == 0) {
+                CutRuns(holes, yc, runFrom, runTo, kept, run);
+            } else {
+                for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
+            }
         }
     }
     return drawn;
@@ -1454,16 +1478,17 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     }
     const std::uint32_t* from = kept.pixels.data() + kept.offset;
     const HoleRows holes(rows.hole, rows.cx0, rows.cy0, rows.cx1, rows.cy1);
-    int runFrom[kMaxRegions], runTo[kMaxRegions];
-    for (int y = rows.cy0; y < rows.cy1; ++y) {
-        const int runs = RowRuns(rows.regions, rows.regionCount, y, rows.x0, rows.x1, runFrom, runTo);
-        if (runs == 0) continue;
-        std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
-        const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
-        CutRuns(holes, static_cast<float>(y) + 0.5f, runFrom, runTo, runs, [&](int a, int b) {
-            std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
-            pixels_ += b - a;
-        });
+    const Bands bands(rows.regions, rows.regionCount, rows.x0, rows.x1);
+    for (int j = 0; j < bands.count; ++j) {
+        const Bands::Band& band = bands.band[j];
+        for (int y = band.y0; y < band.y1; ++y) {
+            std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
+            const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
+            CutRuns(holes, static_cast<float>(y) + 0.5f, band.from, band.to, band.runs, [&](int a, int b) {
+                std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
+                pixels_ += b - a;
+            });
+        }
     }
 }
 
