@@ -116,6 +116,7 @@ private:
     std::vector<PixelRect> previousCovered_;
     std::vector<PixelRect> currentCovered_;
     std::vector<PixelRect> rects_;
+    std::vector<std::size_t> wholeItems_;  // this frame's items marked whole, in order
     std::uint64_t previousGlobal_ = 0;
     std::uint64_t currentGlobal_ = 0;
     bool invalid_ = true;  // nothing was drawn yet

@@ -947,7 +947,17 @@ public:
     HoleRows() = default;
     // Only the quads reaching into the pixels [x0, x1) x [y0, y1) are kept.
     HoleRows(const RasterHole* hole, int x0, int y0, int x1, int y1) {
-        for (int q = 0; hole != nullptr && q < hole->count; ++q) {
+        if (hole == nullptr) return;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            for (int q = 0; q < 4; ++q) {
+                y0s_[k][q] = 1e30f;
+                y1s_[k][q] = -1e30f;
+                x0s_[k][q] = slopes_[k][q] = 0.0f;
+            }
+        }
+#endif
+        for (int q = 0; q < hole->count; ++q) {
             const RasterPoint* p = hole->quad[q];
             float lo = p[0].x, hi = p[0].x;
             for (int i = 1; i < 4; ++i) {
@@ -961,23 +971,54 @@ public:
             }
             lo_[count_] = lo;
             hi_[count_] = hi;
-            edges_[count_++] = e;
+            firstY_ = std::min(firstY_, e.firstY);
+            endY_ = std::max(endY_, e.endY);
+#if defined(__SSE2__)
+            // Edge k of quad q in lane q of the k-th registers; a lane without an edge meets no row.
+            for (int k = 0; k < e.count && k < 4; ++k) {
+                y0s_[k][count_] = e.edge[k].y0;
+                y1s_[k][count_] = e.edge[k].y1;
+                x0s_[k][count_] = e.edge[k].x0;
+                slopes_[k][count_] = e.edge[k].slope;
+            }
+#else
+            edges_[count_] = e;
+#endif
+            ++count_;
         }
     }
 
     // The pixels of [x0, x1) on the row at height yc inside the quads, as [lo[i], hi[i]) apart
     // and left to right; their count.
     int Inside(float yc, int x0, int x1, int lo[], int hi[]) const {
+        if (!(yc >= firstY_ && yc < endY_)) return 0;  // above or below every quad (or none)
+        // Quad q's pixels [firsts[q], ends[q]) where bit q of cuts is set.
+        alignas(16) int firsts[RasterHole::kMaxQuads], ends[RasterHole::kMaxQuads];
+        int cuts = 0;
+#if defined(__SSE2__)
+        cuts = Crossings(yc, x0, x1, firsts, ends);
+#else
+        {
+            const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
+            for (int q = 0; q < count_; ++q) {
+                // A quad wholly left or right of the pixels' centres leaves them all in.
+                if (hi_[q] < fx0 || lo_[q] >= fx1) continue;
+                int a = 0, b = 0;
+                edges_[q].Span(yc, a, b);
+                a = std::max(a, x0);
+                b = std::min(b, x1);
+                if (a >= b) continue;
+                firsts[q] = a;
+                ends[q] = b;
+                cuts |= 1 << q;
+            }
+        }
+#endif
+        if (cuts == 0) return 0;
         int n = 0;
-        const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
-        for (int q = 0; q < count_; ++q) {
-            // A quad wholly left or right of the pixels' centres leaves them all in.
-            if (hi_[q] < fx0 || lo_[q] >= fx1) continue;
-            int a = 0, b = 0;
-            edges_[q].Span(yc, a, b);
-            a = std::max(a, x0);
-            b = std::min(b, x1);
-            if (a >= b) continue;
+        for (int q = 0; cuts != 0; ++q, cuts >>= 1) {
+            if ((cuts & 1) == 0) continue;
+            const int a = firsts[q], b = ends[q];
             int i = n++;  // in order of their left ends
             for (; i > 0 && lo[i - 1] > a; --i) {
                 lo[i] = lo[i - 1];
@@ -997,6 +1038,43 @@ public:
         }
         return merged;
     }
+
+#if defined(__SSE2__)
+    // What the loop over the quads in Inside finds, for all of them at once: each lane computes
+    // the floats Edges::Span computes for its quad (the least and the most crossing are the same
+    // whichever order they are taken in). The quads it cuts, a bit each.
+    [[gnu::always_inline]] int Crossings(float yc, int x0, int x1, int firsts[], int ends[]) const {
+        const __m128 y = _mm_set1_ps(yc);
+        const __m128 far = _mm_set1_ps(1e30f), farLeft = _mm_set1_ps(-1e30f);
+        __m128 left = far, right = farLeft;
+        for (int k = 0; k < 4; ++k) {
+            const __m128 y0 = _mm_load_ps(y0s_[k]);
+            const __m128 x = _mm_add_ps(_mm_load_ps(x0s_[k]), _mm_mul_ps(_mm_sub_ps(y, y0), _mm_load_ps(slopes_[k])));
+            const __m128 on =
+                _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, y0), _mm_cmplt_ps(y, _mm_load_ps(y1s_[k]))), _mm_cmpeq_ps(x, x));
+            left = _mm_min_ps(left, _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, far)));
+            right = _mm_max_ps(right, _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, farLeft)));
+        }
+        const auto ceil = [](__m128 v) {
+            v = _mm_min_ps(_mm_max_ps(_mm_sub_ps(v, _mm_set1_ps(0.5f)), _mm_set1_ps(-1e9f)), _mm_set1_ps(1e9f));
+            const __m128i whole = _mm_cvttps_epi32(v);
+            return _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(whole), v)));
+        };
+        // Each span cut to [x0, x1); a quad wholly left or right of the pixels' centres, or whose
+        // span misses them, leaves them all in.
+        const __m128i from = _mm_set1_epi32(x0), to = _mm_set1_epi32(x1);
+        __m128i first = ceil(left), end = ceil(right);
+        const __m128i later = _mm_cmpgt_epi32(first, from), sooner = _mm_cmplt_epi32(end, to);
+        first = _mm_or_si128(_mm_and_si128(later, first), _mm_andnot_si128(later, from));
+        end = _mm_or_si128(_mm_and_si128(sooner, end), _mm_andnot_si128(sooner, to));
+        const __m128 beside = _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(hi_), _mm_set1_ps(static_cast<float>(x0))),
+                                        _mm_cmpge_ps(_mm_load_ps(lo_), _mm_set1_ps(static_cast<float>(x1))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(firsts), first);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ends), end);
+        return _mm_movemask_ps(_mm_cmplt_ps(left, right)) & ~_mm_movemask_ps(beside) &
+               _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(end, first))) & ((1 << count_) - 1);
+    }
+#endif
 
     // Calls draw(from, to) for each piece of [x0, x1) outside the quads on the row at height yc,
     // left to right.
@@ -1022,8 +1100,15 @@ public:
 
 private:
     int count_ = 0;
-    float lo_[RasterHole::kMaxQuads] = {}, hi_[RasterHole::kMaxQuads] = {};  // each quad's x bounds
+    alignas(16) float lo_[RasterHole::kMaxQuads] = {}, hi_[RasterHole::kMaxQuads] = {};  // each quad's x bounds
+    float firstY_ = 1e30f, endY_ = -1e30f;  // the rows any quad meets
+#if defined(__SSE2__)
+    static_assert(RasterHole::kMaxQuads == 4, "a quad a lane");
+    // Edge k of quad q at [k][q].
+    alignas(16) float y0s_[4][4], y1s_[4][4], x0s_[4][4], slopes_[4][4];
+#else
     Edges edges_[RasterHole::kMaxQuads];
+#endif
 };
 
 // One row of a stack: each piece of [x0, x1) is drawn once for every layer whose hole leaves it

@@ -312,6 +312,48 @@ TEST_F(SoftwareRasterTest, ClipAndHoleLeavePixelsAlone) {
     EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), 40 * 40 - (32 * 12 + 12 * 32 - 12 * 12));
 }
 
+// A hole of one to four quads, turned either way, upright or reaching past the target, leaves
+// out exactly the pixels the quads themselves cover when drawn as polygons, in a region or not.
+TEST_F(SoftwareRasterTest, AHoleLeavesOutThePixelsItsQuadsCover) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    RasterPoint under[4];
+    Quad(-4.0f, -4.0f, 100.0f, 68.0f, 0.0f, under);
+    RasterPoint turned[4], cross[4], upright[4], mirrored[4], past[4], thin[4];
+    Quad(20.3f, 12.7f, 58.1f, 47.9f, 17.0f, turned);
+    Quad(33.6f, 5.2f, 47.4f, 60.5f, -31.0f, cross);
+    Quad(60.5f, 20.5f, 80.0f, 30.0f, 0.0f, upright);
+    Quad(8.2f, 40.1f, 30.9f, 62.3f, 8.0f, mirrored);
+    std::reverse(mirrored, mirrored + 4);
+    Quad(70.0f, -20.0f, 130.0f, 15.0f, 40.0f, past);
+    Quad(88.1f, 30.0f, 89.3f, 60.0f, 3.0f, thin);
+    const std::vector<std::vector<const RasterPoint*>> holes = {
+        {turned}, {turned, cross}, {upright, mirrored, turned}, {past, thin, cross, upright}, {mirrored, past, thin},
+    };
+    for (const auto& quads : holes) {
+        RasterHole hole;
+        for (const RasterPoint* q : quads) std::copy(q, q + 4, hole.quad[hole.count++]);
+        for (const bool region : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << quads.size() << " quads" << (region ? ", in a region" : ""));
+            raster_.SetRegion(region ? 25 : 0, region ? 6 : 0, region ? 41 : kW, region ? 50 : kH);
+            Clear(kBlack);
+            for (const RasterPoint* q : quads) ASSERT_TRUE(raster_.Draw(white, q, 4, {}));
+            const auto covered = Snapshot();
+            Clear(kBlack);
+            ASSERT_TRUE(raster_.Draw(white, under, 4, {}, &hole));
+            const auto drawn = Snapshot();
+            raster_.SetRegion(0, 0, kW, kH);
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; ++x) {
+                    const bool inRegion = !region || (x >= 25 && x < 66 && y >= 6 && y < 56);
+                    const std::size_t i = static_cast<std::size_t>(y * kW + x);
+                    const bool left = covered[i] != kBlack || !inRegion;
+                    ASSERT_EQ(drawn[i] == kBlack, left) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 // A stack drawn at once is the picture of its layers drawn one by one, however their holes
 // differ: soft edges blend once for every layer, a pixel inside a layer's hole skips that layer
 // only, and more distinct holes than a walk takes go layer by layer.
