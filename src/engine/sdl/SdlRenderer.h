@@ -24,10 +24,12 @@
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
 // for everything.
 //
-// A frame may be drawn in regions (BeginFrame's region, one pass each): only the region's pixels
-// are written, and each is the pixel a whole-frame draw writes there (the raster steps textures
-// from the viewport or UI clip, not from the region), so the picture left is the same. A pass
-// skips the items whose footprint (RecordFootprints) lies outside its region.
+// A frame may be drawn in regions (BeginFrame's regions): only their pixels are written, and
+// each is the pixel a whole-frame draw writes there (the raster steps textures from the viewport
+// or UI clip, not from the region), so the picture left is the same. The scene is drawn once
+// for all of them (a sprite is set up once and the raster writes every region it meets), the
+// UI and the notice one region at a time; items whose footprint (RecordFootprints) lies outside
+// the regions are passed over.
 
 #include <array>
 #include <cstddef>

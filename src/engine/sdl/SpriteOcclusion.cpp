@@ -7,7 +7,15 @@ namespace tolvar {
 
 void SpriteOcclusion::Begin(std::size_t sprites) {
     if (shapes_.size() < sprites) shapes_.resize(sprites);
-    for (std::size_t i = 0; i < sprites; ++i) shapes_[i] = Shape{};
+    // What a frame reads of a shape before it sets it (the holes' corners are written before
+    // their counts grow, the bounds when it is used): not the holes' corners, a few hundred
+    // bytes a sprite.
+    for (std::size_t i = 0; i < sprites; ++i) {
+        Shape& s = shapes_[i];
+        s.used = s.occluder = false;
+        s.holeOf = s.holeOf2 = -1;
+        s.hole.count = s.taken.count = 0;
+    }
     for (std::size_t i = sprites; i < shapes_.size(); ++i) shapes_[i].used = false;
     occluders_.clear();
 }
