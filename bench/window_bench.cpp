@@ -28,6 +28,8 @@
 // BM_UndoRelayout draws them, or the frames of the hand's gold glow at the human's turn. Only
 // MeasuredFrame's calls count:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench/window_bench
+// TOLVAR_BENCH_FRAMES_SHOTS=<prefix> then saves what those frames left on screen (<prefix>-shown.png)
+// and a full redraw of the same frame (<prefix>-full.png): the two pictures must be the same.
 //
 // Run from a release build: build/<dir>/bench/window_bench [--benchmark_filter=Quiet]
 // TOLVAR_SEED picks another deal (default 7); TOLVAR_BENCH_WINDOW=1 opens a real window (under
@@ -509,6 +511,14 @@ int RunFrames(tolvar::Scene& scene, const std::string& what) {
     }
     std::printf("%s: %ld frames (%ld partial), %.3f ms CPU each\n", what.c_str(), frames, partial,
                 frames > 0 ? used / static_cast<double>(frames) * 1e3 : 0.0);
+    if (const char* shots = std::getenv("TOLVAR_BENCH_FRAMES_SHOTS"); shots != nullptr && *shots != '\0') {
+        std::string error;
+        if (!g->app->SaveShownPicture(std::string(shots) + "-shown.png", &error) ||
+            !g->app->SaveScreenshot(*g->engine, std::string(shots) + "-full.png", &error)) {
+            std::fprintf(stderr, "window_bench: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 

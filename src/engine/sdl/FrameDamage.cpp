@@ -22,8 +22,15 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-int Floor(float v) { return static_cast<int>(std::floor(v)); }
-int Ceil(float v) { return static_cast<int>(std::ceil(v)); }
+// floor and ceil of a clamped coordinate (well inside int), without the maths library's calls.
+int Floor(float v) {
+    const int i = static_cast<int>(v);
+    return i - (static_cast<float>(i) > v ? 1 : 0);
+}
+int Ceil(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
 
 }  // namespace
 
@@ -31,6 +38,7 @@ FrameDamage::FrameDamage() {
     previous_.reserve(1024);
     current_.reserve(1024);
     rects_.reserve(64);
+    wholeItems_.reserve(64);
     previousCovered_.reserve(64);
     currentCovered_.reserve(64);
 }
@@ -38,6 +46,7 @@ FrameDamage::FrameDamage() {
 void FrameDamage::Begin(std::uint64_t globalHash) {
     current_.clear();
     currentCovered_.clear();
+    wholeItems_.clear();
     currentGlobal_ = globalHash;
     everything_ = false;
     matched_ = false;
@@ -103,14 +112,16 @@ bool FrameDamage::Changed(std::size_t index) {
 }
 
 void FrameDamage::MarkWhole() {
-    if (!current_.empty()) current_.back().whole = true;
+    if (current_.empty() || current_.back().whole) return;
+    current_.back().whole = true;
+    wholeItems_.push_back(current_.size() - 1);
 }
 
 bool FrameDamage::GrowOverWhole(const PixelRect& viewport) {
     bool grew = false;
     for (PixelRect& r : rects_) {
-        for (const Footprint& f : current_) {
-            if (!f.whole) continue;
+        for (const std::size_t i : wholeItems_) {
+            const Footprint& f = current_[i];
             // The item as it shows in the viewport.
             const int x0 = std::max(f.x0, viewport.x), y0 = std::max(f.y0, viewport.y);
             const int x1 = std::min(f.x1, viewport.x + viewport.w), y1 = std::min(f.y1, viewport.y + viewport.h);

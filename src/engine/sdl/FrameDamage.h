@@ -16,8 +16,8 @@
 // redrawn. A different frame-wide hash or an Invalidate (the window exposed or resized, a
 // screenshot drawn) redraw everything, as does damage so spread that a few rectangles would
 // cover most of the viewport anyway. Rectangles are merged where their union adds little, then
-// until at most kMaxRects remain (each redrawn rectangle walks the draw list once, so a few
-// large ones beat many small ones).
+// until at most kMaxRects remain (each redrawn rectangle walks the UI's list once and the rows
+// of every sprite it meets, so a few large ones beat many small ones).
 
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +116,7 @@ private:
     std::vector<PixelRect> previousCovered_;
     std::vector<PixelRect> currentCovered_;
     std::vector<PixelRect> rects_;
+    std::vector<std::size_t> wholeItems_;  // this frame's items marked whole, in order
     std::uint64_t previousGlobal_ = 0;
     std::uint64_t currentGlobal_ = 0;
     bool invalid_ = true;  // nothing was drawn yet

@@ -686,13 +686,15 @@ FrameDamage::Result SdlApp::RenderContent(const Engine& engine) {
     SDL_Surface* target = SoftwareTarget();
     if (result == FrameDamage::Result::Partial && target == nullptr) result = FrameDamage::Result::Full;
 
-    const int passes = result == FrameDamage::Result::Full ? 1 : static_cast<int>(damage_.Rects().size());
+    const bool full = result == FrameDamage::Result::Full;
+    const int regions = full ? 1 : static_cast<int>(damage_.Rects().size());
     const PixelRect bounds = damage_.Bounds();
-    drawer_->SetPassBounds(result == FrameDamage::Result::Full ? nullptr : &bounds);
-    for (int i = 0; i < passes; ++i) {
-        const PixelRect* region = result == FrameDamage::Result::Full ? nullptr : &damage_.Rects()[static_cast<std::size_t>(i)];
-        drawer_->BeginFrame(mapping_, options_.background, target, region);
-        drawer_->DrawBuiltScene(engine, drawList_);
+    drawer_->SetPassBounds(full ? nullptr : &bounds);
+    // The scene over all the rectangles at once, then the UI and the notice in each.
+    drawer_->BeginFrame(mapping_, options_.background, target, full ? nullptr : damage_.Rects().data(), regions);
+    drawer_->DrawBuiltScene(engine, drawList_);
+    for (int i = 0; i < regions && (ui_ != nullptr || notice_.active); ++i) {
+        drawer_->SelectRegion(i);
         if (ui_ != nullptr) drawer_->DrawBuiltUi(*ui_, uiDrawList_, caret);
         if (notice_.active) drawer_->DrawNotice(notice_.text, noticeAlpha);
     }

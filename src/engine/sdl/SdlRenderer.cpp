@@ -61,6 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, cons
     indices_.reserve(6144);
     spriteBounds_.reserve(1024);
     uiBounds_.reserve(1024);
+    regions_.reserve(SoftwareRaster::kMaxRegions);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -217,27 +218,36 @@ bool SdlRenderer::Rasterise(const SdlTexture& texture, const RasterHole* hole) {
 // ---- the frame's start and its background ----------------------------------------------------
 
 void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget,
-                             const PixelRect* region) {
+                             const PixelRect* regions, int regionCount) {
     mapping_ = &mapping;
     shapes_ = 0;
     sdlQueued_ = true;
-    currentClip_ = -2;
-    clipEmpty_ = false;
-    partial_ = region != nullptr;
+    partial_ = regions != nullptr;
     const PixelRect& vp = mapping.Viewport();
-    region_ = vp;
-    if (region != nullptr) {
-        const SDL_Rect a{vp.x, vp.y, vp.w, vp.h}, b{region->x, region->y, region->w, region->h};
+    regions_.clear();
+    const auto add = [&](const PixelRect& r) {
+        const SDL_Rect a{vp.x, vp.y, vp.w, vp.h}, b{r.x, r.y, r.w, r.h};
         SDL_Rect both;
-        region_ = SDL_IntersectRect(&a, &b, &both) ? PixelRect{both.x, both.y, both.w, both.h} : PixelRect{vp.x, vp.y, 0, 0};
-    }
-    const bool raster = textures_.Software() && raster_.Begin(softwareTarget);
-    if (raster) {
-        raster_.SetClip(vp.x, vp.y, vp.w, vp.h);
-        raster_.SetRegion(region_.x, region_.y, region_.w, region_.h);
+        regions_.push_back(SDL_IntersectRect(&a, &b, &both) ? PixelRect{both.x, both.y, both.w, both.h}
+                                                            : PixelRect{vp.x, vp.y, 0, 0});
+    };
+    if (regions == nullptr) {
+        regions_.push_back(vp);
+    } else if (regionCount > SoftwareRaster::kMaxRegions) {
+        // More than the raster takes at once: their bounds, drawn again whole, are as right.
+        PixelRect b = regions[0];
+        for (int i = 1; i < regionCount; ++i) {
+            const PixelRect& r = regions[i];
+            const int x0 = std::min(b.x, r.x), y0 = std::min(b.y, r.y);
+            b = {x0, y0, std::max(b.x + b.w, r.x + r.w) - x0, std::max(b.y + b.h, r.y + r.h) - y0};
+        }
+        add(b);
     } else {
-        raster_.End();
+        for (int i = 0; i < regionCount; ++i) add(regions[i]);
     }
+    if (regions_.empty()) regions_.push_back({vp.x, vp.y, 0, 0});
+    const bool raster = textures_.Software() && raster_.Begin(softwareTarget);
+    if (!raster) raster_.End();
     SDL_RenderSetClipRect(renderer_, nullptr);
     uiClip_ = vp;
     // Without letterbox bars the background fill covers every pixel the clear would; a region
@@ -246,22 +256,71 @@ void SdlRenderer::BeginFrame(const SdlScreenMapping& mapping, Color background, 
     const bool sized = SDL_GetRendererOutputSize(renderer_, &dw, &dh) == 0;
     outputWidth_ = sized ? dw : 0;
     outputHeight_ = sized ? dh : 0;
-    const bool bars = region == nullptr && (!sized || vp.x != 0 || vp.y != 0 || vp.w != dw || vp.h != dh);
+    const bool bars = regions == nullptr && (!sized || vp.x != 0 || vp.y != 0 || vp.w != dw || vp.h != dh);
     if (bars) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    // SDL takes an empty rectangle as "no clip": an empty region keeps one pixel of itself.
-    const SDL_Rect rect{region_.x, region_.y, std::max(region_.w, 1), std::max(region_.h, 1)};
-    SDL_RenderSetClipRect(renderer_, &rect);
-    sdlClip_ = {rect.x, rect.y, rect.w, rect.h};
+    SelectRegion(0);
+    if (regions_.size() > 1) {
+        // The scene is drawn over all the regions at once: the raster writes each of them, and
+        // what goes through SDL is drawn once a region. Culling takes their bounds first.
+        allRegions_ = true;
+        std::array<RasterRect, SoftwareRaster::kMaxRegions> cut;
+        int n = 0;
+        int x0 = vp.x, y0 = vp.y, x1 = vp.x, y1 = vp.y;
+        for (const PixelRect& r : regions_) {
+            if (r.w <= 0 || r.h <= 0) continue;
+            x0 = n == 0 ? r.x : std::min(x0, r.x);
+            y0 = n == 0 ? r.y : std::min(y0, r.y);
+            x1 = n == 0 ? r.x + r.w : std::max(x1, r.x + r.w);
+            y1 = n == 0 ? r.y + r.h : std::max(y1, r.y + r.h);
+            cut[static_cast<std::size_t>(n++)] = {r.x, r.y, r.x + r.w, r.y + r.h};
+        }
+        region_ = {x0, y0, x1 - x0, y1 - y0};
+        if (raster_.Active()) raster_.SetRegions(cut.data(), n);
+    }
     background_ = background;
     backgroundPending_ = true;
     // Drawn by SoftwareRaster, the scene may cover the viewport with an opaque sprite, so the
     // fill waits for DrawScene to see; otherwise it is made now.
     if (!raster) FillBackground();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::SelectRegion(int i) {
+    allRegions_ = false;
+    currentClip_ = -2;
+    clipEmpty_ = false;
+    region_ = regions_[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(regions_.size()) - 1))];
+    uiClip_ = mapping_->Viewport();
+    if (raster_.Active()) {
+        const PixelRect& vp = mapping_->Viewport();
+        raster_.SetClip(vp.x, vp.y, vp.w, vp.h);
+        raster_.SetRegion(region_.x, region_.y, region_.w, region_.h);
+    }
+    SetSdlClip(region_);
+}
+
+void SdlRenderer::SetSdlClip(const PixelRect& r) {
+    // SDL takes an empty rectangle as "no clip": an empty region keeps one pixel of itself.
+    const SDL_Rect rect{r.x, r.y, std::max(r.w, 1), std::max(r.h, 1)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    sdlClip_ = {rect.x, rect.y, rect.w, rect.h};
+}
+
+void SdlRenderer::SubmitEach(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+    if (!allRegions_) {
+        Submit(texture, vertexCount, indices, indexCount);
+        return;
+    }
+    // The regions one by one, as a pass over each would draw it.
+    for (const PixelRect& r : regions_) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SetSdlClip(r);
+        Submit(texture, vertexCount, indices, indexCount);
+    }
 }
 
 void SdlRenderer::FillBackground() {
@@ -272,7 +331,17 @@ void SdlRenderer::FillBackground() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color bg = ToSdl(background_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &rect);
+    if (regions_.size() == 1) {
+        SDL_RenderFillRect(renderer_, &rect);
+    } else {
+        // Under everything in every region, whichever one is being drawn.
+        for (const PixelRect& r : regions_) {
+            if (r.w <= 0 || r.h <= 0) continue;
+            SetSdlClip(r);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+        if (!allRegions_) SetSdlClip(region_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sdlQueued_ = true;
 }
@@ -389,10 +458,17 @@ void SdlRenderer::DrawStack(const DrawItem& item, const Engine& engine, const Ra
             return;
         }
     }
-    for (int k = 0; k < layers; ++k) Submit(tex.texture, 4, kQuadIndices, 6);
+    for (int k = 0; k < layers; ++k) SubmitEach(tex.texture, 4, kQuadIndices, 6);
 }
 
-bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const { return Outside(b, region_); }
+bool SdlRenderer::OutsideRegion(const std::array<float, 4>& b) const {
+    if (Outside(b, region_)) return true;
+    if (!allRegions_) return false;
+    for (const PixelRect& r : regions_) {
+        if (!Outside(b, r)) return false;
+    }
+    return true;
+}
 
 bool SdlRenderer::Outside(const std::array<float, 4>& b, const PixelRect& r) {
     // The footprints' bounds are already grown by their margin; one more pixel for rounding.
@@ -482,7 +558,7 @@ void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const E
         for (int i = 0; i < 4; ++i) {
             PushVertex(screen(item.corners[i]), item.color, {item.uv[i].x * iu, item.uv[i].y * iv});
         }
-        if (!Rasterise(tex, hole)) Submit(tex.texture, 4, kQuadIndices, 6);
+        if (!Rasterise(tex, hole)) SubmitEach(tex.texture, 4, kQuadIndices, 6);
         return;
     }
     for (int m = 0; m < item.maskCount; ++m) {
@@ -499,7 +575,7 @@ void SdlRenderer::DrawSprite(const DrawList& list, const DrawItem& item, const E
             indices_.push_back(i);
             indices_.push_back(i + 1);
         }
-        Submit(tex.texture, poly.count, indices_.data(), static_cast<int>(indices_.size()));
+        SubmitEach(tex.texture, poly.count, indices_.data(), static_cast<int>(indices_.size()));
     }
 }
 

@@ -24,10 +24,12 @@
 // whose copies of unturned rectangles are fast enough there. Other renderers take SDL's path
 // for everything.
 //
-// A frame may be drawn in regions (BeginFrame's region, one pass each): only the region's pixels
-// are written, and each is the pixel a whole-frame draw writes there (the raster steps textures
-// from the viewport or UI clip, not from the region), so the picture left is the same. A pass
-// skips the items whose footprint (RecordFootprints) lies outside its region.
+// A frame may be drawn in regions (BeginFrame's regions): only their pixels are written, and
+// each is the pixel a whole-frame draw writes there (the raster steps textures from the viewport
+// or UI clip, not from the region), so the picture left is the same. The scene is drawn once
+// for all of them (a sprite is set up once and the raster writes every region it meets), the
+// UI and the notice one region at a time; items whose footprint (RecordFootprints) lies outside
+// the regions are passed over.
 
 #include <array>
 #include <cstddef>
@@ -81,10 +83,14 @@ public:
     // software renderer once DrawScene has seen that the scene does not cover it).
     // softwareTarget: the surface the software renderer draws into, for SoftwareRaster (null:
     // everything through SDL).
-    // region: only this rectangle of the drawable is drawn (a redraw of what changed, see
-    // FrameDamage); null: the whole drawable, the letterbox bars included.
+    // regions: only these rectangles of the drawable are drawn (no pixel in two: a redraw of
+    // what changed, see FrameDamage); null: the whole drawable, the letterbox bars included.
+    // With several, the scene is drawn over all of them at once (each sprite set up once), then
+    // the UI and the notice one region at a time, each after SelectRegion.
     void BeginFrame(const SdlScreenMapping& mapping, Color background, SDL_Surface* softwareTarget = nullptr,
-                    const PixelRect* region = nullptr);
+                    const PixelRect* regions = nullptr, int regionCount = 1);
+    // Narrows drawing to BeginFrame's region i (the whole drawable for a frame without regions).
+    void SelectRegion(int i);
     // Builds the list, then draws it.
     void DrawScene(const Engine& engine, DrawList& list);
     // Draws a list built this frame (one list serves several regions).
@@ -161,6 +167,9 @@ private:
     // The texture and part of it to copy unscaled to dst: a copy kept at the size SDL would
     // scale to, where its own scaling would give the same pixels.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, SDL_Rect& src, const SDL_FRect& dst);
+    // Submit, once for each region while the scene is drawn over all of them.
+    void SubmitEach(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    void SetSdlClip(const PixelRect& rect);
     void PushVertex(Vec2 screen, Color color, Vec2 uv);
     // The vertices pushed so far through SoftwareRaster; false when it cannot (then SDL draws).
     bool Rasterise(const SdlTexture& texture, const RasterHole* hole = nullptr);
@@ -179,6 +188,9 @@ private:
     int currentClip_ = -2;  // -2: none set yet this frame
     bool clipEmpty_ = false;  // the current UI clip leaves nothing of the region
     PixelRect region_;        // what this pass draws: the viewport, or a damaged part of it
+    // BeginFrame's regions, cut to the viewport; while allRegions_, region_ is their bounds.
+    std::vector<PixelRect> regions_;
+    bool allRegions_ = false;
     PixelRect sdlClip_;       // SDL's clip rectangle as last set
     PixelRect uiClip_;        // the current UI clip within the viewport, before the region cuts it
     int outputWidth_ = 0;

@@ -50,8 +50,31 @@ void CutToTarget(int x, int y, int w, int h, int tw, int th, int& x0, int& y0, i
 }  // namespace
 
 void SoftwareRaster::SetRegion(int x, int y, int w, int h) {
-    CutToTarget(x, y, w, h, target_ != nullptr ? target_->w : 0, target_ != nullptr ? target_->h : 0, regionX0_,
-                regionY0_, regionX1_, regionY1_);
+    const RasterRect rect{x, y, x + std::max(w, 0), y + std::max(h, 0)};
+    SetRegions(&rect, 1);
+}
+
+void SoftwareRaster::SetRegions(const RasterRect* rects, int count) {
+    const int tw = target_ != nullptr ? target_->w : 0, th = target_ != nullptr ? target_->h : 0;
+    regionCount_ = 0;
+    regionX0_ = regionY0_ = regionX1_ = regionY1_ = 0;
+    for (int i = 0; i < std::min(count, kMaxRegions); ++i) {
+        RasterRect r;
+        CutToTarget(rects[i].x0, rects[i].y0, rects[i].x1 - rects[i].x0, rects[i].y1 - rects[i].y0, tw, th, r.x0, r.y0,
+                    r.x1, r.y1);
+        if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
+        if (regionCount_ == 0) {
+            regionX0_ = r.x0;
+            regionY0_ = r.y0;
+            regionX1_ = r.x1;
+            regionY1_ = r.y1;
+        }
+        regionX0_ = std::min(regionX0_, r.x0);
+        regionY0_ = std::min(regionY0_, r.y0);
+        regionX1_ = std::max(regionX1_, r.x1);
+        regionY1_ = std::max(regionY1_, r.y1);
+        regions_[regionCount_++] = r;
+    }
 }
 
 void SoftwareRaster::SetClip(int x, int y, int w, int h) {
@@ -924,7 +947,17 @@ public:
     HoleRows() = default;
     // Only the quads reaching into the pixels [x0, x1) x [y0, y1) are kept.
     HoleRows(const RasterHole* hole, int x0, int y0, int x1, int y1) {
-        for (int q = 0; hole != nullptr && q < hole->count; ++q) {
+        if (hole == nullptr) return;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            for (int q = 0; q < 4; ++q) {
+                y0s_[k][q] = 1e30f;
+                y1s_[k][q] = -1e30f;
+                x0s_[k][q] = slopes_[k][q] = 0.0f;
+            }
+        }
+#endif
+        for (int q = 0; q < hole->count; ++q) {
             const RasterPoint* p = hole->quad[q];
             float lo = p[0].x, hi = p[0].x;
             for (int i = 1; i < 4; ++i) {
@@ -938,23 +971,54 @@ public:
             }
             lo_[count_] = lo;
             hi_[count_] = hi;
-            edges_[count_++] = e;
+            firstY_ = std::min(firstY_, e.firstY);
+            endY_ = std::max(endY_, e.endY);
+#if defined(__SSE2__)
+            // Edge k of quad q in lane q of the k-th registers; a lane without an edge meets no row.
+            for (int k = 0; k < e.count && k < 4; ++k) {
+                y0s_[k][count_] = e.edge[k].y0;
+                y1s_[k][count_] = e.edge[k].y1;
+                x0s_[k][count_] = e.edge[k].x0;
+                slopes_[k][count_] = e.edge[k].slope;
+            }
+#else
+            edges_[count_] = e;
+#endif
+            ++count_;
         }
     }
 
     // The pixels of [x0, x1) on the row at height yc inside the quads, as [lo[i], hi[i]) apart
     // and left to right; their count.
     int Inside(float yc, int x0, int x1, int lo[], int hi[]) const {
+        if (!(yc >= firstY_ && yc < endY_)) return 0;  // above or below every quad (or none)
+        // Quad q's pixels [firsts[q], ends[q]) where bit q of cuts is set.
+        alignas(16) int firsts[RasterHole::kMaxQuads], ends[RasterHole::kMaxQuads];
+        int cuts = 0;
+#if defined(__SSE2__)
+        cuts = Crossings(yc, x0, x1, firsts, ends);
+#else
+        {
+            const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
+            for (int q = 0; q < count_; ++q) {
+                // A quad wholly left or right of the pixels' centres leaves them all in.
+                if (hi_[q] < fx0 || lo_[q] >= fx1) continue;
+                int a = 0, b = 0;
+                edges_[q].Span(yc, a, b);
+                a = std::max(a, x0);
+                b = std::min(b, x1);
+                if (a >= b) continue;
+                firsts[q] = a;
+                ends[q] = b;
+                cuts |= 1 << q;
+            }
+        }
+#endif
+        if (cuts == 0) return 0;
         int n = 0;
-        const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
-        for (int q = 0; q < count_; ++q) {
-            // A quad wholly left or right of the pixels' centres leaves them all in.
-            if (hi_[q] < fx0 || lo_[q] >= fx1) continue;
-            int a = 0, b = 0;
-            edges_[q].Span(yc, a, b);
-            a = std::max(a, x0);
-            b = std::min(b, x1);
-            if (a >= b) continue;
+        for (int q = 0; cuts != 0; ++q, cuts >>= 1) {
+            if ((cuts & 1) == 0) continue;
+            const int a = firsts[q], b = ends[q];
             int i = n++;  // in order of their left ends
             for (; i > 0 && lo[i - 1] > a; --i) {
                 lo[i] = lo[i - 1];
@@ -975,14 +1039,59 @@ public:
         return merged;
     }
 
+#if defined(__SSE2__)
+    // What the loop over the quads in Inside finds, for all of them at once: each lane computes
+    // the floats Edges::Span computes for its quad (the least and the most crossing are the same
+    // whichever order they are taken in). The quads it cuts, a bit each.
+    [[gnu::always_inline]] int Crossings(float yc, int x0, int x1, int firsts[], int ends[]) const {
+        const __m128 y = _mm_set1_ps(yc);
+        const __m128 far = _mm_set1_ps(1e30f), farLeft = _mm_set1_ps(-1e30f);
+        __m128 left = far, right = farLeft;
+        for (int k = 0; k < 4; ++k) {
+            const __m128 y0 = _mm_load_ps(y0s_[k]);
+            const __m128 x = _mm_add_ps(_mm_load_ps(x0s_[k]), _mm_mul_ps(_mm_sub_ps(y, y0), _mm_load_ps(slopes_[k])));
+            const __m128 on =
+                _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(y, y0), _mm_cmplt_ps(y, _mm_load_ps(y1s_[k]))), _mm_cmpeq_ps(x, x));
+            left = _mm_min_ps(left, _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, far)));
+            right = _mm_max_ps(right, _mm_or_ps(_mm_and_ps(on, x), _mm_andnot_ps(on, farLeft)));
+        }
+        const auto ceil = [](__m128 v) {
+            v = _mm_min_ps(_mm_max_ps(_mm_sub_ps(v, _mm_set1_ps(0.5f)), _mm_set1_ps(-1e9f)), _mm_set1_ps(1e9f));
+            const __m128i whole = _mm_cvttps_epi32(v);
+            return _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(whole), v)));
+        };
+        // Each span cut to [x0, x1); a quad wholly left or right of the pixels' centres, or whose
+        // span misses them, leaves them all in.
+        const __m128i from = _mm_set1_epi32(x0), to = _mm_set1_epi32(x1);
+        __m128i first = ceil(left), end = ceil(right);
+        const __m128i later = _mm_cmpgt_epi32(first, from), sooner = _mm_cmplt_epi32(end, to);
+        first = _mm_or_si128(_mm_and_si128(later, first), _mm_andnot_si128(later, from));
+        end = _mm_or_si128(_mm_and_si128(sooner, end), _mm_andnot_si128(sooner, to));
+        const __m128 beside = _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(hi_), _mm_set1_ps(static_cast<float>(x0))),
+                                        _mm_cmpge_ps(_mm_load_ps(lo_), _mm_set1_ps(static_cast<float>(x1))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(firsts), first);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ends), end);
+        return _mm_movemask_ps(_mm_cmplt_ps(left, right)) & ~_mm_movemask_ps(beside) &
+               _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(end, first))) & ((1 << count_) - 1);
+    }
+#endif
+
     // Calls draw(from, to) for each piece of [x0, x1) outside the quads on the row at height yc,
     // left to right.
     template <typename Draw>
     void Pieces(float yc, int x0, int x1, Draw&& draw) const {
         int lo[RasterHole::kMaxQuads], hi[RasterHole::kMaxQuads];
         const int n = Inside(yc, x0, x1, lo, hi);
+        Outside(x0, x1, lo, hi, n, draw);
+    }
+
+    // The pieces of [x0, x1) outside the n runs [lo[i], hi[i]) (apart, left to right, as
+    // Inside gives them for these columns or for any wider ones).
+    template <typename Draw>
+    static void Outside(int x0, int x1, const int* lo, const int* hi, int n, Draw&& draw) {
         int at = x0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && lo[i] < x1; ++i) {
+            if (hi[i] <= at) continue;
             if (lo[i] > at) draw(at, lo[i]);
             at = hi[i];
         }
@@ -991,8 +1100,15 @@ public:
 
 private:
     int count_ = 0;
-    float lo_[RasterHole::kMaxQuads] = {}, hi_[RasterHole::kMaxQuads] = {};  // each quad's x bounds
+    alignas(16) float lo_[RasterHole::kMaxQuads] = {}, hi_[RasterHole::kMaxQuads] = {};  // each quad's x bounds
+    float firstY_ = 1e30f, endY_ = -1e30f;  // the rows any quad meets
+#if defined(__SSE2__)
+    static_assert(RasterHole::kMaxQuads == 4, "a quad a lane");
+    // Edge k of quad q at [k][q].
+    alignas(16) float y0s_[4][4], y1s_[4][4], x0s_[4][4], slopes_[4][4];
+#else
     Edges edges_[RasterHole::kMaxQuads];
+#endif
 };
 
 // One row of a stack: each piece of [x0, x1) is drawn once for every layer whose hole leaves it
@@ -1030,6 +1146,62 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
         }
     }
     for (int t = 0; t < count; ++t) draw(from, x1);
+}
+
+// The rows of the regions in bands that the same regions cross: every row of a band writes the
+// columns [from[i], to[i]) (cut to [x0, x1)), and rows that no region crosses are not walked.
+struct Bands {
+    static constexpr int kMost = SoftwareRaster::kMaxRegions;
+    struct Band {
+        int y0, y1, runs;
+        int from[kMost], to[kMost];
+    };
+    Band band[2 * kMost];
+    int count = 0;
+
+    Bands(const RasterRect* regions, int n, int x0, int x1) {
+        int ys[2 * kMost];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            ys[m++] = regions[i].y0;
+            ys[m++] = regions[i].y1;
+        }
+        std::sort(ys, ys + m);
+        m = static_cast<int>(std::unique(ys, ys + m) - ys);
+        for (int k = 0; k + 1 < m; ++k) {
+            Band& b = band[count];
+            b.y0 = ys[k];
+            b.y1 = ys[k + 1];
+            b.runs = 0;
+            for (int i = 0; i < n; ++i) {
+                const RasterRect& g = regions[i];
+                if (b.y0 < g.y0 || b.y0 >= g.y1) continue;
+                const int a = std::max(g.x0, x0), e = std::min(g.x1, x1);
+                if (a >= e) continue;
+                b.from[b.runs] = a;
+                b.to[b.runs++] = e;
+            }
+            if (b.runs > 0) ++count;
+        }
+    }
+};
+
+// Calls draw(from, to) for each piece of the n runs outside the hole on the row at height yc;
+// where the row crosses the hole is found once for all of them.
+template <typename Draw>
+void CutRuns(const HoleRows& holes, float yc, const int* from, const int* to, int n, Draw&& draw) {
+    if (n == 1) {
+        holes.Pieces(yc, from[0], to[0], draw);
+        return;
+    }
+    int w0 = from[0], w1 = to[0];
+    for (int i = 1; i < n; ++i) {
+        w0 = std::min(w0, from[i]);
+        w1 = std::max(w1, to[i]);
+    }
+    int lo[RasterHole::kMaxQuads], hi[RasterHole::kMaxQuads];
+    const int inside = holes.Inside(yc, w0, w1, lo, hi);
+    for (int i = 0; i < n; ++i) HoleRows::Outside(from[i], to[i], lo, hi, inside, draw);
 }
 
 }  // namespace
@@ -1070,7 +1242,10 @@ struct SoftwareRaster::Rows {
     const int* layerTimes = nullptr;
     int layers = 0;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // by the clip: where the texture steps from
-    int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the region as well: what is written
+    int cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;  // by the regions as well: the bounds of what is written
+    // The regions it meets, cut to [x0, x1) x [y0, y1): what is written.
+    const RasterRect* regions = nullptr;
+    int regionCount = 0;
 };
 
 double SoftwareRaster::TexelsPerPixel(const RasterPoint* points, int count, int textureWidth, int textureHeight) {
@@ -1162,9 +1337,21 @@ bool SoftwareRaster::DrawLayers(SoftwareTexture& texture, const RasterPoint* p, 
     const int colFirst = std::max(clipX0_, Ceil(minX - 0.5f));
     const int colEnd = std::min(clipX1_, Ceil(maxX - 0.5f));
     if (rowFirst >= rowEnd || colFirst >= colEnd) return true;
-    const int cutRowFirst = std::max(rowFirst, regionY0_), cutRowEnd = std::min(rowEnd, regionY1_);
-    const int cutColFirst = std::max(colFirst, regionX0_), cutColEnd = std::min(colEnd, regionX1_);
-    if (cutRowFirst >= cutRowEnd || cutColFirst >= cutColEnd) return true;
+    RasterRect met[kMaxRegions];
+    int metCount = 0;
+    int cutColFirst = colEnd, cutRowFirst = rowEnd, cutColEnd = colFirst, cutRowEnd = rowFirst;
+    for (int i = 0; i < regionCount_; ++i) {
+        const RasterRect& g = regions_[i];
+        const RasterRect m{std::max(g.x0, colFirst), std::max(g.y0, rowFirst), std::min(g.x1, colEnd),
+                           std::min(g.y1, rowEnd)};
+        if (m.x0 >= m.x1 || m.y0 >= m.y1) continue;
+        met[metCount++] = m;
+        cutColFirst = std::min(cutColFirst, m.x0);
+        cutRowFirst = std::min(cutRowFirst, m.y0);
+        cutColEnd = std::max(cutColEnd, m.x1);
+        cutRowEnd = std::max(cutRowEnd, m.y1);
+    }
+    if (metCount == 0) return true;
 
     Affine map;
     if (!AffineOf(p, count, map)) return true;
@@ -1228,6 +1415,8 @@ bool SoftwareRaster::DrawLayers(SoftwareTexture& texture, const RasterPoint* p, 
     rows.cx1 = cutColEnd;
     rows.cy0 = cutRowFirst;
     rows.cy1 = cutRowEnd;
+    rows.regions = met;
+    rows.regionCount = metCount;
 
     // A large opaque picture along the screen's axes (the felt): what it drew is kept and copied.
     const bool axisAligned = std::fabs(uY * tw) < 1e-4 && std::fabs(vX * th) < 1e-4 && uX > 0.0 && vY > 0.0;
@@ -1280,34 +1469,43 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
 #endif
 #endif
     long drawn = 0;
-    for (int y = r.cy0; y < r.cy1; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        int x0 = 0, x1 = 0;
-        edges.Span(yc, x0, x1);
-        x0 = std::max(x0, r.x0);
-        x1 = std::min(x1, r.x1);
-        // Nothing of the row is written (a narrow region beside a wide polygon).
-        if (x0 >= x1 || x0 >= r.cx1 || x1 <= r.cx0) continue;
-        // Every pixel of the row steps from the row's first one inside the clip, with or without
-        // a hole or a region, so leaving pixels out changes none of the others.
-        const double xc = static_cast<double>(x0) + 0.5;
-        const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
-        const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
-        std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
-        const auto run = [&](int from, int to) {
-            from = std::max(from, r.cx0);
-            to = std::min(to, r.cx1);
-            if (from >= to) return;
-            const std::int64_t k = from - x0;
-            r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
-            drawn += to - from;
-        };
-        // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
-        const int w0 = std::max(x0, r.cx0), w1 = std::min(x1, r.cx1);
-        if (r.layers == 0) {
-            holes.Pieces(yc, w0, w1, run);
-        } else {
-            StackRow(stack, r.layerTimes, r.layers, yc, w0, w1, run);
+    const Bands bands(r.regions, r.regionCount, r.x0, r.x1);
+    int runFrom[kMaxRegions], runTo[kMaxRegions];
+    for (int j = 0; j < bands.count; ++j) {
+        const Bands::Band& band = bands.band[j];
+        for (int y = band.y0; y < band.y1; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            int x0 = 0, x1 = 0;
+            edges.Span(yc, x0, x1);
+            x0 = std::max(x0, r.x0);
+            x1 = std::min(x1, r.x1);
+            if (x0 >= x1) continue;
+            // Only the written columns are cut by the holes: what lies outside them is not drawn anyway.
+            int kept = 0;
+            for (int i = 0; i < band.runs; ++i) {
+                const int a = std::max(band.from[i], x0), b = std::min(band.to[i], x1);
+                if (a >= b) continue;
+                runFrom[kept] = a;
+                runTo[kept++] = b;
+            }
+            // Nothing of the row is written (a narrow region beside a wide polygon).
+            if (kept == 0) continue;
+            // Every pixel of the row steps from the row's first one inside the clip, with or without
+            // a hole or a region, so leaving pixels out changes none of the others.
+            const double xc = static_cast<double>(x0) + 0.5;
+            const std::int64_t s0 = ToFixed(r.sX * xc + r.sY * yc + r.sC);
+            const std::int64_t t0 = ToFixed(r.tX * xc + r.tY * yc + r.tC);
+            std::uint32_t* row = base + static_cast<std::ptrdiff_t>(y - originY) * pitch;
+            const auto run = [&](int from, int to) {
+                const std::int64_t k = from - x0;
+                r.span(row + (from - originX), to - from, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
+                drawn += to - from;
+            };
+            if (r.layers == 0) {
+                CutRuns(holes, yc, runFrom, runTo, kept, run);
+            } else {
+                for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
+            }
         }
     }
     return drawn;
@@ -1332,6 +1530,9 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     r.cx1 = r.x1;
     r.cy0 = r.y0;
     r.cy1 = r.y1;
+    const RasterRect whole{r.x0, r.y0, r.x1, r.y1};
+    r.regions = &whole;
+    r.regionCount = 1;
     SoftwareTexture::KeptCopy& kept = texture.Kept();
     const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     std::uint32_t* const first = pixels_base_ + static_cast<std::ptrdiff_t>(r.y0) * pitch_ + r.x0;
@@ -1362,13 +1563,17 @@ void SoftwareRaster::DrawKept(SoftwareTexture& texture, const Rows& rows) {
     }
     const std::uint32_t* from = kept.pixels.data() + kept.offset;
     const HoleRows holes(rows.hole, rows.cx0, rows.cy0, rows.cx1, rows.cy1);
-    for (int y = rows.cy0; y < rows.cy1; ++y) {
-        std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
-        const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
-        holes.Pieces(static_cast<float>(y) + 0.5f, rows.cx0, rows.cx1, [&](int a, int b) {
-            std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
-            pixels_ += b - a;
-        });
+    const Bands bands(rows.regions, rows.regionCount, rows.x0, rows.x1);
+    for (int j = 0; j < bands.count; ++j) {
+        const Bands::Band& band = bands.band[j];
+        for (int y = band.y0; y < band.y1; ++y) {
+            std::uint32_t* const to = first + static_cast<std::ptrdiff_t>(y - r.y0) * pitch_ - r.x0;
+            const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - r.y0) * w - r.x0;
+            CutRuns(holes, static_cast<float>(y) + 0.5f, band.from, band.to, band.runs, [&](int a, int b) {
+                std::memcpy(to + a, source + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
+                pixels_ += b - a;
+            });
+        }
     }
 }
 

@@ -47,6 +47,11 @@ struct RasterHole {
     int count = 0;
 };
 
+// Pixels [x0, x1) x [y0, y1) of the target.
+struct RasterRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Smooth: bilinear from the halving nearest the shown size (sprites, pictures). Nearest: the
 // full-size texel under each pixel's centre (glyphs, rasterised at the size they show).
 enum class RasterFilter { Smooth, Nearest };
@@ -69,6 +74,11 @@ public:
     // Only this rectangle is written as well (a redraw of a damaged part). Unlike the clip, the
     // region changes no pixel's value: what it lets through is what a draw without it writes.
     void SetRegion(int x, int y, int w, int h);
+    // Only these rectangles are written (no pixel in two of them; at most kMaxRegions, the rest
+    // left out): what each one lets through is what SetRegion to it alone writes, but a draw is
+    // set up once for all of them and walks each row once, however many it crosses.
+    static constexpr int kMaxRegions = 16;
+    void SetRegions(const RasterRect* rects, int count);
 
     // A convex polygon of 3 to kMaxPoints points (either winding). False when it was not
     // drawn because the texture cannot be read; true otherwise (also when nothing showed).
@@ -114,7 +124,9 @@ private:
     int pitch_ = 0;  // in pixels
     SDL_Surface* target_ = nullptr;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // [x0, x1) x [y0, y1)
-    int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;
+    int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;  // the regions' bounds
+    RasterRect regions_[kMaxRegions];
+    int regionCount_ = 0;
     long pixels_ = 0;
 };
 

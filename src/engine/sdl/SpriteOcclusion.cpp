@@ -7,14 +7,23 @@ namespace tolvar {
 
 void SpriteOcclusion::Begin(std::size_t sprites) {
     if (shapes_.size() < sprites) shapes_.resize(sprites);
-    for (std::size_t i = 0; i < sprites; ++i) shapes_[i] = Shape{};
-    for (std::size_t i = sprites; i < shapes_.size(); ++i) shapes_[i].used = false;
+    // Only the shapes the last frame used are reset (a partial redraw uses the few it meets), and
+    // only what a frame reads of a shape before it sets it: the holes' corners are written before
+    // their counts grow, the bounds when it is used.
+    for (const std::size_t i : used_) {
+        Shape& s = shapes_[i];
+        s.used = s.occluder = false;
+        s.holeOf = s.holeOf2 = -1;
+        s.hole.count = s.taken.count = 0;
+    }
+    used_.clear();
     occluders_.clear();
 }
 
 void SpriteOcclusion::AddShapeOnly(std::size_t index, float minX, float minY, float maxX, float maxY) {
     if (index >= shapes_.size()) return;
     Shape& s = shapes_[index];
+    if (!s.used) used_.push_back(index);
     s.used = true;
     s.x0 = minX;
     s.y0 = minY;
@@ -94,9 +103,8 @@ bool SpriteOcclusion::Hole(const RasterPoint quad[4], int textureWidth, int text
 }
 
 void SpriteOcclusion::Resolve() {
-    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    for (const std::size_t i : used_) {
         Shape& s = shapes_[i];
-        if (!s.used) continue;
         float best = 0.0f;
         // Occluders are in drawing order: only the later ones cover this sprite.
         auto first = std::upper_bound(occluders_.begin(), occluders_.end(), static_cast<int>(i));

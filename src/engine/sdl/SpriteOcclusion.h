@@ -61,6 +61,7 @@ private:
     };
 
     std::vector<Shape> shapes_;
+    std::vector<std::size_t> used_;  // the shapes this frame added, in drawing order
     std::vector<int> occluders_;  // indices, in drawing order
 };
 

@@ -305,6 +305,48 @@ TEST_F(SoftwareRasterTest, ClipAndHoleLeavePixelsAlone) {
     EXPECT_EQ(Count([](std::uint32_t p) { return p == 0xFFFFFFFFu; }), 40 * 40 - (32 * 12 + 12 * 32 - 12 * 12));
 }
 
+// A hole of one to four quads, turned either way, upright or reaching past the target, leaves
+// out exactly the pixels the quads themselves cover when drawn as polygons, in a region or not.
+TEST_F(SoftwareRasterTest, AHoleLeavesOutThePixelsItsQuadsCover) {
+    SoftwareTexture& white = Uniform(0xFFFFFFFFu);
+    RasterPoint under[4];
+    Quad(-4.0f, -4.0f, 100.0f, 68.0f, 0.0f, under);
+    RasterPoint turned[4], cross[4], upright[4], mirrored[4], past[4], thin[4];
+    Quad(20.3f, 12.7f, 58.1f, 47.9f, 17.0f, turned);
+    Quad(33.6f, 5.2f, 47.4f, 60.5f, -31.0f, cross);
+    Quad(60.5f, 20.5f, 80.0f, 30.0f, 0.0f, upright);
+    Quad(8.2f, 40.1f, 30.9f, 62.3f, 8.0f, mirrored);
+    std::reverse(mirrored, mirrored + 4);
+    Quad(70.0f, -20.0f, 130.0f, 15.0f, 40.0f, past);
+    Quad(88.1f, 30.0f, 89.3f, 60.0f, 3.0f, thin);
+    const std::vector<std::vector<const RasterPoint*>> holes = {
+        {turned}, {turned, cross}, {upright, mirrored, turned}, {past, thin, cross, upright}, {mirrored, past, thin},
+    };
+    for (const auto& quads : holes) {
+        RasterHole hole;
+        for (const RasterPoint* q : quads) std::copy(q, q + 4, hole.quad[hole.count++]);
+        for (const bool region : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << quads.size() << " quads" << (region ? ", in a region" : ""));
+            raster_.SetRegion(region ? 25 : 0, region ? 6 : 0, region ? 41 : kW, region ? 50 : kH);
+            Clear(kBlack);
+            for (const RasterPoint* q : quads) ASSERT_TRUE(raster_.Draw(white, q, 4, {}));
+            const auto covered = Snapshot();
+            Clear(kBlack);
+            ASSERT_TRUE(raster_.Draw(white, under, 4, {}, &hole));
+            const auto drawn = Snapshot();
+            raster_.SetRegion(0, 0, kW, kH);
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; ++x) {
+                    const bool inRegion = !region || (x >= 25 && x < 66 && y >= 6 && y < 56);
+                    const std::size_t i = static_cast<std::size_t>(y * kW + x);
+                    const bool left = covered[i] != kBlack || !inRegion;
+                    ASSERT_EQ(drawn[i] == kBlack, left) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 // A stack drawn at once is the picture of its layers drawn one by one, however their holes
 // differ: soft edges blend once for every layer, a pixel inside a layer's hole skips that layer
 // only, and more distinct holes than a walk takes go layer by layer.
@@ -421,6 +463,94 @@ TEST_F(SoftwareRasterTest, TheKeptCopyFollowsThePicture) {
     const auto afterMove = draw(kept, moved);
     EXPECT_NE(afterMove, first);
     EXPECT_EQ(afterMove, draw(fresh, moved));
+    SDL_FreeSurface(big);
+}
+
+// Several regions at once write what a pass over each region alone writes: a kept felt with a
+// hole, a turned card with a hole of two quads, a tinted translucent one, a stack with holes
+// and a glyph, over layouts whose regions share rows, touch, lie apart or reach past the target.
+TEST_F(SoftwareRasterTest, RegionsAtOnceWriteWhatAPassOverEachWrites) {
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(big, nullptr);
+    ASSERT_GE(300L * 240L, SoftwareRaster::kKeptCopyArea);
+    SoftwareTexture& felt = Texture(300, 240, [](int x, int y) { return Argb(255, x % 256, y % 256, (x * y) % 256); });
+    SoftwareTexture& card = Texture(45, 62, [](int x, int y) {
+        const int edge = std::min(std::min(x, 44 - x), std::min(y, 61 - y));
+        return Argb(edge == 0 ? 60 : (edge == 1 ? 150 : 255), (x * 5) % 256, (y * 4) % 256, (x + y) % 256);
+    });
+    SoftwareTexture& glow = Texture(50, 66, [](int x, int y) { return Argb((x * 7 + y * 3) % 256, 250, 200, 40); });
+    SoftwareTexture& glyph = Texture(12, 16, [](int x, int y) { return Argb((x + y) % 3 == 0 ? 0 : 255, 255, 255, 255); });
+    RasterPoint feltQuad[4], shadow[4], top[4], veil[4], pile[4], letter[4];
+    Quad(0.0f, 0.0f, 300.0f, 240.0f, 0.0f, feltQuad);
+    Quad(58.0f, 38.0f, 172.0f, 192.0f, 6.0f, shadow);
+    Quad(62.5f, 42.5f, 167.5f, 187.5f, 6.0f, top);
+    Quad(140.2f, 20.7f, 260.9f, 130.3f, -23.0f, veil);
+    Quad(190.0f, 120.0f, 280.0f, 230.0f, 12.0f, pile);
+    Quad(30.0f, 150.0f, 42.0f, 166.0f, 0.0f, letter);
+    RasterHole underTop;  // the card's cross, as an opaque card leaves out of what lies under it
+    Quad(64.0f, 50.0f, 166.0f, 180.0f, 6.0f, underTop.quad[0]);
+    Quad(70.0f, 44.0f, 160.0f, 186.0f, 6.0f, underTop.quad[1]);
+    underTop.count = 2;
+    RasterHole underCards = underTop;
+    Quad(195.0f, 125.0f, 275.0f, 225.0f, 12.0f, underCards.quad[2]);
+    underCards.count = 3;
+    RasterHole corner;
+    Quad(200.0f, 130.0f, 240.0f, 170.0f, 12.0f, corner.quad[0]);
+    corner.count = 1;
+    const RasterHole* const layers[] = {&corner, &corner, nullptr};
+    const auto scene = [&] {
+        EXPECT_TRUE(raster_.Draw(felt, feltQuad, 4, {}, &underCards));
+        EXPECT_TRUE(raster_.Draw(glow, shadow, 4, {255, 220, 120, 17}, &underTop));
+        EXPECT_TRUE(raster_.Draw(card, top, 4, {}));
+        EXPECT_TRUE(raster_.DrawStack(card, pile, 4, {}, layers, 3));
+        EXPECT_TRUE(raster_.Draw(card, veil, 4, {180, 200, 255, 140}));
+        EXPECT_TRUE(raster_.Draw(glyph, letter, 4, {20, 20, 20, 255}, nullptr, RasterFilter::Nearest));
+    };
+    const auto pixels = [&] {
+        std::vector<std::uint32_t> all(static_cast<std::size_t>(big->w) * big->h);
+        for (int y = 0; y < big->h; ++y) {
+            std::memcpy(all.data() + static_cast<std::size_t>(y) * big->w,
+                        static_cast<std::uint8_t*>(big->pixels) + y * big->pitch, static_cast<std::size_t>(big->w) * 4);
+        }
+        return all;
+    };
+    struct Layout {
+        const char* what;
+        std::vector<RasterRect> regions;
+    };
+    std::vector<RasterRect> grid;
+    for (int i = 0; i < SoftwareRaster::kMaxRegions; ++i) {
+        const int x = 8 + (i % 4) * 72, y = 6 + (i / 4) * 58;
+        grid.push_back({x, y, x + 50 + i, y + 31 + i});
+    }
+    const Layout layouts[] = {
+        {"one", {{40, 30, 200, 150}}},
+        {"apart", {{10, 10, 60, 40}, {150, 100, 220, 180}, {250, 5, 290, 60}}},
+        {"side by side on the same rows", {{50, 40, 90, 200}, {90, 40, 130, 200}, {200, 60, 240, 120}}},
+        {"one above another", {{60, 20, 200, 60}, {60, 60, 200, 61}, {60, 61, 200, 220}}},
+        {"a rim around the card",
+         {{55, 34, 176, 46}, {55, 46, 70, 184}, {160, 46, 176, 184}, {55, 184, 176, 196}, {100, 100, 110, 110}}},
+        {"as many as it takes", grid},
+        {"past the target, and empty", {{-20, -10, 40, 30}, {280, 200, 340, 260}, {100, 100, 100, 150}}},
+    };
+    for (const Layout& layout : layouts) {
+        SDL_FillRect(big, nullptr, kBlack);
+        ASSERT_TRUE(raster_.Begin(big));
+        const long before = raster_.PixelsDrawn();
+        for (const RasterRect& r : layout.regions) {
+            raster_.SetRegion(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            scene();
+        }
+        const long eachWrote = raster_.PixelsDrawn() - before;
+        const auto each = pixels();
+        SDL_FillRect(big, nullptr, kBlack);
+        ASSERT_TRUE(raster_.Begin(big));
+        raster_.SetRegions(layout.regions.data(), static_cast<int>(layout.regions.size()));
+        scene();
+        EXPECT_EQ(pixels(), each) << layout.what;
+        EXPECT_EQ(raster_.PixelsDrawn(), eachWrote) << layout.what;
+        EXPECT_GT(eachWrote, 0) << layout.what;
+    }
     SDL_FreeSurface(big);
 }
 
