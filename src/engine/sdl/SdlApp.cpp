@@ -100,8 +100,8 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     // The window's icon and the first frame's picture decode while SDL connects to the display
     // and the window opens.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // The dealt table's art follows at once, on no more threads until the window shows its
-    // background: more would take the cores SDL's start and the display need on a busy machine.
+    // On no more threads until the window shows its background: more would take the cores SDL's
+    // start and the display need on a busy machine.
     std::unique_ptr<SdlDecodeQueue> ahead;
     int aheadWorkers = 0;
     const auto queue = [&](const std::string& sprite, bool claimed) -> std::size_t {
@@ -116,7 +116,6 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
     };
     const std::size_t icon = !options_.offscreen && !options_.iconSprite.empty() ? queue(options_.iconSprite, true) : 0;
     if (!options_.firstArt.empty()) queue(options_.firstArt, false);
-    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering: scaled cards stay smooth
     // Touches arrive as finger events; mouse events made up from them are ignored. Mouse events
@@ -196,6 +195,9 @@ bool SdlApp::Init(const SdlAppOptions& options, std::string* error) {
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
     }
+    // The dealt table's art once the window shows its background: queued before SDL started,
+    // its decoding slowed the window's mapping more than it sped the dealt table (measured).
+    for (const std::string& sprite : options_.aheadArt) queue(sprite, false);
     if (ahead != nullptr) ahead->SetMaxWorkers(aheadWorkers);
     fonts_ = std::make_unique<SdlFonts>(options_.fontFolder,
                                         resources_ ? std::optional(resources_->Root()) : std::nullopt);
