@@ -35,10 +35,13 @@ SdlGlyphAtlas::~SdlGlyphAtlas() {
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
 }
 
-SDL_Texture* SdlGlyphAtlas::NewPage() {
+SDL_Texture* SdlGlyphAtlas::NewPage(int h) {
+    int height = pages_.empty() ? kFirstPageHeight : std::min(pageHeight_ * 2, kPageSize);
+    while (height < h && height < kPageSize) height *= 2;
+    height = std::min(height, kPageSize);
     SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                          kPageSize, kPageSize);
+                                          kPageSize, height);
     if (page == nullptr) {
         Log::Error(std::string("glyph page not made: ") + SDL_GetError());
         return nullptr;
@@ -47,24 +50,25 @@ SDL_Texture* SdlGlyphAtlas::NewPage() {
     if (!software_) {
         // A static texture's first contents are undefined; the software renderer's is a
         // surface, which SDL clears as it makes it.
-        const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
+        const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * static_cast<std::size_t>(height), 0u);
         SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
     }
     pages_.push_back(page);
-    if (software_) softwarePages_.push_back(std::make_unique<SoftwareTexture>(page, kPageSize, kPageSize));
+    if (software_) softwarePages_.push_back(std::make_unique<SoftwareTexture>(page, kPageSize, height));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
+    pageHeight_ = height;
     return page;
 }
 
 bool SdlGlyphAtlas::Place(int w, int h, int& x, int& y) {
     if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
-    if (pages_.empty() && NewPage() == nullptr) return false;
+    if (pages_.empty() && NewPage(h + kPadding) == nullptr) return false;
     if (shelfX_ + w + kPadding > kPageSize) {  // next shelf
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + h + kPadding > kPageSize && NewPage() == nullptr) return false;
+    if (shelfY_ + h + kPadding > pageHeight_ && NewPage(h + kPadding) == nullptr) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + kPadding;
@@ -100,11 +104,13 @@ bool SdlGlyphAtlas::Store(const void* pixels, int pitch, int w, int h, SdlGlyph&
     SDL_UpdateTexture(pages_.back(), &dst, pixels, pitch);
     glyph.page = pages_.back();
     if (software_ && !softwarePages_.empty()) glyph.softwarePage = softwarePages_.back().get();
+    // Powers of two: the texel edges come back exactly from these.
     constexpr float inv = 1.0f / static_cast<float>(kPageSize);
+    const float invHeight = 1.0f / static_cast<float>(pageHeight_);
     glyph.u0 = static_cast<float>(x) * inv;
-    glyph.v0 = static_cast<float>(y) * inv;
+    glyph.v0 = static_cast<float>(y) * invHeight;
     glyph.u1 = static_cast<float>(x + w) * inv;
-    glyph.v1 = static_cast<float>(y + h) * inv;
+    glyph.v1 = static_cast<float>(y + h) * invHeight;
     glyph.width = w;
     glyph.height = h;
     return true;

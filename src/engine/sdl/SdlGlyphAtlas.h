@@ -6,8 +6,10 @@
 // own spacing.
 //
 // Glyphs are rendered white with coverage in alpha; the vertex colour tints them. Pages are
-// kPageSize square, filled shelf by shelf; a glyph is rendered once per face, style and pixel
-// size and kept for the atlas's life. On the software renderer the pages are streaming
+// kPageSize wide, filled shelf by shelf; the first is kFirstPageHeight high and each later one
+// twice the one before, up to kPageSize square (a start-up's few hundred glyphs fill a quarter
+// of a square page: the rest would be held, cleared and never drawn). A glyph is rendered once
+// per face, style and pixel size and kept for the atlas's life. On the software renderer the pages are streaming
 // textures with a SoftwareTexture each, so SoftwareRaster can draw the glyphs.
 
 #include <cstdint>
@@ -41,6 +43,7 @@ struct SdlGlyph {
 class SdlGlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
+    static constexpr int kFirstPageHeight = 256;
 
     SdlGlyphAtlas(SDL_Renderer* renderer, const SdlFonts& fonts);
     ~SdlGlyphAtlas();
@@ -52,10 +55,13 @@ public:
     // A glyph by its index in a font file (SdlFonts::ChainFile numbers the files).
     const SdlGlyph& GetIndexed(int file, std::uint32_t glyph, int pixelSize);
     std::size_t PageCount() const { return pages_.size(); }
+    // The height of the page glyphs go to now (0 before the first).
+    int PageHeight() const { return pageHeight_; }
 
 private:
     bool Place(int w, int h, int& x, int& y);
-    SDL_Texture* NewPage();
+    // A page at least tall enough for a glyph of height h (padding included).
+    SDL_Texture* NewPage(int h);
     SdlGlyph Render(int face, char32_t codePoint, int pixelSize, FontStyle style);
     SdlGlyph RenderIndexed(int file, std::uint32_t glyph, int pixelSize);
     // Copies an ARGB8888 image into the atlas; false when it does not fit.
@@ -69,6 +75,7 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
+    int pageHeight_ = 0;  // of pages_.back()
     std::unordered_map<std::uint64_t, SdlGlyph> glyphs_;
     std::unordered_map<std::uint64_t, SdlGlyph> indexed_;  // file, size, glyph index
     std::vector<std::uint32_t> scratch_;
