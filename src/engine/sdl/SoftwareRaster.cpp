@@ -1111,8 +1111,9 @@ private:
 #endif
 };
 
-// One row of a stack: each piece of [x0, x1) is drawn once for every layer whose hole leaves it
-// in (the layers' samples there are the same, so their order does not matter).
+// One row of a stack: each piece of [x0, x1) is drawn as many times as there are layers whose
+// hole leaves it in (draw(from, to, times); the layers' samples there are the same, so their
+// order does not matter).
 template <typename Draw>
 void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, int x0, int x1, Draw&& draw) {
     constexpr int kMost = SoftwareRaster::kMaxStackHoles;
@@ -1140,12 +1141,47 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
             if (!inside) c += times[i];
         }
         if (c != count) {
-            for (int t = 0; t < count; ++t) draw(from, a);
+            if (count > 0) draw(from, a, count);
             from = a;
             count = c;
         }
     }
-    for (int t = 0; t < count; ++t) draw(from, x1);
+    if (count > 0) draw(from, x1, count);
+}
+
+// The premultiplied samples blended `times` times over the pixels at dst, as that many draws of
+// them blend (a sample with no alpha leaves its pixel alone). Once a blend changes nothing, the
+// later ones change nothing either.
+void BlendTimes(std::uint32_t* dst, const std::uint32_t* samples, int count, int times) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = samples[i];
+        const std::uint32_t sa = p >> 24;
+        if (sa == 0) continue;
+        if (sa == 255) {
+            dst[i] = p;
+            continue;
+        }
+        std::uint32_t d = dst[i];
+#if defined(__SSE2__)
+        // As the pixel loops blend: the channels in 16-bit lanes, the sum saturated.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i sample = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero);
+        const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - sa));
+#endif
+        for (int k = 0; k < times; ++k) {
+#if defined(__SSE2__)
+            const __m128i dv = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+            const __m128i sum = _mm_add_epi16(sample, Div255Epi16(_mm_mullo_epi16(dv, inv)));
+            const auto next = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+            std::uint32_t next = d;
+            BlendOver(next, p);
+#endif
+            if (next == d) break;
+            d = next;
+        }
+        dst[i] = d;
+    }
 }
 
 // The rows of the regions in bands that the same regions cross: every row of a band writes the
@@ -1223,6 +1259,9 @@ bool SoftwareRaster::WideLoops() {
 }
 
 // ---- polygons --------------------------------------------------------------------------------
+
+// Pixels of a stack's piece sampled at a time.
+constexpr int kStackPiece = 64;
 
 using SpanFn = void (*)(std::uint32_t*, int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, const Sampler&,
                         const Tint&);
@@ -1503,9 +1542,26 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             };
             if (r.layers == 0) {
                 CutRuns(holes, yc, runFrom, runTo, kept, run);
-            } else {
-                for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
+                continue;
             }
+            // A piece under several layers is sampled once, into a cleared buffer (a sample over
+            // a transparent pixel is the sample itself), and blended once a layer.
+            const auto layered = [&](int from, int to, int times) {
+                if (times == 1) {
+                    run(from, to);
+                    return;
+                }
+                alignas(32) std::uint32_t samples[kStackPiece];
+                for (int a = from; a < to; a += kStackPiece) {
+                    const int n = std::min(kStackPiece, to - a);
+                    std::fill_n(samples, n, 0u);
+                    const std::int64_t k = a - x0;
+                    r.span(samples, n, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
+                    BlendTimes(row + (a - originX), samples, n, times);
+                }
+                drawn += static_cast<long>(to - from) * times;
+            };
+            for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], layered);
         }
     }
     return drawn;

@@ -357,8 +357,9 @@ TEST_F(SoftwareRasterTest, AStackIsItsLayersDrawnOneByOne) {
         const int a = edge == 0 ? 40 : edge == 1 ? 140 : 200 + (x + y) % 50;
         return Argb(a, (x * 6) % 256, (y * 4) % 256, 90);
     });
-    RasterPoint q[4];
+    RasterPoint q[4], wide[4];
     Quad(12.3f, 7.6f, 70.1f, 58.2f, 17.0f, q);
+    Quad(1.2f, 3.4f, 94.7f, 61.1f, 4.0f, wide);  // rows longer than a stack samples at once
     RasterHole a, b, c;
     Quad(20.0f, 15.0f, 60.0f, 50.0f, 17.0f, a.quad[0]);
     a.count = 1;
@@ -376,30 +377,39 @@ TEST_F(SoftwareRasterTest, AStackIsItsLayersDrawnOneByOne) {
         const char* what;
         std::vector<const RasterHole*> holes;
         RasterColor color;
+        const RasterPoint* quad;
     };
     const Case cases[] = {
-        {"a pile, no holes", {nullptr, nullptr, nullptr, nullptr, nullptr}, {}},
-        {"each under the next, the top under another", {&a, &a, &a, &b}, {}},
-        {"holes in any order, tinted", {&b, nullptr, &a, &b, &c, &a, nullptr}, {200, 180, 255, 230}},
-        {"a hole that is not one", {&broken, &a, &broken}, {}},
-        {"more distinct holes than one walk takes", {&a, &b, &c, nullptr, &d, &broken, &a}, {255, 255, 255, 128}},
+        {"a pile, no holes", {nullptr, nullptr, nullptr, nullptr, nullptr}, {}, q},
+        {"each under the next, the top under another", {&a, &a, &a, &b}, {}, q},
+        {"holes in any order, tinted", {&b, nullptr, &a, &b, &c, &a, nullptr}, {200, 180, 255, 230}, q},
+        {"a hole that is not one", {&broken, &a, &broken}, {}, q},
+        {"more distinct holes than one walk takes", {&a, &b, &c, nullptr, &d, &broken, &a}, {255, 255, 255, 128}, q},
+        {"a deck: many layers under one hole, faint", std::vector<const RasterHole*>(40, &d), {255, 255, 255, 20}, q},
+        {"a wide pile, two holes", {nullptr, nullptr, &a, nullptr, &a, &a}, {190, 255, 220, 170}, wide},
     };
+    // The layers' samples are taken by whichever pixel loop runs.
     for (const Case& k : cases) {
-        for (bool region : {false, true}) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const bool region = pass % 2 == 1;
+            SoftwareRaster::SetWideLoops(pass < 2);
             raster_.SetRegion(region ? 25 : 0, region ? 5 : 0, region ? 40 : kW, region ? 30 : kH);
             Clear(Argb(255, 10, 60, 20));
             const long start = raster_.PixelsDrawn();
-            for (const RasterHole* h : k.holes) ASSERT_TRUE(raster_.Draw(card, q, 4, k.color, h));
+            for (const RasterHole* h : k.holes) ASSERT_TRUE(raster_.Draw(card, k.quad, 4, k.color, h));
             const auto oneByOne = Snapshot();
             const long written = raster_.PixelsDrawn() - start;
             Clear(Argb(255, 10, 60, 20));
             const long before = raster_.PixelsDrawn();
-            ASSERT_TRUE(raster_.DrawStack(card, q, 4, k.color, k.holes.data(), static_cast<int>(k.holes.size())));
-            EXPECT_EQ(Snapshot(), oneByOne) << k.what << (region ? ", in a region" : "");
+            ASSERT_TRUE(
+                raster_.DrawStack(card, k.quad, 4, k.color, k.holes.data(), static_cast<int>(k.holes.size())));
+            EXPECT_EQ(Snapshot(), oneByOne)
+                << k.what << (region ? ", in a region" : "") << (pass < 2 ? "" : ", four at a time");
             EXPECT_EQ(raster_.PixelsDrawn() - before, written) << k.what;
             EXPECT_GT(written, 0) << k.what;
         }
     }
+    SoftwareRaster::SetWideLoops(true);
     raster_.SetRegion(0, 0, kW, kH);
 }
 
