@@ -333,7 +333,7 @@ inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
 // Four premultiplied samples (pixels 0 and 1 in lo, 2 and 3 in hi) tinted and put at dst: four
 // opaque ones replace the pixels, others blend.
 template <bool kTint>
-inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
+[[gnu::always_inline]] inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
     if constexpr (kTint) {
         lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
         hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
@@ -476,7 +476,7 @@ TOLVAR_WIDE inline __m256i PremultiplyWide(__m256i x) {
 }
 
 // SampleTwo on four pixels.
-TOLVAR_WIDE inline __m256i SampleWide(__m256i top, __m256i bottom, __m256i wx, __m256i wy, bool premultiply) {
+[[gnu::always_inline]] TOLVAR_WIDE inline __m256i SampleWide(__m256i top, __m256i bottom, __m256i wx, __m256i wy, bool premultiply) {
     const __m256i zero = _mm256_setzero_si256();
     __m256i tl = _mm256_unpacklo_epi8(top, zero), tr = _mm256_unpackhi_epi8(top, zero);
     __m256i bl = _mm256_unpacklo_epi8(bottom, zero), br = _mm256_unpackhi_epi8(bottom, zero);
@@ -591,7 +591,7 @@ TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const 
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[a] + down)),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[b] + down)));
     };
-    if constexpr (!kClamp) {
+    if constexpr (!kPart) {
         // As Four prefetches, for both of its groups.
         for (const int i : {0, 3, 4, 7}) {
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(k.pixels + at[i]) +
@@ -782,7 +782,43 @@ template <bool kTint>
 void SpanNearest(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
                  const Sampler& sm, const Tint& tint) {
     constexpr std::int64_t kHalf = std::int64_t{1} << (kFixedBits - 1);
-    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four at a time where the coordinates fit the lanes: the same texels, premultiplied, tinted
+    // and blended with the arithmetic of the pixel loops above (the same values: a premultiplied
+    // sample never sums past 255 over the pixel).
+    constexpr std::int64_t kFar = FourPixels::kFar;
+    const std::int64_t sEnd = s + count * ds, tEnd = t + count * dt;
+    if (count >= 4 && sm.four != nullptr && s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar &&
+        sEnd < kFar && tEnd > -kFar && tEnd < kFar) {
+        const FourPixels& k = *sm.four;
+        __m128i sv = _mm_setr_epi32(static_cast<int>(s), static_cast<int>(s + ds), static_cast<int>(s + 2 * ds),
+                                    static_cast<int>(s + 3 * ds));
+        __m128i tv = _mm_setr_epi32(static_cast<int>(t), static_cast<int>(t + dt), static_cast<int>(t + 2 * dt),
+                                    static_cast<int>(t + 3 * dt));
+        const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
+        const __m128i half = _mm_set1_epi32(static_cast<int>(kHalf));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 4 <= count; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+            __m128i sc = Select(_mm_cmpgt_epi32(sv, k.sHi), k.sHi, sv);
+            sc = Select(_mm_cmplt_epi32(sc, k.sLo), k.sLo, sc);
+            __m128i tc = Select(_mm_cmpgt_epi32(tv, k.tHi), k.tHi, tv);
+            tc = Select(_mm_cmplt_epi32(tc, k.tLo), k.tLo, tc);
+            const __m128i x = _mm_srai_epi32(_mm_add_epi32(sc, half), kFixedBits);
+            const __m128i y = _mm_srai_epi32(_mm_add_epi32(tc, half), kFixedBits);
+            const __m128i at = _mm_madd_epi16(_mm_or_si128(y, _mm_slli_epi32(x, 16)), k.pitchAndOne);
+            const __m128i texels = _mm_setr_epi32(static_cast<int>(k.pixels[_mm_cvtsi128_si32(at)]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1))]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3))]));
+            PutFour<kTint>(dst + i, PremultiplyTwo(_mm_unpacklo_epi8(texels, zero)),
+                           PremultiplyTwo(_mm_unpackhi_epi8(texels, zero)), k);
+        }
+        s += i * ds;
+        t += i * dt;
+    }
+#endif
+    for (; i < count; ++i, s += ds, t += dt) {
         const int x = static_cast<int>((std::clamp(s, sm.sLo, sm.sHi) + kHalf) >> kFixedBits);
         const int y = static_cast<int>((std::clamp(t, sm.tLo, sm.tHi) + kHalf) >> kFixedBits);
         std::uint32_t p = PremultiplyTexel(sm.pixels[y * sm.pitch + x]);

@@ -257,6 +257,40 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     }
 }
 
+// Nearest texels four at a time (whole rows) are those taken one at a time (strips of one and
+// three columns), clamped at the picture's edges as well.
+TEST_F(SoftwareRasterTest, NearestTexelsInGroupsAreThoseTakenAlone) {
+    SoftwareTexture& glyphs = Texture(23, 17, [](int x, int y) {
+        const int a = (x * 37 + y * 11) % 7 == 0 ? 0 : ((x + y) % 5 == 0 ? 255 : (x * 13 + y * 29) % 256);
+        return Argb(a, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    });
+    const auto draw = [&](const RasterPoint* q, RasterColor tint, int columns) {
+        Clear(Argb(255, 30, 140, 70));
+        for (int x = 0; x < kW; x += columns) {
+            raster_.SetRegion(x, 0, columns, kH);
+            EXPECT_TRUE(raster_.Draw(glyphs, q, 4, tint, nullptr, RasterFilter::Nearest));
+        }
+        raster_.SetRegion(0, 0, kW, kH);
+        return Snapshot();
+    };
+    for (const float degrees : {0.0f, 11.0f, 90.0f, 205.0f}) {
+        for (const float reach : {0.0f, 0.4f}) {  // texture coordinates past the picture's edges
+            for (const RasterColor& tint : {RasterColor{}, RasterColor{200, 120, 60, 180}}) {
+                SCOPED_TRACE(::testing::Message() << degrees << " reach " << reach << " tint " << int{tint.a});
+                RasterPoint q[4];
+                Quad(9.3f, 6.6f, 83.7f, 55.2f, degrees, q);
+                for (RasterPoint& p : q) {
+                    p.u = p.u * (1.0f + 2.0f * reach) - reach;
+                    p.v = p.v * (1.0f + 2.0f * reach) - reach;
+                }
+                const auto whole = draw(q, tint, kW);
+                EXPECT_EQ(draw(q, tint, 1), whole);
+                EXPECT_EQ(draw(q, tint, 3), whole);
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareRasterTest, APictureShownSmallAveragesItsTexels) {
     // One-texel stripes: a nearest texel shows them as stripes again, an average as grey.
     SoftwareTexture& stripes = Texture(256, 256, [](int x, int) { return x % 2 == 0 ? 0xFFFFFFFFu : kBlack; });
