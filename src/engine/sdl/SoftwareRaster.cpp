@@ -333,7 +333,7 @@ inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
 // Four premultiplied samples (pixels 0 and 1 in lo, 2 and 3 in hi) tinted and put at dst: four
 // opaque ones replace the pixels, others blend.
 template <bool kTint>
-inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
+[[gnu::always_inline]] inline void PutFour(std::uint32_t* dst, __m128i lo, __m128i hi, const FourPixels& k) {
     if constexpr (kTint) {
         lo = Div255Epi16(_mm_mullo_epi16(lo, k.tint));
         hi = Div255Epi16(_mm_mullo_epi16(hi, k.tint));
@@ -476,7 +476,7 @@ TOLVAR_WIDE inline __m256i PremultiplyWide(__m256i x) {
 }
 
 // SampleTwo on four pixels.
-TOLVAR_WIDE inline __m256i SampleWide(__m256i top, __m256i bottom, __m256i wx, __m256i wy, bool premultiply) {
+[[gnu::always_inline]] TOLVAR_WIDE inline __m256i SampleWide(__m256i top, __m256i bottom, __m256i wx, __m256i wy, bool premultiply) {
     const __m256i zero = _mm256_setzero_si256();
     __m256i tl = _mm256_unpacklo_epi8(top, zero), tr = _mm256_unpackhi_epi8(top, zero);
     __m256i bl = _mm256_unpacklo_epi8(bottom, zero), br = _mm256_unpackhi_epi8(bottom, zero);
@@ -591,7 +591,7 @@ TOLVAR_WIDE inline void Eight(std::uint32_t* dst, __m256i sv, __m256i tv, const 
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[a] + down)),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k.pixels + at[b] + down)));
     };
-    if constexpr (!kClamp) {
+    if constexpr (!kPart) {
         // As Four prefetches, for both of its groups.
         for (const int i : {0, 3, 4, 7}) {
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(k.pixels + at[i]) +
@@ -782,7 +782,43 @@ template <bool kTint>
 void SpanNearest(std::uint32_t* dst, int count, std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
                  const Sampler& sm, const Tint& tint) {
     constexpr std::int64_t kHalf = std::int64_t{1} << (kFixedBits - 1);
-    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four at a time where the coordinates fit the lanes: the same texels, premultiplied, tinted
+    // and blended with the arithmetic of the pixel loops above (the same values: a premultiplied
+    // sample never sums past 255 over the pixel).
+    constexpr std::int64_t kFar = FourPixels::kFar;
+    const std::int64_t sEnd = s + count * ds, tEnd = t + count * dt;
+    if (count >= 4 && sm.four != nullptr && s > -kFar && s < kFar && t > -kFar && t < kFar && sEnd > -kFar &&
+        sEnd < kFar && tEnd > -kFar && tEnd < kFar) {
+        const FourPixels& k = *sm.four;
+        __m128i sv = _mm_setr_epi32(static_cast<int>(s), static_cast<int>(s + ds), static_cast<int>(s + 2 * ds),
+                                    static_cast<int>(s + 3 * ds));
+        __m128i tv = _mm_setr_epi32(static_cast<int>(t), static_cast<int>(t + dt), static_cast<int>(t + 2 * dt),
+                                    static_cast<int>(t + 3 * dt));
+        const __m128i ds4 = _mm_set1_epi32(static_cast<int>(4 * ds)), dt4 = _mm_set1_epi32(static_cast<int>(4 * dt));
+        const __m128i half = _mm_set1_epi32(static_cast<int>(kHalf));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 4 <= count; i += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+            __m128i sc = Select(_mm_cmpgt_epi32(sv, k.sHi), k.sHi, sv);
+            sc = Select(_mm_cmplt_epi32(sc, k.sLo), k.sLo, sc);
+            __m128i tc = Select(_mm_cmpgt_epi32(tv, k.tHi), k.tHi, tv);
+            tc = Select(_mm_cmplt_epi32(tc, k.tLo), k.tLo, tc);
+            const __m128i x = _mm_srai_epi32(_mm_add_epi32(sc, half), kFixedBits);
+            const __m128i y = _mm_srai_epi32(_mm_add_epi32(tc, half), kFixedBits);
+            const __m128i at = _mm_madd_epi16(_mm_or_si128(y, _mm_slli_epi32(x, 16)), k.pitchAndOne);
+            const __m128i texels = _mm_setr_epi32(static_cast<int>(k.pixels[_mm_cvtsi128_si32(at)]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1))]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))]),
+                                                  static_cast<int>(k.pixels[_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3))]));
+            PutFour<kTint>(dst + i, PremultiplyTwo(_mm_unpacklo_epi8(texels, zero)),
+                           PremultiplyTwo(_mm_unpackhi_epi8(texels, zero)), k);
+        }
+        s += i * ds;
+        t += i * dt;
+    }
+#endif
+    for (; i < count; ++i, s += ds, t += dt) {
         const int x = static_cast<int>((std::clamp(s, sm.sLo, sm.sHi) + kHalf) >> kFixedBits);
         const int y = static_cast<int>((std::clamp(t, sm.tLo, sm.tHi) + kHalf) >> kFixedBits);
         std::uint32_t p = PremultiplyTexel(sm.pixels[y * sm.pitch + x]);
@@ -1111,8 +1147,9 @@ private:
 #endif
 };
 
-// One row of a stack: each piece of [x0, x1) is drawn once for every layer whose hole leaves it
-// in (the layers' samples there are the same, so their order does not matter).
+// One row of a stack: each piece of [x0, x1) is drawn as many times as there are layers whose
+// hole leaves it in (draw(from, to, times); the layers' samples there are the same, so their
+// order does not matter).
 template <typename Draw>
 void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, int x0, int x1, Draw&& draw) {
     constexpr int kMost = SoftwareRaster::kMaxStackHoles;
@@ -1140,12 +1177,47 @@ void StackRow(const HoleRows* holes, const int* times, int distinct, float yc, i
             if (!inside) c += times[i];
         }
         if (c != count) {
-            for (int t = 0; t < count; ++t) draw(from, a);
+            if (count > 0) draw(from, a, count);
             from = a;
             count = c;
         }
     }
-    for (int t = 0; t < count; ++t) draw(from, x1);
+    if (count > 0) draw(from, x1, count);
+}
+
+// The premultiplied samples blended `times` times over the pixels at dst, as that many draws of
+// them blend (a sample with no alpha leaves its pixel alone). Once a blend changes nothing, the
+// later ones change nothing either.
+void BlendTimes(std::uint32_t* dst, const std::uint32_t* samples, int count, int times) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = samples[i];
+        const std::uint32_t sa = p >> 24;
+        if (sa == 0) continue;
+        if (sa == 255) {
+            dst[i] = p;
+            continue;
+        }
+        std::uint32_t d = dst[i];
+#if defined(__SSE2__)
+        // As the pixel loops blend: the channels in 16-bit lanes, the sum saturated.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i sample = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero);
+        const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - sa));
+#endif
+        for (int k = 0; k < times; ++k) {
+#if defined(__SSE2__)
+            const __m128i dv = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+            const __m128i sum = _mm_add_epi16(sample, Div255Epi16(_mm_mullo_epi16(dv, inv)));
+            const auto next = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+            std::uint32_t next = d;
+            BlendOver(next, p);
+#endif
+            if (next == d) break;
+            d = next;
+        }
+        dst[i] = d;
+    }
 }
 
 // The rows of the regions in bands that the same regions cross: every row of a band writes the
@@ -1223,6 +1295,9 @@ bool SoftwareRaster::WideLoops() {
 }
 
 // ---- polygons --------------------------------------------------------------------------------
+
+// Pixels of a stack's piece sampled at a time.
+constexpr int kStackPiece = 64;
 
 using SpanFn = void (*)(std::uint32_t*, int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, const Sampler&,
                         const Tint&);
@@ -1503,9 +1578,26 @@ long SoftwareRaster::RasterRows(const Rows& r, std::uint32_t* base, int pitch, i
             };
             if (r.layers == 0) {
                 CutRuns(holes, yc, runFrom, runTo, kept, run);
-            } else {
-                for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], run);
+                continue;
             }
+            // A piece under several layers is sampled once, into a cleared buffer (a sample over
+            // a transparent pixel is the sample itself), and blended once a layer.
+            const auto layered = [&](int from, int to, int times) {
+                if (times == 1) {
+                    run(from, to);
+                    return;
+                }
+                alignas(32) std::uint32_t samples[kStackPiece];
+                for (int a = from; a < to; a += kStackPiece) {
+                    const int n = std::min(kStackPiece, to - a);
+                    std::fill_n(samples, n, 0u);
+                    const std::int64_t k = a - x0;
+                    r.span(samples, n, s0 + k * ds, t0 + k * dt, ds, dt, sampler, r.tint);
+                    BlendTimes(row + (a - originX), samples, n, times);
+                }
+                drawn += static_cast<long>(to - from) * times;
+            };
+            for (int i = 0; i < kept; ++i) StackRow(stack, r.layerTimes, r.layers, yc, runFrom[i], runTo[i], layered);
         }
     }
     return drawn;

@@ -257,6 +257,40 @@ TEST_F(SoftwareRasterTest, LongAndShortSpansWriteTheSamePixels) {
     }
 }
 
+// Nearest texels four at a time (whole rows) are those taken one at a time (strips of one and
+// three columns), clamped at the picture's edges as well.
+TEST_F(SoftwareRasterTest, NearestTexelsInGroupsAreThoseTakenAlone) {
+    SoftwareTexture& glyphs = Texture(23, 17, [](int x, int y) {
+        const int a = (x * 37 + y * 11) % 7 == 0 ? 0 : ((x + y) % 5 == 0 ? 255 : (x * 13 + y * 29) % 256);
+        return Argb(a, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    });
+    const auto draw = [&](const RasterPoint* q, RasterColor tint, int columns) {
+        Clear(Argb(255, 30, 140, 70));
+        for (int x = 0; x < kW; x += columns) {
+            raster_.SetRegion(x, 0, columns, kH);
+            EXPECT_TRUE(raster_.Draw(glyphs, q, 4, tint, nullptr, RasterFilter::Nearest));
+        }
+        raster_.SetRegion(0, 0, kW, kH);
+        return Snapshot();
+    };
+    for (const float degrees : {0.0f, 11.0f, 90.0f, 205.0f}) {
+        for (const float reach : {0.0f, 0.4f}) {  // texture coordinates past the picture's edges
+            for (const RasterColor& tint : {RasterColor{}, RasterColor{200, 120, 60, 180}}) {
+                SCOPED_TRACE(::testing::Message() << degrees << " reach " << reach << " tint " << int{tint.a});
+                RasterPoint q[4];
+                Quad(9.3f, 6.6f, 83.7f, 55.2f, degrees, q);
+                for (RasterPoint& p : q) {
+                    p.u = p.u * (1.0f + 2.0f * reach) - reach;
+                    p.v = p.v * (1.0f + 2.0f * reach) - reach;
+                }
+                const auto whole = draw(q, tint, kW);
+                EXPECT_EQ(draw(q, tint, 1), whole);
+                EXPECT_EQ(draw(q, tint, 3), whole);
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareRasterTest, APictureShownSmallAveragesItsTexels) {
     // One-texel stripes: a nearest texel shows them as stripes again, an average as grey.
     SoftwareTexture& stripes = Texture(256, 256, [](int x, int) { return x % 2 == 0 ? 0xFFFFFFFFu : kBlack; });
@@ -357,8 +391,9 @@ TEST_F(SoftwareRasterTest, AStackIsItsLayersDrawnOneByOne) {
         const int a = edge == 0 ? 40 : edge == 1 ? 140 : 200 + (x + y) % 50;
         return Argb(a, (x * 6) % 256, (y * 4) % 256, 90);
     });
-    RasterPoint q[4];
+    RasterPoint q[4], wide[4];
     Quad(12.3f, 7.6f, 70.1f, 58.2f, 17.0f, q);
+    Quad(1.2f, 3.4f, 94.7f, 61.1f, 4.0f, wide);  // rows longer than a stack samples at once
     RasterHole a, b, c;
     Quad(20.0f, 15.0f, 60.0f, 50.0f, 17.0f, a.quad[0]);
     a.count = 1;
@@ -376,30 +411,39 @@ TEST_F(SoftwareRasterTest, AStackIsItsLayersDrawnOneByOne) {
         const char* what;
         std::vector<const RasterHole*> holes;
         RasterColor color;
+        const RasterPoint* quad;
     };
     const Case cases[] = {
-        {"a pile, no holes", {nullptr, nullptr, nullptr, nullptr, nullptr}, {}},
-        {"each under the next, the top under another", {&a, &a, &a, &b}, {}},
-        {"holes in any order, tinted", {&b, nullptr, &a, &b, &c, &a, nullptr}, {200, 180, 255, 230}},
-        {"a hole that is not one", {&broken, &a, &broken}, {}},
-        {"more distinct holes than one walk takes", {&a, &b, &c, nullptr, &d, &broken, &a}, {255, 255, 255, 128}},
+        {"a pile, no holes", {nullptr, nullptr, nullptr, nullptr, nullptr}, {}, q},
+        {"each under the next, the top under another", {&a, &a, &a, &b}, {}, q},
+        {"holes in any order, tinted", {&b, nullptr, &a, &b, &c, &a, nullptr}, {200, 180, 255, 230}, q},
+        {"a hole that is not one", {&broken, &a, &broken}, {}, q},
+        {"more distinct holes than one walk takes", {&a, &b, &c, nullptr, &d, &broken, &a}, {255, 255, 255, 128}, q},
+        {"a deck: many layers under one hole, faint", std::vector<const RasterHole*>(40, &d), {255, 255, 255, 20}, q},
+        {"a wide pile, two holes", {nullptr, nullptr, &a, nullptr, &a, &a}, {190, 255, 220, 170}, wide},
     };
+    // The layers' samples are taken by whichever pixel loop runs.
     for (const Case& k : cases) {
-        for (bool region : {false, true}) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const bool region = pass % 2 == 1;
+            SoftwareRaster::SetWideLoops(pass < 2);
             raster_.SetRegion(region ? 25 : 0, region ? 5 : 0, region ? 40 : kW, region ? 30 : kH);
             Clear(Argb(255, 10, 60, 20));
             const long start = raster_.PixelsDrawn();
-            for (const RasterHole* h : k.holes) ASSERT_TRUE(raster_.Draw(card, q, 4, k.color, h));
+            for (const RasterHole* h : k.holes) ASSERT_TRUE(raster_.Draw(card, k.quad, 4, k.color, h));
             const auto oneByOne = Snapshot();
             const long written = raster_.PixelsDrawn() - start;
             Clear(Argb(255, 10, 60, 20));
             const long before = raster_.PixelsDrawn();
-            ASSERT_TRUE(raster_.DrawStack(card, q, 4, k.color, k.holes.data(), static_cast<int>(k.holes.size())));
-            EXPECT_EQ(Snapshot(), oneByOne) << k.what << (region ? ", in a region" : "");
+            ASSERT_TRUE(
+                raster_.DrawStack(card, k.quad, 4, k.color, k.holes.data(), static_cast<int>(k.holes.size())));
+            EXPECT_EQ(Snapshot(), oneByOne)
+                << k.what << (region ? ", in a region" : "") << (pass < 2 ? "" : ", four at a time");
             EXPECT_EQ(raster_.PixelsDrawn() - before, written) << k.what;
             EXPECT_GT(written, 0) << k.what;
         }
     }
+    SoftwareRaster::SetWideLoops(true);
     raster_.SetRegion(0, 0, kW, kH);
 }
 
