@@ -372,12 +372,17 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
     if (!textures_.Software()) return;
     const std::vector<DrawItem>& items = list.Items();
     constexpr int kMostChanged = 4;
-    int changed = 0;
-    for (std::size_t i = 0; i < items.size() && changed <= kMostChanged; ++i) changed += damage.Changed(i) ? 1 : 0;
-    if (changed > kMostChanged) return;
-    PixelRect covered[FrameDamage::kMaxCovered];
+    std::size_t changed[kMostChanged];  // their places, found in one pass
+    int changedCount = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].maskCount > 0 || !damage.Changed(i)) continue;
+        if (!damage.Changed(i)) continue;
+        if (changedCount == kMostChanged) return;
+        changed[changedCount++] = i;
+    }
+    PixelRect covered[FrameDamage::kMaxCovered];
+    for (int k = 0; k < changedCount; ++k) {
+        const std::size_t i = changed[k];
+        if (items[i].maskCount > 0) continue;
         const int n = CoveredParts(list, i, engine, covered, FrameDamage::kMaxCovered);
         for (int c = 0; c < n; ++c) {
             damage.AddCovered(i, covered[c].x, covered[c].y, covered[c].x + covered[c].w, covered[c].y + covered[c].h);
