@@ -23,9 +23,10 @@
 // TOLVAR_BENCH_IDLE=turn or =over measures what the program costs while the player thinks (see
 // RunIdle); bench/figures.sh runs it in a window under Xvfb.
 //
-// TOLVAR_BENCH_FRAMES=undo or =glow runs TOLVAR_BENCH_FRAME_COUNT (default 300) frames of fixed
-// game time (1/60 s), the same work on every run, for an instruction count: undo frames as
-// BM_UndoRelayout draws them, or the frames of the hand's gold glow at the human's turn. Only
+// TOLVAR_BENCH_FRAMES=undo, =glow or =turn runs TOLVAR_BENCH_FRAME_COUNT (default 300) frames of
+// fixed game time (1/60 s), the same work on every run, for an instruction count: undo frames as
+// BM_UndoRelayout draws them, the frames of the hand's gold glow at the human's turn, or every
+// frame of that turn from its start (the markers, the timer's bar, the glow). Only
 // MeasuredFrame's calls count:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/bench/window_bench
 // TOLVAR_BENCH_FRAMES_SHOTS=<prefix> then saves what those frames left on screen (<prefix>-shown.png)
@@ -483,10 +484,11 @@ int RunFrames(tolvar::Scene& scene, const std::string& what) {
         }
         return false;
     };
+    const bool turn = what == "turn";  // the whole turn from its first frames on, glowing or not
     if (!undo) {
         for (int i = 0; i < 30; ++i) g->app->RunFrame(*g->engine);  // the first frames draw everything
-        for (int i = 0; i < 60 * 20 && !glowing(); ++i) g->app->RunFrame(*g->engine);
-        if (!glowing()) {
+        for (int i = 0; i < 60 * 20 && !turn && !glowing(); ++i) g->app->RunFrame(*g->engine);
+        if (!turn && !glowing()) {
             std::fprintf(stderr, "window_bench: the hand never glowed\n");
             return 1;
         }
@@ -507,7 +509,7 @@ int RunFrames(tolvar::Scene& scene, const std::string& what) {
         ++frames;
         if (g->app->LastFrameDrawing() == FrameDamage::Result::Partial) ++partial;
         moving = table.tweening || table.retracting;
-        if (!undo && !glowing()) break;
+        if (!undo && !turn && !glowing()) break;
     }
     std::printf("%s: %ld frames (%ld partial), %.3f ms CPU each\n", what.c_str(), frames, partial,
                 frames > 0 ? used / static_cast<double>(frames) * 1e3 : 0.0);

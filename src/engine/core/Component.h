@@ -63,6 +63,11 @@ public:
     // thread, so a value never comes back, not even on another component at the same address:
     // a draw list keeps what it computed for a component while this stays the same.
     std::uint64_t Revision() const { return revision_; }
+    // Changes whenever the drawing of any UI element on this thread may have changed (a note of
+    // one, a node joining or leaving a tree): a UI draw list built at one value stands while it
+    // does.
+    static std::uint64_t UiRevision() { return UiChanges(); }
+    static void NoteUiChanged() { ++UiChanges(); }
 
     // Destroys this component alone (see Node::Destroy for the node and its subtree): OnDisable
     // and OnDestroy run now, the object is freed at the end of the frame (as for nodes).
@@ -100,6 +105,7 @@ protected:
     void NoteChanged() {
         revision_ = NextRevision();
         if (sprite_) LogSpriteChange();
+        if (uiElement_) NoteUiChanged();
     }
     void MarkSprite() { sprite_ = true; }
 
@@ -111,6 +117,10 @@ private:
     static std::uint64_t NextRevision() {
         static thread_local std::uint64_t last = 0;
         return ++last;
+    }
+    static std::uint64_t& UiChanges() {
+        static thread_local std::uint64_t changes = 0;
+        return changes;
     }
 
     bool TakesUpdate() const { return (static_cast<unsigned>(steps_) & 1u) != 0; }

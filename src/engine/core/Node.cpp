@@ -39,6 +39,7 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child) {
     Node& c = *child;
     c.parent_ = this;
     children_.push_back(std::move(child));
+    Component::NoteUiChanged();  // a tree's shape decides what its UI draws, and in which order
     c.MarkWorldDirty();
     c.NoteMoved();
     if (destroyed_) {
@@ -101,6 +102,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         siblings.erase(it);
     }
     parent_ = nullptr;
+    Component::NoteUiChanged();
     MarkWorldDirty();
     NoteMoved();
     return owned;
@@ -366,6 +368,7 @@ std::unique_ptr<Component> Node::DetachComponent(Component& component) {
     if (it != components_.end()) {
         owned = std::move(*it);
         components_.erase(it);
+        Component::NoteUiChanged();
     }
     return owned;
 }

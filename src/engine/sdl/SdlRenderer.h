@@ -128,7 +128,11 @@ private:
                                   std::uint64_t& content, bool& clipped, int clip[4]);
     // The pixels [clip[0], clip[2]) x [clip[1], clip[3]) whose centres an upright mask covers.
     bool UprightClip(const DrawMask& mask, const Camera& camera, int clip[4]) const;
-    std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]);
+    // `texture`: UiTexture(item), which is part of it.
+    std::uint64_t UiFootprint(const UiDrawItem& item, const UiDrawList& list, const SDL_Texture* texture,
+                              float bounds[4]);
+    // The texture a UI picture is drawn from (null for text and plain fills).
+    const SDL_Texture* UiTexture(const UiDrawItem& item);
     // Up to `most` upright rectangles of pixels of sprite `index` that later opaque sprites
     // paint over (inside their holes, see SpriteOcclusion), the largest first; their count.
     int CoveredParts(const DrawList& list, std::size_t index, const Engine& engine, PixelRect covered[], int most);
@@ -214,6 +218,16 @@ private:
     };
     std::vector<KeptFootprint> keptFootprints_;
     std::uint64_t keptView_ = 0;  // the camera and viewport they were made for
+    // By UI item: its footprint, valid while the list keeps the items it was made from
+    // (UiDrawList::Made), the item's texture and the view stand.
+    struct KeptUiFootprint {
+        const SDL_Texture* texture = nullptr;
+        std::uint64_t hash = 0;
+        float bounds[4] = {};
+    };
+    std::vector<KeptUiFootprint> keptUi_;
+    std::uint64_t keptUiMade_ = 0;
+    std::uint64_t keptUiView_ = 0;
     int shapes_ = 0;
     SoftwareRaster raster_;
     SpriteOcclusion occlusion_;

@@ -5,12 +5,15 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -193,7 +196,17 @@ std::uint64_t SdlRenderer::SpriteFootprint(const DrawItem& item, const DrawList&
     return h;
 }
 
-std::uint64_t SdlRenderer::UiFootprint(const UiDrawItem& item, const UiDrawList& list, float bounds[4]) {
+const SDL_Texture* SdlRenderer::UiTexture(const UiDrawItem& item) {
+    if (item.kind == UiDrawKind::Image) {
+        const SpriteImage& sprite = static_cast<const Image*>(item.graphic)->GetSprite();
+        return sprite.texture.empty() ? nullptr : textures_.ForImage(sprite).texture;
+    }
+    if (item.kind == UiDrawKind::RawImage) return textures_.ForPath(static_cast<const RawImage*>(item.graphic)->Texture()).texture;
+    return nullptr;
+}
+
+std::uint64_t SdlRenderer::UiFootprint(const UiDrawItem& item, const UiDrawList& list, const SDL_Texture* texture,
+                                       float bounds[4]) {
     std::uint64_t h = Mix(0x84222325CBF29CE4ull, static_cast<std::uint64_t>(item.kind));
     h = Mix(h, item.graphic);
     for (const Vec2& c : item.corners) h = Mix(h, c);
@@ -212,12 +225,12 @@ std::uint64_t SdlRenderer::UiFootprint(const UiDrawItem& item, const UiDrawList&
         h = Mix(Mix(Mix(Mix(h, static_cast<std::uint64_t>(sprite.x)), static_cast<std::uint64_t>(sprite.y)),
                     static_cast<std::uint64_t>(sprite.width)),
                 static_cast<std::uint64_t>(sprite.height));
-        if (!sprite.texture.empty()) h = Mix(h, textures_.ForImage(sprite).texture);
+        if (!sprite.texture.empty()) h = Mix(h, texture);
     } else if (item.kind == UiDrawKind::RawImage) {
         const auto* raw = static_cast<const RawImage*>(item.graphic);
         const Bounds uv = raw->UvRect();
         h = Mix(Mix(Mix(h, std::string_view(raw->Texture())), uv.min), uv.max);
-        h = Mix(h, textures_.ForPath(raw->Texture()).texture);
+        h = Mix(h, texture);
     } else {
         // Text overflows its rectangle uncut: its lines bound it, with room for glyphs reaching
         // past their advances.
@@ -319,9 +332,31 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
         spriteBounds_.push_back(Grown(b));
     }
     if (ui != nullptr) {
-        for (const UiDrawItem& item : ui->Items()) {
-            const std::uint64_t h = UiFootprint(item, *ui, b);
-            damage.Add(h, b[0], b[1], b[2], b[3]);
+        // A list kept as it was comes to the same footprints, but for textures that came or went.
+        const std::vector<UiDrawItem>& items = ui->Items();
+        const bool kept = ui->Made() == keptUiMade_ && view == keptUiView_ && keptUi_.size() == items.size();
+        if (!kept) {
+            keptUi_.resize(items.size());
+            keptUiMade_ = ui->Made();
+            keptUiView_ = view;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const UiDrawItem& item = items[i];
+            KeptUiFootprint& k = keptUi_[i];
+            const SDL_Texture* texture = UiTexture(item);
+            if (!kept || texture != k.texture) {
+                k.texture = texture;
+                k.hash = UiFootprint(item, *ui, texture, k.bounds);
+            }
+#ifndef NDEBUG
+            float fresh[4];
+            if (UiFootprint(item, *ui, texture, fresh) != k.hash || std::memcmp(fresh, k.bounds, sizeof fresh) != 0) {
+                Log::Error("SdlRenderer: a kept UI footprint differs from a fresh one");
+                std::abort();
+            }
+#endif
+            std::copy(k.bounds, k.bounds + 4, b);
+            damage.Add(k.hash, b[0], b[1], b[2], b[3]);
             // Pictures go through SDL's scaled copy, which steps its texture from the clip.
             if (item.kind == UiDrawKind::RawImage ||
                 (item.kind == UiDrawKind::Image && !static_cast<const Image*>(item.graphic)->GetSprite().texture.empty())) {
@@ -337,12 +372,17 @@ void SdlRenderer::RecordFootprints(const Engine& engine, const DrawList& list, c
     if (!textures_.Software()) return;
     const std::vector<DrawItem>& items = list.Items();
     constexpr int kMostChanged = 4;
-    int changed = 0;
-    for (std::size_t i = 0; i < items.size() && changed <= kMostChanged; ++i) changed += damage.Changed(i) ? 1 : 0;
-    if (changed > kMostChanged) return;
-    PixelRect covered[FrameDamage::kMaxCovered];
+    std::size_t changed[kMostChanged];  // their places, found in one pass
+    int changedCount = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].maskCount > 0 || !damage.Changed(i)) continue;
+        if (!damage.Changed(i)) continue;
+        if (changedCount == kMostChanged) return;
+        changed[changedCount++] = i;
+    }
+    PixelRect covered[FrameDamage::kMaxCovered];
+    for (int k = 0; k < changedCount; ++k) {
+        const std::size_t i = changed[k];
+        if (items[i].maskCount > 0) continue;
         const int n = CoveredParts(list, i, engine, covered, FrameDamage::kMaxCovered);
         for (int c = 0; c < n; ++c) {
             damage.AddCovered(i, covered[c].x, covered[c].y, covered[c].x + covered[c].w, covered[c].y + covered[c].h);

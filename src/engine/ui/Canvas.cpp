@@ -52,6 +52,7 @@ void Canvas::SetWorldSize(Vec2 size) {
 
 void Canvas::Layout() {
     if (space_ != CanvasSpace::Screen) return;
+    NoteChanged();  // the scale from canvas units to pixels
     const Vec2 ref{std::max(settings_.referenceSize.x, 1.0f), std::max(settings_.referenceSize.y, 1.0f)};
     const float byWidth = screenSize_.x / ref.x;
     const float byHeight = screenSize_.y / ref.y;

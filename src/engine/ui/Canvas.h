@@ -56,7 +56,10 @@ public:
     RectNode& Root() const;
 
     int SortOrder() const { return settings_.sortOrder; }
-    void SetSortOrder(int order) { settings_.sortOrder = order; }
+    void SetSortOrder(int order) {
+        settings_.sortOrder = order;
+        NoteChanged();
+    }
     Vec2 ReferenceSize() const { return settings_.referenceSize; }
     CanvasScale ScaleMode() const { return settings_.scale; }
     // Both re-lay the canvas at once (screen canvases).

@@ -5,7 +5,12 @@
 
 namespace tolvar {
 
-void FadeGroup::SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+void FadeGroup::SetAlpha(float alpha) {
+    alpha = Clamp01(alpha);
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    NoteChanged();
+}
 
 const FadeGroup* FadeGroup::On(const Node& node) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {

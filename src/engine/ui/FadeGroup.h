@@ -24,7 +24,11 @@ public:
     // Clamped to [0, 1].
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable) {
+        if (interactable == interactable_) return;
+        interactable_ = interactable;
+        NoteChanged();  // its controls' looks
+    }
     bool BlocksInput() const { return blocksInput_; }
     void SetBlocksInput(bool blocks) { blocksInput_ = blocks; }
 

@@ -8,6 +8,7 @@ void Image::SetSpritePath(std::string path) {
     if (path == sprite_.texture) return;
     sprite_ = SpriteImage{};
     sprite_.texture = std::move(path);
+    NoteChanged();
 }
 
 Bounds Image::DrawnRect() const {

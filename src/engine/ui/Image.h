@@ -18,14 +18,20 @@ public:
     explicit Image(std::string spritePath) : UiGraphic(UiDrawKind::Image, true) { sprite_.texture = std::move(spritePath); }
 
     const SpriteImage& GetSprite() const { return sprite_; }
-    void SetSprite(SpriteImage sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpriteImage sprite) {
+        sprite_ = std::move(sprite);
+        NoteChanged();
+    }
     const std::string& SpritePath() const { return sprite_.texture; }
     void SetSpritePath(std::string path);
 
     // Draw the sprite as large as fits inside the rectangle at its own aspect ratio, centred,
     // instead of stretching it.
     bool KeepAspect() const { return keepAspect_; }
-    void SetKeepAspect(bool keep) { keepAspect_ = keep; }
+    void SetKeepAspect(bool keep) {
+        keepAspect_ = keep;
+        NoteChanged();
+    }
     // The part of the rectangle the sprite covers, in the node's local units.
     Bounds DrawnRect() const;
 

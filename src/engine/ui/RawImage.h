@@ -14,10 +14,16 @@ public:
     explicit RawImage(std::string texture) : UiGraphic(UiDrawKind::RawImage, true), texture_(std::move(texture)) {}
 
     const std::string& Texture() const { return texture_; }
-    void SetTexture(std::string texture) { texture_ = std::move(texture); }
+    void SetTexture(std::string texture) {
+        texture_ = std::move(texture);
+        NoteChanged();
+    }
     // The part of the texture shown, in 0..1 of its width and height from the bottom left.
     Bounds UvRect() const { return uv_; }
-    void SetUvRect(Bounds uv) { uv_ = uv; }
+    void SetUvRect(Bounds uv) {
+        uv_ = uv;
+        NoteChanged();
+    }
 
 private:
     std::string texture_;

@@ -119,6 +119,7 @@ void RectNode::ApplyLayout() {
     const bool sizeChanged = newSize != size_;
     size_ = newSize;
     if (sizeChanged || childPivot_ != pivot_) {
+        Component::NoteUiChanged();  // the rectangle its graphics fill
         childPivot_ = pivot_;
         RelayoutChildren();
     }
@@ -142,6 +143,7 @@ void RectNode::RefreshCanvas() {
     }
     if (found == canvas_) return;
     canvas_ = found;
+    Component::NoteUiChanged();
     for (std::size_t i = 0; i < ChildCount(); ++i) {
         if (auto* child = dynamic_cast<RectNode*>(&Child(i))) child->RefreshCanvas();
     }

@@ -63,6 +63,7 @@ void Text::SetStyle(FontStyle style) {
 void Text::SetAlignment(TextAlignX x, TextAlignY y) {
     alignX_ = x;
     alignY_ = y;
+    NoteChanged();
 }
 
 void Text::SetWrap(bool wrap) {
@@ -71,7 +72,10 @@ void Text::SetWrap(bool wrap) {
     Invalidate();
 }
 
-void Text::SetLineSpacing(float spacing) { lineSpacing_ = std::max(spacing, 0.0f); }
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = std::max(spacing, 0.0f);
+    NoteChanged();
+}
 
 const FontMetrics& Text::Metrics() const {
     if (const UiSystem* system = System()) return system->Metrics();

@@ -80,7 +80,10 @@ public:
     bool CanDraw(std::string_view text) const;
 
 private:
-    void Invalidate() { layoutDirty_ = true; }
+    void Invalidate() {
+        layoutDirty_ = true;
+        NoteChanged();
+    }
 
     std::string text_;
     std::string font_{kDefaultFont};

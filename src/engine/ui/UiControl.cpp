@@ -34,6 +34,7 @@ Color UiControl::LookTintWithin(bool groupsInteractable) const {
 
 void UiControl::SetTintTarget(UiGraphic* graphic) {
     if (explicitTarget_ == graphic) return;
+    NoteChanged();
     if (explicitTarget_ != nullptr) explicitTarget_->tintSource_ = nullptr;
     explicitTarget_ = graphic;
     if (graphic != nullptr) {

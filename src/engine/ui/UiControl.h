@@ -31,17 +31,27 @@ public:
     ~UiControl() override;
 
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable) {
+        if (interactable == interactable_) return;
+        interactable_ = interactable;
+        NoteChanged();  // the look it tints its graphic with
+    }
     bool IsInteractableInHierarchy() const;
 
     // Pressed by the pointer and the pointer still over it.
     bool IsPressed() const { return pressed_; }
     ControlLook Look() const;
     bool UsesDisabledLook() const { return usesDisabledLook_; }
-    void SetUsesDisabledLook(bool uses) { usesDisabledLook_ = uses; }
+    void SetUsesDisabledLook(bool uses) {
+        usesDisabledLook_ = uses;
+        NoteChanged();
+    }
 
     const ControlTint& Tint() const { return tint_; }
-    void SetTint(const ControlTint& tint) { tint_ = tint; }
+    void SetTint(const ControlTint& tint) {
+        tint_ = tint;
+        NoteChanged();
+    }
     Color LookTint() const;
     // As LookTint, given whether the fade groups above allow interaction (the draw list knows it
     // from its walk down the tree and saves walking up again).
@@ -64,7 +74,11 @@ private:
     friend class UiGraphic;
     friend class UiSystem;
 
-    void SetPressed(bool pressed) { pressed_ = pressed; }
+    void SetPressed(bool pressed) {
+        if (pressed == pressed_) return;
+        pressed_ = pressed;
+        NoteChanged();
+    }
     void DeliverClick();
 
     ControlTint tint_;

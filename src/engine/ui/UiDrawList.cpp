@@ -1,7 +1,12 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
@@ -34,9 +39,13 @@ Bounds Intersect(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
+UiDrawList::UiDrawList() = default;
+UiDrawList::~UiDrawList() = default;
+
 void UiDrawList::Build(const UiSystem& ui) {
-    items_.clear();
-    clips_.clear();
+    // Read before the walk: a change made while it runs is seen by the next build.
+    const std::uint64_t revision = Component::UiRevision();
+    bool same = walked_ && revision == revision_;
     // Last frame's order stands while the same canvases keep their places in it (the order is
     // total, so a list already in order is the sorted one).
     const auto before = [](const Canvas* a, const Canvas* b) {
@@ -48,8 +57,71 @@ void UiDrawList::Build(const UiSystem& ui) {
     if (!std::equal(canvases.begin(), canvases.end(), listed_.begin(), listed_.end())) {
         listed_.assign(canvases.begin(), canvases.end());
         order_.assign(canvases.begin(), canvases.end());
+        same = false;
     }
-    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
+    if (!std::is_sorted(order_.begin(), order_.end(), before)) {
+        std::sort(order_.begin(), order_.end(), before);
+        same = false;
+    }
+    const std::uint64_t view = ViewKey();
+    if (same && view == view_) {
+#ifndef NDEBUG
+        CheckAgainstFreshBuild(ui);
+#endif
+        return;
+    }
+    Walk();
+    revision_ = revision;
+    view_ = view;
+    walked_ = true;
+    ++made_;
+}
+
+std::uint64_t UiDrawList::ViewKey() const {
+    std::uint64_t key = 0xCBF29CE484222325ull;
+    const auto mix = [&key](float v) { key = (key ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001B3ull; };
+    const Engine* seen = nullptr;  // the canvases share one engine, as a rule
+    for (const Canvas* canvas : order_) {
+        if (canvas->Space() != CanvasSpace::World) continue;
+        const Engine* engine = canvas->GetEngine();
+        if (engine == nullptr || engine == seen) continue;
+        seen = engine;
+        const Camera& camera = engine->GetCamera();
+        const Vec3 p = camera.Position();
+        for (const float v : {p.x, p.y, p.z, camera.OrthographicSize(), static_cast<float>(camera.ScreenWidth()),
+                              static_cast<float>(camera.ScreenHeight())}) {
+            mix(v);
+        }
+    }
+    return key;
+}
+
+void UiDrawList::CheckAgainstFreshBuild(const UiSystem& ui) {
+    if (fresh_ == nullptr) fresh_ = std::make_unique<UiDrawList>();
+    UiDrawList& fresh = *fresh_;
+    fresh.walked_ = false;
+    fresh.Build(ui);
+    bool same = fresh.items_.size() == items_.size() && fresh.clips_.size() == clips_.size();
+    for (std::size_t i = 0; same && i < items_.size(); ++i) {
+        const UiDrawItem& a = fresh.items_[i];
+        const UiDrawItem& b = items_[i];
+        same = a.kind == b.kind && a.graphic == b.graphic && a.canvas == b.canvas && a.color == b.color &&
+               a.clip == b.clip && a.transform.origin == b.transform.origin && a.transform.axisX == b.transform.axisX &&
+               a.transform.axisY == b.transform.axisY;
+        for (int k = 0; same && k < 4; ++k) same = a.corners[k] == b.corners[k];
+    }
+    for (std::size_t i = 0; same && i < clips_.size(); ++i) {
+        same = fresh.clips_[i].min == clips_[i].min && fresh.clips_[i].max == clips_[i].max;
+    }
+    if (!same) {
+        Log::Error("UiDrawList: a kept list differs from a fresh one");
+        std::abort();
+    }
+}
+
+void UiDrawList::Walk() {
+    items_.clear();
+    clips_.clear();
     for (const Canvas* canvas : order_) {
         if (!canvas->IsActiveAndEnabled()) continue;
         // Fade groups above the canvas root count too.

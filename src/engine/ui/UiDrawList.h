@@ -10,8 +10,13 @@
 // order in which the pointer finds elements (UiSystem), so what is drawn on top is what a tap
 // reaches. Inactive nodes, disabled components and graphics whose drawn alpha is 0 are left out;
 // a scroll page clips everything below it (nested pages intersect their clips).
+//
+// A build while no UI element changed (Component::UiRevision), nor the canvases nor the camera
+// the world canvases show through, keeps the last list as it is (debug builds check it against
+// a fresh walk); Made() tells a backend whether what it computed from the items still holds.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,19 +49,35 @@ struct UiDrawItem {
 
 class UiDrawList {
 public:
+    UiDrawList();
+    ~UiDrawList();
+    UiDrawList(const UiDrawList&) = delete;
+    UiDrawList& operator=(const UiDrawList&) = delete;
+
     void Build(const UiSystem& ui);
 
     const std::vector<UiDrawItem>& Items() const { return items_; }
     // Screen rectangles in pixels.
     const std::vector<Bounds>& Clips() const { return clips_; }
+    // Counts the builds that walked the UI: the items are the same while it stays the same.
+    std::uint64_t Made() const { return made_; }
 
 private:
+    void Walk();
     void Visit(const Node& node, const Canvas& canvas, int clip, float groupAlpha, bool groupsInteractable);
+    // What the screen positions of world canvases depend on beside the UI itself.
+    std::uint64_t ViewKey() const;
+    void CheckAgainstFreshBuild(const UiSystem& ui);
 
     std::vector<UiDrawItem> items_;
     std::vector<Bounds> clips_;
     std::vector<const Canvas*> listed_;  // the system's canvases when order_ was taken from them
     std::vector<const Canvas*> order_;
+    std::uint64_t made_ = 0;
+    std::uint64_t revision_ = 0;  // Component::UiRevision at the last walk
+    std::uint64_t view_ = 0;
+    bool walked_ = false;
+    std::unique_ptr<UiDrawList> fresh_;  // debug builds: the walk a kept list is checked against
 };
 
 }  // namespace tolvar

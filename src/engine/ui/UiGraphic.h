@@ -23,9 +23,13 @@ public:
     ~UiGraphic() override;
 
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) {
+        if (color == color_) return;  // a tween holding its value
+        color_ = color;
+        NoteChanged();
+    }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { SetColor({color_.r, color_.g, color_.b, alpha}); }
 
     bool BlocksPointer() const { return blocksPointer_; }
     void SetBlocksPointer(bool blocks) { blocksPointer_ = blocks; }

@@ -65,7 +65,10 @@ public:
     // ---- fonts ----
     const FontMetrics& Metrics() const { return *metrics_; }
     // Not owned; must outlive the system. Null returns to the headless metrics.
-    void SetMetrics(const FontMetrics* metrics) { metrics_ = metrics != nullptr ? metrics : &headless_; }
+    void SetMetrics(const FontMetrics* metrics) {
+        metrics_ = metrics != nullptr ? metrics : &headless_;
+        Component::NoteUiChanged();  // every label's lines
+    }
     HeadlessFontMetrics& HeadlessMetrics() { return headless_; }
 
     // ---- pointer ----
