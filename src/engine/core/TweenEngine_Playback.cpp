@@ -113,7 +113,10 @@ float TweenEngine::SecondsAhead(bool eventsOnly) const {
         double wait = static_cast<double>(s.delay) - s.elapsed;
         if (!(wait > 0.0)) {
             // Playing: it changes its values every frame; its next event is its end, unless it
-            // calls back on each step or is a sequence (whose children start and end inside).
+            // is a sequence (whose children start and end inside). A step callback is no event:
+            // the game's only follow the values (a moving flag, which face a turning card shows),
+            // so running them at the frames that are stepped leaves the game as it was (the
+            // simulator holds its jumps to traces byte for byte the same as stepping).
             if (!eventsOnly || s.kind == Kind::Sequence) return 0.0f;
             wait = PlayEnd(s) - s.elapsed;
             if (!(wait > 0.0)) return 0.0f;
