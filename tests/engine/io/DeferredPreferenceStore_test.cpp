@@ -12,20 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace tolvar {
 namespace {
 
 class DeferredPreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvar-deferred-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        dir_ = folder_.Path();
         file_ = dir_ / "prefs.sqlite";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // The writes a start-up makes before the store is there: each kind, a key written twice, a
@@ -45,6 +42,7 @@ protected:
         EXPECT_FALSE(store.HasKey("gone"));
     }
 
+    TempFolder folder_{"tolvar-deferred"};
     std::filesystem::path dir_;
     std::filesystem::path file_;
 };

@@ -17,6 +17,8 @@
 #include <limits>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace tolvar {
 namespace {
 
@@ -25,14 +27,9 @@ using namespace std::string_literals;
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvar-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        dir_ = folder_.Path();
         file_ = dir_ / "prefs.sqlite";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // A second connection, as another process or a hand edit would have.
@@ -45,6 +42,7 @@ protected:
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
 
+    TempFolder folder_{"tolvar-prefs"};
     std::filesystem::path dir_;
     std::filesystem::path file_;
 };
